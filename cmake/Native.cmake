@@ -1,0 +1,44 @@
+# The native Linux build: the portable core with the POSIX seam, its unit tests, the
+# benchmarks and the command-line tool.
+include(CTest)
+
+find_path(LZO_INCLUDE_DIR lzo/lzo1x.h REQUIRED)
+find_library(LZO_LIBRARY lzo2 REQUIRED)
+
+add_library(topfland_core STATIC ${TOPFLAND_CORE_SOURCES} ${TOPFLAND_POSIX_SOURCES})
+topfland_target_defaults(topfland_core)
+target_include_directories(topfland_core PUBLIC ${PROJECT_SOURCE_DIR}/src ${LZO_INCLUDE_DIR})
+target_link_libraries(topfland_core PUBLIC ${LZO_LIBRARY})
+
+# Unit tests of the core.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+file(GLOB TOPFLAND_CORE_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/core/*.cpp)
+file(GLOB TOPFLAND_TEST_SUPPORT CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
+add_executable(core_tests ${TOPFLAND_CORE_TESTS} ${TOPFLAND_TEST_SUPPORT})
+topfland_target_defaults(core_tests)
+target_include_directories(core_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+target_compile_definitions(core_tests PRIVATE
+  TOPFLAND_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+  TOPFLAND_CORE_TESTS_EXE="$<TARGET_FILE:core_tests>")
+target_link_libraries(core_tests PRIVATE topfland_core GTest::gtest GTest::gmock GTest::gtest_main)
+gtest_discover_tests(core_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  TEST_PREFIX "core.")
+
+# Benchmarks: measured by hand (build/topfland_bench), never timed inside the tests.
+find_package(benchmark REQUIRED)
+file(GLOB TOPFLAND_BENCHMARKS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
+if(TOPFLAND_BENCHMARKS)
+  add_executable(topfland_bench ${TOPFLAND_BENCHMARKS} ${TOPFLAND_TEST_SUPPORT})
+  topfland_target_defaults(topfland_bench)
+  target_include_directories(topfland_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(topfland_bench PRIVATE topfland_core benchmark::benchmark_main)
+endif()
+
+# The command-line tool on the same database files.
+file(GLOB TOPFLAND_CLI_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/cli/*.cpp)
+if(TOPFLAND_CLI_SOURCES)
+  add_executable(topfland-cli ${TOPFLAND_CLI_SOURCES})
+  topfland_target_defaults(topfland-cli)
+  target_link_libraries(topfland-cli PRIVATE topfland_core)
+endif()

@@ -1,0 +1,28 @@
+// Case rules of the program: only A-Z and a-z have case; umlauts are neither converted nor
+// folded.
+#pragma once
+
+#include <string_view>
+
+namespace topfland {
+
+inline unsigned char toLowerAscii(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
+}
+
+inline unsigned char toUpperAscii(unsigned char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - ('a' - 'A')) : c;
+}
+
+// Byte-wise comparison after mapping A-Z to a-z; a prefix is the smaller. <0, 0 or >0.
+inline int compareNoCase(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const int ca = toLowerAscii(static_cast<unsigned char>(a[i]));
+        const int cb = toLowerAscii(static_cast<unsigned char>(b[i]));
+        if (ca != cb) return ca - cb;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+}  // namespace topfland

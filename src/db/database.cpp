@@ -1,0 +1,16 @@
+#include "db/database.h"
+
+#include <utility>
+
+namespace topfland {
+
+Database::Database(Platform& platform, std::string folder)
+    : platform(platform),
+      programFolder(std::move(folder)),
+      indexBlock(5),
+      currentRows(kMaxIngredientRows),
+      recordBuffer(kMaxRecordSize),
+      compressedBuffer(kCompressedBufferSize),
+      lzoWorkMemory(kLzoWorkMemorySize) {}
+
+}  // namespace topfland

@@ -1,0 +1,74 @@
+// The file side of the platform seam. Every database file is opened shared (read and write
+// allowed to everybody), so that several instances of the program can work on one database.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace topfland {
+
+class File {
+public:
+    virtual ~File() = default;
+    // Reads or writes at the current position; the result is the number of bytes moved.
+    virtual std::size_t read(void* data, std::size_t size) = 0;
+    virtual std::size_t write(const void* data, std::size_t size) = 0;
+    // Moves the position to a byte offset from the start of the file.
+    virtual bool seek(std::int64_t offset) = 0;
+    virtual std::int64_t size() = 0;
+    // Pushes written bytes to the disk, for replacements that must survive a crash.
+    virtual bool flush() = 0;
+};
+
+// Held while alive: an exclusive lock on a database, shared by all instances of the program.
+class FileLock {
+public:
+    virtual ~FileLock() = default;
+};
+
+enum class OpenMode {
+    readWrite,  // an existing file, for reading and writing
+    readOnly,   // an existing file, for reading
+    create,     // a new, empty file (an existing one is truncated), for reading and writing
+};
+
+enum class OpenStatus {
+    ok,
+    sharingConflict,  // another process holds the file; worth retrying
+    notFound,
+    failed,  // no access, no space, a folder in the way, ...
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    virtual std::unique_ptr<File> open(const std::string& path, OpenMode mode,
+                                       OpenStatus& status) = 0;
+    virtual bool exists(const std::string& path) = 0;
+    virtual bool remove(const std::string& path) = 0;
+    // Renames, replacing an existing target.
+    virtual bool rename(const std::string& from, const std::string& to) = 0;
+    // Blocks until the database lock of the file is ours. The lock covers a byte range far
+    // beyond the end of the file, so it never stands in the way of reading or writing it.
+    virtual std::unique_ptr<FileLock> lock(const std::string& path) = 0;
+    virtual void sleepMilliseconds(int milliseconds) = 0;
+};
+
+// Opens a database file shared, retrying every 2 ms while another process holds it.
+// Any other failure ends the retrying at once: the result is null and status says why.
+std::unique_ptr<File> openShared(FileSystem& files, const std::string& path, OpenMode mode,
+                                 OpenStatus& status);
+std::unique_ptr<File> openShared(FileSystem& files, const std::string& path,
+                                 OpenMode mode = OpenMode::readWrite);
+
+// Little-endian helpers for the fixed-width numbers of the database files.
+bool readInt32(File& file, std::int32_t& value);
+bool writeInt32(File& file, std::int32_t value);
+bool readInt16(File& file, std::int16_t& value);
+bool writeInt16(File& file, std::int16_t value);
+bool readExactly(File& file, void* data, std::size_t size);
+bool writeExactly(File& file, const void* data, std::size_t size);
+
+}  // namespace topfland

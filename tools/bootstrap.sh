@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs what building and testing Topfland needs on Debian 12. Safe to call again:
+# it installs only what is missing and does nothing when everything is there.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ make pkg-config dpkg-dev
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
+  wine wine64 xvfb xauth openbox xdotool x11-apps imagemagick fonts-liberation2 locales
+  liblzo2-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang libclang-rt-14-dev clang-format
+  libjpeg-turbo-progs libturbojpeg0-dev libstb-dev
+)
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "bootstrap: installing ${missing[*]}"
+  as_root apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Wine takes its code pages from the Unix locale; de_DE.UTF-8 gives ANSI 1252 and OEM 850.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  as_root sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+  as_root locale-gen >/dev/null
+fi
+
+# The mingw compilers with the posix thread model (std::thread, std::mutex).
+for arch in x86_64 i686; do
+  for tool in gcc g++; do
+    alt=/usr/bin/$arch-w64-mingw32-$tool-posix
+    [ -x "$alt" ] && as_root update-alternatives --set "$arch-w64-mingw32-$tool" "$alt" >/dev/null
+  done
+done
+
+# LZO for the Windows build comes from Debian's own source package; the source list
+# gets deb-src for the main archive only.
+src_list=/etc/apt/sources.list.d/topfland-lzo-src.sources
+if [ ! -f "$src_list" ]; then
+  as_root tee "$src_list" >/dev/null <<'SRC'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SRC
+  as_root apt-get update -qq
+fi
