@@ -10,6 +10,7 @@ Database::Database(Platform& platform, std::string folder)
       indexBlock(5),
       currentRows(kMaxIngredientRows),
       recordBuffer(kMaxRecordSize),
+      workText(kMaxRecordSize),
       compressedBuffer(kCompressedBufferSize),
       lzoWorkMemory(kLzoWorkMemorySize) {}
 

@@ -35,6 +35,11 @@ struct Database {
     std::int32_t currentPos = -1;
     std::int16_t currentCookbook = 0;
 
+    // Scratch recipe shared by the importers (the recipe being read), the search (its
+    // criteria) and the duplicate scan.
+    RecipeHeader workHeader{};
+    std::vector<char> workText;  // kMaxRecordSize bytes
+
     std::vector<unsigned char> compressedBuffer;  // kCompressedBufferSize bytes
     std::vector<unsigned char> lzoWorkMemory;     // kLzoWorkMemorySize bytes, zeroed
 

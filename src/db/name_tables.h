@@ -36,3 +36,16 @@ inline constexpr const char* kKeywordFileName = "STICHW.DAT";
 inline constexpr const char* kCookbookFileName = "BUCH.DAT";
 
 }  // namespace topfland
+
+namespace topfland {
+
+struct Database;
+
+// Adds the name (leading blanks skipped, cut to 30 characters) unless it is already there
+// for that cookbook; a full table is refused with a message.
+void addCategory(Database& db, NameTables& tables, const char* name, int cookbook);
+void addKeyword(Database& db, NameTables& tables, const char* name, int cookbook);
+// Writes RUBRIK.DAT and STICHW.DAT; a file that does not open is skipped.
+void saveNameTables(Database& db, const NameTables& tables);
+
+}  // namespace topfland
