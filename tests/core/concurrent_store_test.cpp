@@ -64,8 +64,9 @@ TEST(ConcurrentStore, FourInstancesKeepAllTheirRecipes) {
     ASSERT_EQ(t.db.lastEntry + 1, kProcesses * kRecipesEach);
     std::set<std::string> titles;
     for (std::int32_t p = 0; p <= t.db.lastEntry; ++p) {
-        if (p < t.db.lastEntry)
+        if (p < t.db.lastEntry) {
             ASSERT_LE(compareNoCase(t.keyAt(p), t.keyAt(p + 1)), 0) << p;
+        }
         const RecipeHeader header = t.read(p);
         ASSERT_EQ(t.text(), std::string("Zubereitung von ") + header.title);
         ASSERT_STREQ(t.db.currentRows[0].text, std::string(header.title).substr(0, 49).c_str());

@@ -171,8 +171,9 @@ TEST(TitleIndex, DeleteEntryMovesThePositionBack) {
         EXPECT_EQ(position, c.positionAfter);
         EXPECT_EQ(t.db.lastEntry, c.entries - 2);
         EXPECT_EQ(t.db.markedCount, c.entries - 1) << "a marked entry lowers the count";
-        if (!c.keyThere.empty())
+        if (!c.keyThere.empty()) {
             EXPECT_EQ(t.keyAt(position), c.keyThere);
+        }
         EXPECT_EQ(readWholeFile(t.folder.file("TOPFLAND.IDX"))[0],
                   static_cast<unsigned char>(c.entries - 2));
     }
