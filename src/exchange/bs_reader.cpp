@@ -48,7 +48,8 @@ void takeServingsOrKeyword(RecipeImport& import, std::string_view value) {
         }
     }
     std::string keywords(fieldText(header.keywords));
-    if (keywords.size() >= 80) return;
+    if (keywords.size() >= 80)
+        return;
     keywords += value;
     keywords += ", ";
     setFieldText(header.keywords, keywords);
@@ -57,7 +58,8 @@ void takeServingsOrKeyword(RecipeImport& import, std::string_view value) {
 void takePreparationText(RecipeImport& import, std::string_view value) {
     if (value.starts_with("  ")) {
         value.remove_prefix(2);
-        if (import.textLength() > 0) import.appendText("\r\n");
+        if (import.textLength() > 0)
+            import.appendText("\r\n");
     }
     if (import.textLength() >= kPreparationLimit) {
         import.db().platform.ui.beep();
@@ -69,7 +71,8 @@ void takePreparationText(RecipeImport& import, std::string_view value) {
         return;
     }
     std::size_t at = kTextLineWidth - 1;
-    while (at > 1 && value[at] != ' ') --at;
+    while (at > 1 && value[at] != ' ')
+        --at;
     import.appendText(value.substr(0, at));
     import.appendText("\r\n");
     import.appendText(value.substr(at + 1, kTextLineWidth - 1));
@@ -88,11 +91,13 @@ void takeIngredientRow(RecipeImport& import, std::string_view value) {
     value = value.substr(0, kIngredientValueLength);
     std::size_t i = 0;
     while (i < value.size()) {
-        while (i < value.size() && value[i] == ' ') ++i;
+        while (i < value.size() && value[i] == ' ')
+            ++i;
         const std::size_t end = std::min(value.find(' ', i), value.size());
         const std::string_view word = value.substr(i, end - i);
         i = end;
-        if (word.empty()) continue;
+        if (word.empty())
+            continue;
         bool isText = quantityOver;
         if (!quantityOver) {
             const double number = leadingNumber(word);
@@ -116,15 +121,18 @@ void takeIngredientRow(RecipeImport& import, std::string_view value) {
         if (isText) {
             text += word.substr(0, kWordLength);
             text += ' ';
-            if (word.size() > 3) quantityOver = true;
+            if (word.size() > 3)
+                quantityOver = true;
         }
     }
-    if (!text.empty()) text.pop_back();
+    if (!text.empty())
+        text.pop_back();
 
     setFieldText(row.unit, unit);
     std::memset(row.unitCode, 0, sizeof row.unitCode);
     std::memcpy(row.unitCode, unit.data(), std::min<std::size_t>(unit.size(), 2));
-    if (quantity != 0) convertImportedUnit(quantity, row.unitCode);
+    if (quantity != 0)
+        convertImportedUnit(quantity, row.unitCode);
     row.exchangeQuantity = row.quantity = quantity;
     normalizeUnitCode(context.units, ui, import.header().title, row.unitCode, row.unit);
 
@@ -155,17 +163,25 @@ bool handleLine(RecipeImport& import, const std::string& line) {
         case 'T':
             // "1" and everything that sorts below it (a blank, "0", accented letters as
             // signed characters) starts a recipe; other characters continue the title.
-            if (static_cast<signed char>(detail) <= '1') return !finishBsRecipe(import, value);
+            if (static_cast<signed char>(detail) <= '1')
+                return !finishBsRecipe(import, value);
             appendTitle(header, value);
             return true;
-        case 'D': setFieldText(header.date, value.substr(0, 10)); return true;
-        case 'A': setFieldText(header.author, value); return true;
+        case 'D':
+            setFieldText(header.date, value.substr(0, 10));
+            return true;
+        case 'A':
+            setFieldText(header.author, value);
+            return true;
         case 'R':
-            if (detail == 'U') setFieldText(header.category, value);
+            if (detail == 'U')
+                setFieldText(header.category, value);
             return true;
         case 'S':
-            if (detail == 'C') takeSection(import, value);
-            if (detail == 'T') takeServingsOrKeyword(import, value);
+            if (detail == 'C')
+                takeSection(import, value);
+            if (detail == 'T')
+                takeServingsOrKeyword(import, value);
             return true;
         case 'Z':
             if (detail == 'T') {
@@ -174,8 +190,11 @@ bool handleLine(RecipeImport& import, const std::string& line) {
                 takePreparationText(import, value);
             }
             return true;
-        case 'N': takePreparationText(import, value); return true;
-        default: return true;
+        case 'N':
+            takePreparationText(import, value);
+            return true;
+        default:
+            return true;
     }
 }
 
@@ -190,24 +209,29 @@ bool finishBsRecipe(RecipeImport& import, std::optional<std::string_view> newTit
             header.keywords[keywordLength - 1] = 0;
         }
         header.ingredientCount = import.rowCount();
-        if (header.servings[0] == 0) setFieldText(header.servings, "1");
+        if (header.servings[0] == 0)
+            setFieldText(header.servings, "1");
         replaceHashWithComma(import.text(), import.textLength());
-        if (import.storeUnlessKnown() == RecipeImport::Outcome::importEnded) return true;
+        if (import.storeUnlessKnown() == RecipeImport::Outcome::importEnded)
+            return true;
         import.collectNames();
     }
     import.clearRecipe();
     import.clearRows();
-    if (newTitle) setFieldText(header.title, *newTitle);
+    if (newTitle)
+        setFieldText(header.title, *newTitle);
     return false;
 }
 
 void importBs(ImportContext& context) {
     RecipeImport import(context);
-    if (!import.open()) return;
+    if (!import.open())
+        return;
     std::string line;
     bool going = true;
     while (going && import.nextLine(line)) {
-        if (line.size() <= kTagLength) continue;
+        if (line.size() <= kTagLength)
+            continue;
         import.convertLine(line, kTagLength);
         if (!import.tick()) {
             context.importAborted = true;
@@ -216,7 +240,8 @@ void importBs(ImportContext& context) {
         }
         going = handleLine(import, line);
     }
-    if (going) finishBsRecipe(import, std::nullopt);
+    if (going)
+        finishBsRecipe(import, std::nullopt);
     import.close();
 }
 

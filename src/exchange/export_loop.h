@@ -17,7 +17,7 @@ using RecipeBlockWriter =
 
 // Creates or empties fileName and writes the block of every marked recipe, or only of the
 // one at which when which is not -1. False when the file cannot be created.
-bool exportRecipes(Database& db, bool showProgress, const std::string& fileName,
-                   std::int32_t which, const RecipeBlockWriter& writeBlock);
+bool exportRecipes(Database& db, bool showProgress, const std::string& fileName, std::int32_t which,
+                   const RecipeBlockWriter& writeBlock);
 
 }  // namespace topfland

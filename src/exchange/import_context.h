@@ -41,8 +41,8 @@ struct ImportContext {
     Settings& settings;  // ignoreSameTitles and skipFingerprint
 
     std::string importFileName;
-    std::string defaultAuthor;  // for recipes that name no author
-    bool dosCharset = false;    // the file is in the DOS code page
+    std::string defaultAuthor;   // for recipes that name no author
+    bool dosCharset = false;     // the file is in the DOS code page
     bool importAborted = false;  // the user ended the import; stops a series of files
     // Until the real dialog is wired in, a known title is skipped.
     CompareDialog compare = [](std::int32_t, ImportedRecipe) { return int{compareSkip}; };

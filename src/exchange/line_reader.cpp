@@ -14,14 +14,16 @@ int LineReader::rawByte() {
     if (used_ == filled_) {
         filled_ = file_.read(buffer_.data(), buffer_.size());
         used_ = 0;
-        if (filled_ == 0) return -1;
+        if (filled_ == 0)
+            return -1;
     }
     ++position_;
     return buffer_[used_++];
 }
 
 int LineReader::get() {
-    if (ended_) return -1;
+    if (ended_)
+        return -1;
     int c = rawByte();
     if (c == '\r') {
         // Look at the next byte without consuming it unless it completes a CR LF.
@@ -29,7 +31,8 @@ int LineReader::get() {
             filled_ = file_.read(buffer_.data(), buffer_.size());
             used_ = 0;
         }
-        if (used_ < filled_ && buffer_[used_] == '\n') c = rawByte();
+        if (used_ < filled_ && buffer_[used_] == '\n')
+            c = rawByte();
     }
     if (c == -1 || c == kEndOfText) {
         ended_ = true;
@@ -40,24 +43,29 @@ int LineReader::get() {
 
 bool LineReader::next(std::string& line) {
     line.clear();
-    if (finished_) return false;
+    if (finished_)
+        return false;
     for (;;) {
         const int c = get();
         if (c == -1) {
             finished_ = true;
             break;
         }
-        if (c == '\n') break;
+        if (c == '\n')
+            break;
         line.push_back(static_cast<char>(c));
-        if (line.size() == kMaxLineLength) break;
+        if (line.size() == kMaxLineLength)
+            break;
     }
     const std::size_t nul = line.find('\0');
-    if (nul != std::string::npos) line.resize(nul);
+    if (nul != std::string::npos)
+        line.resize(nul);
     return true;
 }
 
 int LineReader::percent() const {
-    if (size_ <= 0) return 100;
+    if (size_ <= 0)
+        return 100;
     const std::int64_t p = position_ * 100 / size_;
     return static_cast<int>(p > 100 ? 100 : p);
 }

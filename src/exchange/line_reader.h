@@ -15,7 +15,7 @@ namespace topfland {
 inline constexpr std::size_t kMaxLineLength = 101;
 
 class LineReader {
-public:
+  public:
     explicit LineReader(File& file);
 
     // The next line without its line end, cut at a NUL byte. The end of the file counts as
@@ -27,7 +27,7 @@ public:
     // position() as a percentage of size(); 100 for an empty file.
     int percent() const;
 
-private:
+  private:
     int get();  // the next byte after CR LF -> LF, or -1 at the end of the text
     int rawByte();
 

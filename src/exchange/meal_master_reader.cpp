@@ -17,26 +17,17 @@ char column(const std::string& line, std::size_t index) {
 
 // Three characters from index on, NUL-padded past the end of the line.
 const char* columns(const std::string& line, std::size_t index, char (&padded)[4]) {
-    for (std::size_t i = 0; i < 3; ++i) padded[i] = column(line, index + i);
+    for (std::size_t i = 0; i < 3; ++i)
+        padded[i] = column(line, index + i);
     padded[3] = 0;
     return padded;
 }
 
-bool handleCategories(RecipeImport& import, std::string_view value) {
+void handleCategories(RecipeImport& import, std::string_view value) {
     std::size_t blanks = 0;
-    while (blanks < 3 && blanks < value.size() && value[blanks] == ' ') ++blanks;
-    value.remove_prefix(blanks);
-    bool first = true;
-    RecipeImport::forEachPiece(value, [&](std::string_view piece) {
-        if (first) {
-            setFieldText(import.header().category, piece);
-            first = false;
-            return;
-        }
-        while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
-        import.appendKeyword(piece);
-    });
-    return true;
+    while (blanks < 3 && blanks < value.size() && value[blanks] == ' ')
+        ++blanks;
+    takeCategoryList(import, value.substr(blanks));
 }
 
 // Header fields; true when the line was one.
@@ -50,12 +41,18 @@ bool handleFieldLine(RecipeImport& import, const std::string& line) {
         }
         return true;
     }
-    if (valueAfter(line, "Categories:", value)) return handleCategories(import, value);
-    if (handleColonField(import, line)) return true;
+    if (valueAfter(line, "Categories:", value)) {
+        handleCategories(import, value);
+        return true;
+    }
+    if (handleColonField(import, line))
+        return true;
     const bool yield = valueAfter(line, "  Yield: ", value);
     if (yield || startsWith(line, "   Servings: ")) {
-        if (!yield) value = std::string_view(line).substr(13);
-        if (!value.empty()) setFieldText(header.servings, value);
+        if (!yield)
+            value = std::string_view(line).substr(13);
+        if (!value.empty())
+            setFieldText(header.servings, value);
         return true;
     }
     return false;
@@ -65,8 +62,10 @@ bool handleFieldLine(RecipeImport& import, const std::string& line) {
 bool handleMarkerLine(RecipeImport& import, TextRecipeState& state, std::string& line) {
     toUpperInPlace(line);
     const bool header = line.find("MEAL-MASTER") != std::string::npos;
-    if (header) startTextRecipe(import, state);
-    if (line.size() < 10) return state.inRecipe ? finishTextRecipe(import, state) : true;
+    if (header)
+        startTextRecipe(import, state);
+    if (line.size() < 10)
+        return state.inRecipe ? finishTextRecipe(import, state) : true;
     if (state.inRecipe && !header) {
         const std::size_t dashes = line.find("-----");
         if (dashes != std::string::npos) {
@@ -85,7 +84,8 @@ void takeIngredientLine(RecipeImport& import, TextRecipeState& state, const std:
     std::memset(row.unitCode, 0, sizeof row.unitCode);
     row.unitCode[0] = line[8];
     row.unitCode[1] = line[9];
-    if (quantity != 0) convertImportedUnit(quantity, row.unitCode);
+    if (quantity != 0)
+        convertImportedUnit(quantity, row.unitCode);
     row.exchangeQuantity = row.quantity = quantity;
 
     std::string_view text = std::string_view(line).substr(11);
@@ -93,7 +93,8 @@ void takeIngredientLine(RecipeImport& import, TextRecipeState& state, const std:
     if (text.starts_with('-')) {
         // "-x", "--x", "- x" and "-- x" all continue the row before as "- x".
         text.remove_prefix(text.starts_with("--") ? 2 : 1);
-        if (text.starts_with(' ')) text.remove_prefix(1);
+        if (text.starts_with(' '))
+            text.remove_prefix(1);
         continued = "- ";
         continued += text;
         text = continued;
@@ -116,25 +117,27 @@ void handleBodyLine(RecipeImport& import, TextRecipeState& state, std::string& l
     const std::size_t length = line.size();
     const bool ingredientLayout =
         length > 12 && line[7] == ' ' && line[10] == ' ' &&
-        ((line[0] == ' ' && length < 41 && leadingNumber(line) != 0) ||
-         startsWith(line, "      "));
+        ((line[0] == ' ' && length < 41 && leadingNumber(line) != 0) || startsWith(line, "      "));
     if (ingredientLayout) {
         if (isMealMasterUnitField(units, columns(line, 8, padded))) {
             takeIngredientLine(import, state, line);
             return;
         }
-        if (state.lastWasIngredient) return;
+        if (state.lastWasIngredient)
+            return;
     }
     state.lastWasIngredient = false;
     appendPreparationLine(import, line);
 }
 
 bool handleLine(RecipeImport& import, TextRecipeState& state, std::string& line) {
-    if (state.inRecipe && handleFieldLine(import, line)) return true;
+    if (state.inRecipe && handleFieldLine(import, line))
+        return true;
     if (startsWith(line, "MMMMM") || startsWith(line, "-----")) {
         return handleMarkerLine(import, state, line);
     }
-    if (state.inRecipe) handleBodyLine(import, state, line);
+    if (state.inRecipe)
+        handleBodyLine(import, state, line);
     return true;
 }
 

@@ -27,22 +27,18 @@ void line(std::string& out, std::string_view text) {
 // At most five names: the category first, then keywords, each after ", ".
 std::string categoryList(const RecipeHeader& header, MealMasterForm form) {
     std::string joined(fieldText(header.category));
-    if (!joined.empty()) joined += form == MealMasterForm::file ? "," : ", ";
+    if (!joined.empty())
+        joined += form == MealMasterForm::file ? "," : ", ";
     joined += fieldText(header.keywords);
     joined.resize(std::min(joined.size(), kCategoryListLength));
     std::string list;
     int pieces = 0;
-    std::size_t start = 0;
-    while (start < joined.size() && pieces <= kMoreNames) {
-        std::size_t comma = joined.find(',', start);
-        if (comma == std::string::npos) comma = joined.size();
-        const std::string_view piece = std::string_view(joined).substr(start, comma - start);
-        start = comma + 1;
-        if (piece.empty()) continue;
-        if (pieces > 0) list += piece.front() == ' ' ? "," : ", ";
+    forEachCommaPiece(joined, [&](std::string_view piece) {
+        if (pieces > 0)
+            list += piece.front() == ' ' ? "," : ", ";
         list += piece;
-        ++pieces;
-    }
+        return ++pieces <= kMoreNames;
+    });
     return list;
 }
 
@@ -51,7 +47,8 @@ void appendRow(std::string& out, const IngredientLine& row) {
     std::string_view rest;
     if (text.size() > kRowTextWidth) {
         std::size_t at = kRowTextWidth - 1;
-        while (at >= 1 && text[at] != ' ' && text[at] != ',') --at;
+        while (at >= 1 && text[at] != ' ' && text[at] != ',')
+            --at;
         if (at >= 1) {
             rest = text.substr(at + 1, kWrapRestLength);
             text = text.substr(0, at);
@@ -68,7 +65,8 @@ void appendRow(std::string& out, const IngredientLine& row) {
                       static_cast<int>(code.size()), code.data(), std::string(text).c_str());
     }
     line(out, buffer);
-    if (!rest.empty()) line(out, "           - " + std::string(rest));
+    if (!rest.empty())
+        line(out, "           - " + std::string(rest));
 }
 
 bool continuesRow(const IngredientLine& row) {
@@ -77,21 +75,22 @@ bool continuesRow(const IngredientLine& row) {
 
 }  // namespace
 
-void appendMealMasterBlock(std::string& out, const RecipeHeader& header,
-                           const IngredientLine* rows, const char* text, MealMasterForm form) {
+void appendMealMasterBlock(std::string& out, const RecipeHeader& header, const IngredientLine* rows,
+                           const char* text, MealMasterForm form) {
     line(out, "MMMMM----- Meal-Master Format (Topfland, V3.62) -----");
     line(out, "");
     line(out, "     Title: " + std::string(fieldText(header.title).substr(0, kTitleLength)));
     line(out, "Categories: " + categoryList(header, form));
     const std::string_view servings = fieldText(header.servings);
-    line(out, "     Yield: " +
-                  (leadingInteger(servings) != 0 ? std::string(servings) : std::string("1 Portion")));
+    line(out, "     Yield: " + (leadingInteger(servings) != 0 ? std::string(servings)
+                                                              : std::string("1 Portion")));
     line(out, "");
 
     const int count = std::clamp(header.ingredientCount, 0, kMaxIngredientRows);
     for (int i = 0; i < count; ++i) {
         const IngredientLine& row = rows[i];
-        if (row.section[0] != 0) line(out, "MMMMM" + std::string(fieldText(row.section)));
+        if (row.section[0] != 0)
+            line(out, "MMMMM" + std::string(fieldText(row.section)));
         appendRow(out, row);
         while (i + 1 < count && continuesRow(rows[i + 1])) {
             ++i;
@@ -106,9 +105,12 @@ void appendMealMasterBlock(std::string& out, const RecipeHeader& header,
         out += preparation;
     }
     out += "\r\n";
-    if (header.author[0] != 0) line(out, ":Erfasser       : " + std::string(fieldText(header.author)));
-    if (header.date[0] != 0) line(out, ":Datum          : " + std::string(fieldText(header.date)));
-    if (header.rating != 0) line(out, ":Note           : " + std::to_string(header.rating));
+    if (header.author[0] != 0)
+        line(out, ":Erfasser       : " + std::string(fieldText(header.author)));
+    if (header.date[0] != 0)
+        line(out, ":Datum          : " + std::string(fieldText(header.date)));
+    if (header.rating != 0)
+        line(out, ":Note           : " + std::to_string(header.rating));
     line(out, "MMMMM");
 }
 

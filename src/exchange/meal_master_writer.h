@@ -18,8 +18,8 @@ enum class MealMasterForm {
 inline constexpr std::int32_t kAllMarked = -1;
 
 // Appends the block of one recipe (every line ending in CR LF) to out.
-void appendMealMasterBlock(std::string& out, const RecipeHeader& header,
-                           const IngredientLine* rows, const char* text, MealMasterForm form);
+void appendMealMasterBlock(std::string& out, const RecipeHeader& header, const IngredientLine* rows,
+                           const char* text, MealMasterForm form);
 
 // Writes all marked recipes (which = kAllMarked) or the one at index position which to
 // fileName, created or emptied. With showProgress the percentage goes to the progress

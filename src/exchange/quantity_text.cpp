@@ -108,16 +108,22 @@ double leadingNumber(std::string_view text) {
 
 int leadingInteger(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
     long long value = 0;
     for (; i < text.size() && isDigit(text[i]); ++i) {
-        if (value <= 2147483648LL) value = value * 10 + (text[i] - '0');
+        if (value <= 2147483648LL)
+            value = value * 10 + (text[i] - '0');
     }
-    if (negative) value = -value;
-    if (value > 2147483647LL) return 2147483647;
-    if (value < -2147483648LL) return -2147483647 - 1;
+    if (negative)
+        value = -value;
+    if (value > 2147483647LL)
+        return 2147483647;
+    if (value < -2147483648LL)
+        return -2147483647 - 1;
     return static_cast<int>(value);
 }
 

@@ -17,7 +17,8 @@ constexpr std::size_t kKeywordLimit = sizeof(RecipeHeader::keywords);
 RecipeImport::RecipeImport(ImportContext& context) : context_(context) {}
 
 RecipeImport::~RecipeImport() {
-    if (open_) close();
+    if (open_)
+        close();
 }
 
 bool RecipeImport::open() {
@@ -28,8 +29,8 @@ bool RecipeImport::open() {
     rowCount_ = 0;
     database.platform.ui.setBusy(true);
     OpenStatus status;
-    file_ = openShared(database.platform.files, context_.importFileName, OpenMode::readOnly,
-                       status);
+    file_ =
+        openShared(database.platform.files, context_.importFileName, OpenMode::readOnly, status);
     if (!file_) {
         database.workHeader = savedHeader_;
         database.platform.ui.setBusy(false);
@@ -41,7 +42,8 @@ bool RecipeImport::open() {
 }
 
 void RecipeImport::convertLine(std::string& line, std::size_t fromColumn) {
-    if (!context_.dosCharset || line.size() <= fromColumn) return;
+    if (!context_.dosCharset || line.size() <= fromColumn)
+        return;
     db().platform.codepage.oemToAnsi(line.data() + fromColumn, line.size() - fromColumn);
 }
 
@@ -80,14 +82,16 @@ void RecipeImport::clearText() {
 
 void RecipeImport::appendText(std::string_view piece) {
     const std::size_t room = db().workText.size() - 1 - textLength_;
-    if (piece.size() > room) piece = piece.substr(0, room);
+    if (piece.size() > room)
+        piece = piece.substr(0, room);
     std::memcpy(text() + textLength_, piece.data(), piece.size());
     textLength_ += piece.size();
     text()[textLength_] = 0;
 }
 
 void RecipeImport::cutText(std::size_t length) {
-    if (length >= textLength_) return;
+    if (length >= textLength_)
+        return;
     std::memset(text() + length, 0, textLength_ - length);
     textLength_ = length;
 }
@@ -95,20 +99,10 @@ void RecipeImport::cutText(std::size_t length) {
 void RecipeImport::appendKeyword(std::string_view piece) {
     RecipeHeader& h = header();
     const std::size_t length = boundedLength(h.keywords, kKeywordLimit);
-    if (length + piece.size() + 2 >= kKeywordLimit) return;
+    if (length + piece.size() + 2 >= kKeywordLimit)
+        return;
     std::memcpy(h.keywords + length, piece.data(), piece.size());
     std::memcpy(h.keywords + length + piece.size(), ", ", 3);
-}
-
-void RecipeImport::forEachPiece(std::string_view text,
-                                const std::function<void(std::string_view)>& add) {
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t comma = text.find(',', start);
-        if (comma == std::string_view::npos) comma = text.size();
-        if (comma > start) add(text.substr(start, comma - start));
-        start = comma + 1;
-    }
 }
 
 RecipeImport::Outcome RecipeImport::storeUnlessKnown() {
@@ -120,24 +114,22 @@ RecipeImport::Outcome RecipeImport::storeUnlessKnown() {
             storeRecipe(database, text(), position, database.workHeader, true);
             return Outcome::stored;
         }
-        if (context_.settings.ignoreSameTitles) return Outcome::skipped;
+        if (context_.settings.ignoreSameTitles)
+            return Outcome::skipped;
         const int answer = context_.compare(
             position, ImportedRecipe{database.workHeader, database.currentRows.data(), text()});
-        if (answer == compareAbortImport) return Outcome::importEnded;
-        if (answer != compareCheckAgain) return Outcome::skipped;
+        if (answer == compareAbortImport)
+            return Outcome::importEnded;
+        if (answer != compareCheckAgain)
+            return Outcome::skipped;
     }
 }
 
 void RecipeImport::collectNames() {
     Database& database = db();
     const int cookbook = database.currentEntry.cookbook;
-    const RecipeHeader& h = header();
-    forEachPiece(fieldText(h.category), [&](std::string_view piece) {
-        addCategory(database, context_.tables, std::string(piece).c_str(), cookbook);
-    });
-    forEachPiece(fieldText(h.keywords), [&](std::string_view piece) {
-        addKeyword(database, context_.tables, std::string(piece).c_str(), cookbook);
-    });
+    addCategories(database, context_.tables, fieldText(header().category), cookbook);
+    addKeywords(database, context_.tables, fieldText(header().keywords), cookbook);
     database.platform.ui.showCounter(static_cast<long>(database.lastEntry) + 1);
 }
 

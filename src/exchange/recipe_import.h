@@ -17,7 +17,7 @@ namespace topfland {
 inline constexpr int kLastRow = kMaxIngredientRows - 1;
 
 class RecipeImport {
-public:
+  public:
     explicit RecipeImport(ImportContext& context);
     ~RecipeImport();
     RecipeImport(const RecipeImport&) = delete;
@@ -43,7 +43,8 @@ public:
     int rowCount() const { return rowCount_; }
     // Moves on to the next row; a recipe keeps at most kLastRow rows.
     void advanceRow() {
-        if (rowCount_ < kLastRow) ++rowCount_;
+        if (rowCount_ < kLastRow)
+            ++rowCount_;
     }
     void clearRows();
     // Empties the scratch header and the preparation text.
@@ -59,8 +60,6 @@ public:
 
     // Appends piece and ", " to the keywords when they stay below 100 characters.
     void appendKeyword(std::string_view piece);
-    // Splits text at commas and calls add for every non-empty piece.
-    static void forEachPiece(std::string_view text, const std::function<void(std::string_view)>& add);
 
     enum class Outcome { stored, skipped, importEnded };
     // Looks the title up; a new title is stored in cookbook 0, a known one skipped or
@@ -70,7 +69,7 @@ public:
     // recipes in the database.
     void collectNames();
 
-private:
+  private:
     ImportContext& context_;
     RecipeHeader savedHeader_{};
     std::unique_ptr<File> file_;

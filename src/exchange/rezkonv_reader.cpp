@@ -22,20 +22,6 @@ bool allBlank(const std::string& line, std::size_t columns) {
     return line.size() >= columns && line.find_first_not_of(' ') >= columns;
 }
 
-bool handleCategories(RecipeImport& import, const std::string& line, std::size_t at) {
-    bool first = true;
-    RecipeImport::forEachPiece(from(line, at + kCategoryValueOffset), [&](std::string_view piece) {
-        if (first) {
-            setFieldText(import.header().category, piece);
-            first = false;
-            return;
-        }
-        while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
-        import.appendKeyword(piece);
-    });
-    return true;
-}
-
 bool handleFieldLine(RecipeImport& import, const std::string& line) {
     RecipeHeader& header = import.header();
     std::string_view value;
@@ -46,11 +32,16 @@ bool handleFieldLine(RecipeImport& import, const std::string& line) {
         }
         return true;
     }
-    if (handleColonField(import, line)) return true;
+    if (handleColonField(import, line))
+        return true;
     const std::size_t categories = line.find("Kategorien:");
-    if (categories != std::string::npos) return handleCategories(import, line, categories);
+    if (categories != std::string::npos) {
+        takeCategoryList(import, from(line, categories + kCategoryValueOffset));
+        return true;
+    }
     if (valueAfter(line, "  Menge: ", value)) {
-        if (!value.empty()) setFieldText(header.servings, value);
+        if (!value.empty())
+            setFieldText(header.servings, value);
         return true;
     }
     return false;
@@ -60,13 +51,17 @@ bool handleFieldLine(RecipeImport& import, const std::string& line) {
 bool handleRuleLine(RecipeImport& import, TextRecipeState& state, std::string& line) {
     toUpperInPlace(line);
     const bool header = line.find("REZKONV") != std::string::npos;
-    if (header) startTextRecipe(import, state);
-    if (line.size() < 10) return state.inRecipe ? finishTextRecipe(import, state) : true;
+    if (header)
+        startTextRecipe(import, state);
+    if (line.size() < 10)
+        return state.inRecipe ? finishTextRecipe(import, state) : true;
     if (state.inRecipe) {
         for (char& c : line) {
-            if (c == '=') c = '-';
+            if (c == '=')
+                c = '-';
         }
-        if (!header) setFieldText(import.row().section, std::string_view(line).substr(0, kSectionLength));
+        if (!header)
+            setFieldText(import.row().section, std::string_view(line).substr(0, kSectionLength));
     }
     return true;
 }
@@ -80,7 +75,8 @@ void takeIngredientLine(RecipeImport& import, std::string& line) {
     } else {
         // Decimal commas in the quantity columns.
         for (std::size_t i = 0; i < 8; ++i) {
-            if (line[i] == ',') line[i] = '.';
+            if (line[i] == ',')
+                line[i] = '.';
         }
         const double quantity = parseQuantityField(import.db().platform.ui, line);
         row.exchangeQuantity = row.quantity = quantity;
@@ -97,7 +93,8 @@ void takeIngredientLine(RecipeImport& import, std::string& line) {
             setFieldText(row.unitCode, " ");
             setFieldText(row.unit, " ");
             for (char c : unitColumn) {
-                if (c != ' ') text += c;
+                if (c != ' ')
+                    text += c;
             }
             text += ' ';
         }
@@ -108,9 +105,12 @@ void takeIngredientLine(RecipeImport& import, std::string& line) {
 }
 
 bool handleLine(RecipeImport& import, TextRecipeState& state, std::string& line) {
-    if (state.inRecipe && handleFieldLine(import, line)) return true;
-    if (startsWith(line, "=====")) return handleRuleLine(import, state, line);
-    if (!state.inRecipe) return true;
+    if (state.inRecipe && handleFieldLine(import, line))
+        return true;
+    if (startsWith(line, "====="))
+        return handleRuleLine(import, state, line);
+    if (!state.inRecipe)
+        return true;
     if (line.size() > 13 && line[0] == ' ' && line[7] == ' ') {
         takeIngredientLine(import, line);
     } else {

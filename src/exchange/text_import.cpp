@@ -43,24 +43,29 @@ bool startsWith(std::string_view line, std::string_view prefix) {
 
 bool valueAfter(std::string_view line, std::string_view marker, std::string_view& value) {
     const std::size_t at = line.find(marker);
-    if (at == std::string_view::npos) return false;
+    if (at == std::string_view::npos)
+        return false;
     value = line.substr(at + marker.size());
     return true;
 }
 
 void toUpperInPlace(std::string& line) {
-    for (char& c : line) c = static_cast<char>(toUpperAscii(static_cast<unsigned char>(c)));
+    for (char& c : line)
+        c = static_cast<char>(toUpperAscii(static_cast<unsigned char>(c)));
 }
 
 void runTextImport(ImportContext& context, const TextLineHandler& handleLine) {
     RecipeImport import(context);
-    if (!import.open()) return;
+    if (!import.open())
+        return;
     TextRecipeState state;
     std::string line;
     while (import.nextLine(line)) {
         import.convertLine(line);
-        if (!import.tick()) break;
-        if (!handleLine(import, state, line)) break;
+        if (!import.tick())
+            break;
+        if (!handleLine(import, state, line))
+            break;
     }
     import.close();
 }
@@ -71,25 +76,30 @@ bool handleColonField(RecipeImport& import, const std::string& line) {
     if (keywordAt != std::string::npos &&
         boundedLength(header.keywords, sizeof header.keywords) + (line.size() - keywordAt) + 2 <
             sizeof header.keywords) {
-        const std::string_view value = std::string_view(line).substr(keywordAt + kColonMarkerLength);
-        if (!value.empty()) import.appendKeyword(value);
+        const std::string_view value =
+            std::string_view(line).substr(keywordAt + kColonMarkerLength);
+        if (!value.empty())
+            import.appendKeyword(value);
         return true;
     }
     const std::string_view rest =
         line.size() >= kColonMarkerLength ? std::string_view(line).substr(kColonMarkerLength) : "";
     if (startsWith(line, ":Note           : ")) {
-        if (!rest.empty()) header.rating = static_cast<std::uint8_t>(leadingInteger(rest) & 0xFF);
+        if (!rest.empty())
+            header.rating = static_cast<std::uint8_t>(leadingInteger(rest) & 0xFF);
         return true;
     }
     if (startsWith(line, ":Erfasser       : ")) {
-        if (!rest.empty()) setFieldText(header.author, rest);
+        if (!rest.empty())
+            setFieldText(header.author, rest);
         return true;
     }
     if (import.context().settings.skipFingerprint && startsWith(line, ":Fingerprint: ")) {
         return true;
     }
     if (startsWith(line, ":Datum          : ") || startsWith(line, ":Letzte Aender. : ")) {
-        if (!rest.empty()) setFieldText(header.date, rest);
+        if (!rest.empty())
+            setFieldText(header.date, rest);
         return true;
     }
     return false;
@@ -105,7 +115,23 @@ void appendPreparationLine(RecipeImport& import, std::string line) {
     } else {
         import.db().platform.ui.beep();
     }
-    if (isOnlyBlankLine(std::string_view(import.text(), import.textLength()))) import.clearText();
+    if (isOnlyBlankLine(std::string_view(import.text(), import.textLength())))
+        import.clearText();
+}
+
+void takeCategoryList(RecipeImport& import, std::string_view value) {
+    bool first = true;
+    forEachCommaPiece(value, [&](std::string_view piece) {
+        if (first) {
+            setFieldText(import.header().category, piece);
+            first = false;
+            return true;
+        }
+        while (!piece.empty() && piece.front() == ' ')
+            piece.remove_prefix(1);
+        import.appendKeyword(piece);
+        return true;
+    });
 }
 
 void startTextRecipe(RecipeImport& import, TextRecipeState& state) {
@@ -124,8 +150,10 @@ bool finishTextRecipe(RecipeImport& import, TextRecipeState& state) {
         header.keywords[keywordLength - 1] = 0;
     }
     header.ingredientCount = import.rowCount();
-    if (header.author[0] == 0) setFieldText(header.author, import.context().defaultAuthor);
-    if (header.date[0] == 0) formatToday(import.db().platform.clock, header.date);
+    if (header.author[0] == 0)
+        setFieldText(header.author, import.context().defaultAuthor);
+    if (header.date[0] == 0)
+        formatToday(import.db().platform.clock, header.date);
     replaceHashWithComma(import.text(), import.textLength());
     trimTrailingLineEnds(import);
 

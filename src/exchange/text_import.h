@@ -30,6 +30,10 @@ bool handleColonField(RecipeImport& import, const std::string& line);
 // full.
 void appendPreparationLine(RecipeImport& import, std::string line);
 
+// A "Categories:" or "Kategorien:" value: the first comma-separated piece is the category,
+// the others (leading blanks removed) are appended to the keywords.
+void takeCategoryList(RecipeImport& import, std::string_view value);
+
 // Starts a recipe at a header line (a recipe begun before is dropped).
 void startTextRecipe(RecipeImport& import, TextRecipeState& state);
 
