@@ -1,7 +1,10 @@
 #include "support/import_fixture.h"
 
+#include <algorithm>
+
 #include "common/fixed_text.h"
 #include "db/name_tables.h"
+#include "db/record_store.h"
 #include "db/title_index.h"
 
 namespace topfland::testing {
@@ -24,6 +27,41 @@ RecipeHeader ImportFixture::readTitle(const char* title) {
         return {};
     }
     return base.read(position);
+}
+
+std::int32_t ImportFixture::add(RecipeHeader header, const std::vector<IngredientLine>& rows,
+                                std::string_view text) {
+    Database& db = base.db;
+    std::fill(db.currentRows.begin(), db.currentRows.end(), IngredientLine{});
+    std::copy(rows.begin(), rows.end(), db.currentRows.begin());
+    header.ingredientCount = static_cast<std::int32_t>(rows.size());
+    std::vector<char> buffer(kMaxRecordSize, 0);
+    std::copy(text.begin(), text.end(), buffer.begin());
+    db.currentEntry = IndexEntry{};
+    std::int32_t position = 0;
+    storeRecipe(db, buffer.data(), position, header, true);
+    return position;
+}
+
+IngredientLine ingredient(double quantity, const char* code, const char* unit, const char* text,
+                          const char* section) {
+    IngredientLine row{};
+    row.quantity = row.exchangeQuantity = quantity;
+    setFieldText(row.unitCode, code);
+    setFieldText(row.unit, unit);
+    setFieldText(row.text, text);
+    setFieldText(row.section, section);
+    return row;
+}
+
+RecipeHeader recipeHeader(const char* title, const char* category, const char* keywords,
+                          const char* servings) {
+    RecipeHeader header{};
+    setFieldText(header.title, title);
+    setFieldText(header.category, category);
+    setFieldText(header.keywords, keywords);
+    setFieldText(header.servings, servings);
+    return header;
 }
 
 namespace {

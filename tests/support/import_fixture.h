@@ -26,6 +26,9 @@ struct ImportFixture {
     std::string text() const { return base.text(); }
     const IngredientLine& row(int index) const { return base.db.currentRows[index]; }
     bool hasCategory(std::string_view name) const;
+    // Stores a recipe with these rows and this preparation text; answers its position.
+    std::int32_t add(RecipeHeader header, const std::vector<IngredientLine>& rows,
+                     std::string_view text);
     bool hasKeyword(std::string_view name) const;
 
     TestDatabase base;
@@ -34,6 +37,13 @@ struct ImportFixture {
     Settings settings;
     ImportContext context{base.db, base.tables, units, settings};
 };
+
+// One ingredient row as the database holds it.
+IngredientLine ingredient(double quantity, const char* code, const char* unit, const char* text,
+                          const char* section = "");
+// A header with title, category, keywords and servings.
+RecipeHeader recipeHeader(const char* title, const char* category = "", const char* keywords = "",
+                          const char* servings = "");
 
 // The lines, each followed by CR LF.
 std::string crlfLines(std::initializer_list<std::string_view> lines);
