@@ -13,7 +13,7 @@ namespace {
 using testing::crlfLines;
 
 class BsReader : public ::testing::Test {
-protected:
+  protected:
     void import(const std::string& text) {
         fx.writeImportFile(text);
         importBs(fx.context);
@@ -21,7 +21,8 @@ protected:
     // One recipe titled "Test" with the given lines.
     RecipeHeader importOne(std::initializer_list<std::string_view> lines) {
         std::string text = "#T1 Test\r\n";
-        for (std::string_view line : lines) text += std::string(line) + "\r\n";
+        for (std::string_view line : lines)
+            text += std::string(line) + "\r\n";
         import(text);
         return fx.readTitle("Test");
     }
@@ -107,15 +108,14 @@ TEST_F(BsReader, SectionsAreCentredBetweenDashes) {
     ASSERT_EQ(header.ingredientCount, 1);
     EXPECT_EQ(fieldText(fx.row(0).section), std::string(30, '-') + "Teig" + std::string(30, '-'));
     const std::string longHeading(45, 'B');
-    importOne({});  // reuse nothing: a fresh title below
     import(crlfLines({"#T1 Lang", "#SC " + longHeading, "#ZT Mehl"}));
     fx.readTitle("Lang");
     EXPECT_EQ(fieldText(fx.row(0).section), longHeading);
 }
 
 TEST_F(BsReader, TitleContinuationAndTagVariants) {
-    import(crlfLines({"#T1 Apfel", "#T2 Fortsetzung", "#D  01.02.2003xyz", "#AT Oma",
-                      "#RU Kuchen", "#XY ignoriert", "#N  Notiz"}));
+    import(crlfLines({"#T1 Apfel", "#T2 Fortsetzung", "#D  01.02.2003xyz", "#AT Oma", "#RU Kuchen",
+                      "#XY ignoriert", "#N  Notiz"}));
     const RecipeHeader header = fx.readTitle("Apfel Fortsetzung");
     EXPECT_EQ(fieldText(header.date), "01.02.2003");
     EXPECT_EQ(fieldText(header.author), "Oma");
@@ -170,9 +170,11 @@ TEST_F(BsReader, CompareAbortEndsWithoutTheAbortFlagButEscSetsIt) {
 
 TEST_F(BsReader, KeywordsStopAtEightyCharacters) {
     std::vector<std::string> lines = {"#T1 Test"};
-    for (int i = 0; i < 20; ++i) lines.push_back("#ST Stichwort" + std::to_string(i));
+    for (int i = 0; i < 20; ++i)
+        lines.push_back("#ST Stichwort" + std::to_string(i));
     std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
+    for (const std::string& line : lines)
+        text += line + "\r\n";
     import(text);
     const std::string keywords(fieldText(fx.readTitle("Test").keywords));
     EXPECT_GE(keywords.size(), 80u);

@@ -16,12 +16,13 @@ constexpr const char* kHeaderLine = "========== REZKONV-Rezept ==========";
 
 std::string recipeWith(std::initializer_list<std::string_view> body, const char* title = "Test") {
     std::string text = crlfLines({kHeaderLine, std::string("  Titel: ") + title});
-    for (std::string_view line : body) text += std::string(line) + "\r\n";
+    for (std::string_view line : body)
+        text += std::string(line) + "\r\n";
     return text + "=====\r\n";
 }
 
 class RezKonvReader : public ::testing::Test {
-protected:
+  protected:
     void import(const std::string& text) {
         fx.writeImportFile(text);
         importRezKonv(fx.context);
@@ -113,8 +114,8 @@ TEST_F(RezKonvReader, CategoryValueStartsTwelveCharactersAfterTheMarker) {
 }
 
 TEST_F(RezKonvReader, FieldLinesSharedWithMealMaster) {
-    import(recipeWith({":Note           : 2", ":Erfasser       : Opa", ":Datum          : 01.01.1999",
-                       ":Stichwort      : Winter"}));
+    import(recipeWith({":Note           : 2", ":Erfasser       : Opa",
+                       ":Datum          : 01.01.1999", ":Stichwort      : Winter"}));
     const RecipeHeader header = fx.readTitle("Test");
     EXPECT_EQ(header.rating, 2);
     EXPECT_EQ(fieldText(header.author), "Opa");
