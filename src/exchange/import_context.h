@@ -46,6 +46,9 @@ struct ImportContext {
     bool importAborted = false;  // the user ended the import; stops a series of files
     // Until the real dialog is wired in, a known title is skipped.
     CompareDialog compare = [](std::int32_t, ImportedRecipe) { return int{compareSkip}; };
+    // Reads a RezKonv file through the external converter; used instead of the RezKonv
+    // reader when the settings ask for it and one is given.
+    std::function<void(ImportContext&)> converterImport;
 };
 
 }  // namespace topfland
