@@ -15,7 +15,7 @@ constexpr std::size_t kSectionLength = 75;
 constexpr std::size_t kCategoryValueOffset = 12;
 
 std::string_view from(const std::string& line, std::size_t column) {
-    return column < line.size() ? std::string_view(line).substr(column) : std::string_view();
+    return std::string_view(line).substr(std::min(column, line.size()));
 }
 
 bool allBlank(const std::string& line, std::size_t columns) {

@@ -93,6 +93,13 @@ TEST_F(RezKonvReader, UnitColumns) {
     }
 }
 
+TEST_F(RezKonvReader, BlankLineOfEighteenColumnsIsAnEmptyRow) {
+    import(recipeWith({std::string(18, ' ')}));
+    const RecipeHeader header = fx.readTitle("Test");
+    ASSERT_EQ(header.ingredientCount, 1);
+    EXPECT_EQ(fieldText(fx.row(0).text), "");
+}
+
 TEST_F(RezKonvReader, CommasStayInTextLines) {
     import(recipeWith({"Dann, wenn es kocht"}));
     fx.readTitle("Test");
