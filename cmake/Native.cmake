@@ -1,6 +1,7 @@
 # The native Linux build: the portable core with the POSIX seam, its unit tests, the
 # benchmarks and the command-line tool.
 include(CTest)
+include(${PROJECT_SOURCE_DIR}/cmake/Fuzz.cmake)
 
 find_path(LZO_INCLUDE_DIR lzo/lzo1x.h REQUIRED)
 find_library(LZO_LIBRARY lzo2 REQUIRED)
