@@ -41,9 +41,6 @@ inline constexpr const char* kCategoryFileName = "RUBRIK.DAT";
 inline constexpr const char* kKeywordFileName = "STICHW.DAT";
 inline constexpr const char* kCookbookFileName = "BUCH.DAT";
 
-// Cookbook 0 always collects the imported recipes, whatever name is stored for it.
-inline constexpr const char* kImportCookbookName = "Neu importierte Rezepte";
-
 // The name in a category or keyword slot, without its cookbook byte.
 std::string_view slotName(const NameSlot& slot);
 // The name of a cookbook slot.
@@ -70,10 +67,6 @@ void saveNameTables(Database& db, const NameTables& tables);
 // for a file that cannot be read.
 bool loadCategoryTable(Database& db, NameTables& tables);
 bool loadKeywordTable(Database& db, NameTables& tables);
-// Reads BUCH.DAT and names the cookbooks: slot 0 is always the import cookbook, and when the
-// file exists every unnamed cookbook i from 1 to 99 is called "Buch i+1". False when the
-// file does not exist (then only slot 0 is named).
-bool loadCookbookTable(Database& db, NameTables& tables);
 // Writes BUCH.DAT: the count and the 101 slots; false when the file does not open or the
 // write falls short.
 bool saveCookbookTable(Database& db, const NameTables& tables);
