@@ -22,6 +22,8 @@ constexpr const char* kConfirmText =
     "Wollen Sie wirklich alle Rezepte reorganisieren ?\n Bitte immer erst eine Datensicherung "
     "machen !";
 
+constexpr const char* kUnreadableText = "Die Datenbank kann nicht gelesen werden !";
+
 class Reorganizer {
   public:
     Reorganizer(Database& db, NameTables& tables)
@@ -111,17 +113,21 @@ bool Reorganizer::readOldIndex() {
     auto index = openShared(files_, db_.pathOf(kIndexFileName), OpenMode::readOnly);
     data_ = openShared(files_, db_.pathOf(kDataFileName), OpenMode::readOnly);
     if (!index || !data_) {
-        warn("Die Datenbank kann nicht gelesen werden !");
+        warn(kUnreadableText);
         return false;
     }
-    if (!readInt32(*index, last_) || last_ < 0)
-        return false;  // an empty database
+    dataSize_ = data_->size();
+    const std::int64_t indexSize = index->size();
+    if (!readInt32(*index, last_) || indexSize < 0 || dataSize_ < 0) {
+        warn(kUnreadableText);
+        return false;
+    }
     // A count beyond the entries the file holds names entries that are not there.
-    const std::int64_t held = (index->size() - 4) / kEntrySize;
+    const std::int64_t held = (indexSize - 4) / kEntrySize;
     if (last_ >= held)
         last_ = static_cast<std::int32_t>(held) - 1;
     if (last_ < 0)
-        return false;
+        return false;  // an empty database
     entries_ = allocateEntries(last_);
     if (!entries_) {
         warn("Zu wenig Speicher !");
@@ -129,10 +135,9 @@ bool Reorganizer::readOldIndex() {
     }
     const auto bytes = static_cast<std::size_t>(last_ + 1) * kEntrySize;
     if (!readExactly(*index, entries_.get(), bytes)) {
-        warn("Die Datenbank kann nicht gelesen werden !");
+        warn(kUnreadableText);
         return false;
     }
-    dataSize_ = data_->size();
     return true;
 }
 
@@ -173,6 +178,10 @@ bool Reorganizer::copyEntry(std::int32_t position) {
         case RecordStatus::damaged:
             warn("Rezept " + key + " ist beschädigt und wird nicht übernommen !");
             return true;
+        case RecordStatus::unreadable:
+            // Leaving it out would lose a sound recipe to a passing read error.
+            warn(kUnreadableText);
+            return false;
     }
     const RecipeHeader header = record_.header();
     if (!carriesKeyOf(header, entry)) {

@@ -41,19 +41,42 @@ IngredientLine* StoredRecord::rows() {
     return reinterpret_cast<IngredientLine*>(record.data() + kHeaderSize);
 }
 
+namespace {
+
+RecordStatus readPicturePath(File& data, std::int64_t end, std::int64_t dataSize,
+                             StoredRecord& out) {
+    std::int32_t pathLength = 0;
+    if (end + 4 > dataSize)
+        return RecordStatus::damaged;
+    if (!readInt32(data, pathLength))
+        return RecordStatus::unreadable;
+    if (pathLength < 0 || pathLength >= kPicturePathSize || end + 4 + pathLength > dataSize) {
+        return RecordStatus::damaged;
+    }
+    out.picturePath.resize(static_cast<std::size_t>(pathLength));
+    return readExactly(data, out.picturePath.data(), out.picturePath.size())
+               ? RecordStatus::ok
+               : RecordStatus::unreadable;
+}
+
+}  // namespace
+
 RecordStatus readStoredRecord(File& data, std::int64_t dataSize, const IndexEntry& entry,
                               StoredRecord& out) {
     const std::int64_t offset = entry.dataOffset;
     if (offset < 0 || offset >= dataSize)
         return RecordStatus::outside;
+    if (offset + 4 > dataSize)
+        return RecordStatus::damaged;
     std::int32_t length = 0;
-    if (!data.seek(offset) || !readInt32(data, length) || length <= 0 ||
-        length > kCompressedBufferSize || offset + 4 + length > dataSize) {
+    if (!data.seek(offset) || !readInt32(data, length))
+        return RecordStatus::unreadable;
+    if (length <= 0 || length > kCompressedBufferSize || offset + 4 + length > dataSize) {
         return RecordStatus::damaged;
     }
     out.block.resize(static_cast<std::size_t>(length));
     if (!readExactly(data, out.block.data(), out.block.size()))
-        return RecordStatus::damaged;
+        return RecordStatus::unreadable;
 
     out.record.resize(kMaxRecordSize);
     lzo_uint recordLength = kMaxRecordSize;
@@ -68,17 +91,8 @@ RecordStatus readStoredRecord(File& data, std::int64_t dataSize, const IndexEntr
 
     out.hasPicture = (entry.flags & hasPicture) != 0;
     out.picturePath.clear();
-    if (out.hasPicture) {
-        std::int32_t pathLength = 0;
-        if (!readInt32(data, pathLength) || pathLength < 0 || pathLength >= kPicturePathSize) {
-            return RecordStatus::damaged;
-        }
-        out.picturePath.resize(static_cast<std::size_t>(pathLength));
-        if (!readExactly(data, out.picturePath.data(), out.picturePath.size())) {
-            return RecordStatus::damaged;
-        }
-    }
-    return RecordStatus::ok;
+    return out.hasPicture ? readPicturePath(data, offset + 4 + length, dataSize, out)
+                          : RecordStatus::ok;
 }
 
 bool compressStoredRecord(const StoredRecord& in, std::vector<unsigned char>& block,

@@ -27,8 +27,9 @@ struct StoredRecord {
 
 enum class RecordStatus {
     ok,
-    outside,  // the entry points before the start or past the end of the data file
-    damaged,  // a length, the compressed block or the picture path cannot be right
+    outside,     // the entry points before the start or past the end of the data file
+    damaged,     // a length, the compressed block or the picture path cannot be right
+    unreadable,  // the file did not give bytes it holds: a read error, not damage
 };
 
 // Reads the record the entry names. Every length is checked against the file and the

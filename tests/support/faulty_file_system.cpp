@@ -22,7 +22,9 @@ class FaultyFile : public File {
         return !check(FileOperation::seek) && inner_->seek(offset);
     }
     std::int64_t size() override { return check(FileOperation::size) ? -1 : inner_->size(); }
-    bool flush() override { return !check(FileOperation::flush) && inner_->flush(); }
+    bool flush() override {
+        return !check(FileOperation::flush) && (!files_.syncToDisk || inner_->flush());
+    }
 
   private:
     bool check(FileOperation operation) { return files_.shouldFail(operation, path_); }

@@ -20,6 +20,9 @@ class FaultyFileSystem : public FileSystem {
     // writes move half their bytes, the others report failure. exists is never failed.
     std::function<bool(int number, FileOperation operation, const std::string& path)> fails;
     int operations() const { return count_; }
+    // Whether flush reaches the disk. A test of a process that dies can do without: the
+    // system keeps what a dead process wrote, and thousands of syncs only cost time.
+    bool syncToDisk = true;
 
     std::unique_ptr<File> open(const std::string& path, OpenMode mode, OpenStatus& status) override;
     bool exists(const std::string& path) override;

@@ -54,6 +54,10 @@ std::int32_t replaceSpec(TestDatabase& t, std::int32_t position, const RecipeSpe
     return position;
 }
 
+void PrintTo(const RecipeSnapshot& recipe, std::ostream* out) {
+    *out << recipe.key << " (" << recipe.cookbook << ", " << recipe.flags << ")";
+}
+
 std::vector<RecipeSnapshot> allRecipes(TestDatabase& t) {
     std::vector<RecipeSnapshot> recipes;
     if (!loadIndex(t.db))
@@ -66,6 +70,7 @@ std::vector<RecipeSnapshot> allRecipes(TestDatabase& t) {
                            std::string(fieldText(header.title)), t.db.recordBuffer.data(),
                            t.db.currentPicturePath.data()});
     }
+    t.db.turboMode = false;
     return recipes;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct RecipeSnapshot {
     std::string picture;
     bool operator==(const RecipeSnapshot&) const = default;
 };
+
+void PrintTo(const RecipeSnapshot& recipe, std::ostream* out);
 
 // Every recipe of the database in index order, read afresh from the files.
 std::vector<RecipeSnapshot> allRecipes(TestDatabase& t);
