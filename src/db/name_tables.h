@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace topfland {
@@ -60,6 +62,30 @@ void addKeyword(Database& db, NameTables& tables, const char* name, int cookbook
 // Adds every comma-separated piece of a recipe's category or keyword text.
 void addCategories(Database& db, NameTables& tables, std::string_view text, int cookbook);
 void addKeywords(Database& db, NameTables& tables, std::string_view text, int cookbook);
+// Refills the category and keyword tables from scratch, as the reorganisation does. It
+// empties them and remembers every name it has stored, so that a name met again costs one
+// lookup instead of a pass over a table of thousands; a full table is announced only once.
+class NameCollector {
+  public:
+    NameCollector(Database& db, NameTables& tables);
+    void addCategories(std::string_view text, int cookbook);
+    void addKeywords(std::string_view text, int cookbook);
+
+    struct TableRef;
+
+  private:
+    struct Seen {
+        std::unordered_set<std::string> names;  // cookbook byte and name without case
+        bool full = false;
+    };
+    void collect(TableRef table, Seen& seen, std::string_view name, int cookbook);
+
+    Database& db_;
+    NameTables& tables_;
+    Seen categories_;
+    Seen keywords_;
+};
+
 // Writes RUBRIK.DAT and STICHW.DAT; a file that does not open is skipped.
 void saveNameTables(Database& db, const NameTables& tables);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "common/fixed_text.h"
@@ -59,6 +60,7 @@ class Reorganizer {
     std::int32_t copyLast_ = -1;
     std::int32_t shownOffset_ = -1;  // where the shown recipe went in A.DAT
 
+    std::optional<NameCollector> names_;
     StoredRecord record_;
     std::vector<unsigned char> block_;
     std::vector<unsigned char> workMemory_;
@@ -87,8 +89,7 @@ ReorganizeResult Reorganizer::run() {
     if (!createCopies())
         return result;
 
-    tables_.lastCategory = -1;
-    tables_.lastKeyword = -1;
+    names_.emplace(db_, tables_);
     bool success = copyAll();
     data_.reset();
     success = success && closeCopies() && sortCopyIndex();
@@ -193,8 +194,8 @@ bool Reorganizer::copyEntry(std::int32_t position) {
         warn("Festplatte voll !");
         return false;
     }
-    addCategories(db_, tables_, fieldText(header.category), entry.cookbook);
-    addKeywords(db_, tables_, fieldText(header.keywords), entry.cookbook);
+    names_->addCategories(fieldText(header.category), entry.cookbook);
+    names_->addKeywords(fieldText(header.keywords), entry.cookbook);
     return true;
 }
 

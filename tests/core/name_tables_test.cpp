@@ -111,6 +111,24 @@ TEST_F(NameTablesTest, AFullTableRefusesNewNamesWithItsMessage) {
     }
 }
 
+TEST_F(NameTablesTest, ACollectorRefillsTheTablesByTheSameRulesAndWarnsOnceWhenFull) {
+    addCategory(db, tables, "Alt", 0);
+    NameCollector collector(db, tables);
+    collector.addCategories(" Suppe,SUPPE, suppe", 3);
+    collector.addCategories("Suppe", 4);
+    collector.addKeywords("Eine sehr lange Rubrik mit vierzig Zeich,Eine sehr lange Rubrik mit vie",
+                          0);
+    const std::vector<std::pair<std::string, int>> expected = {{"Suppe", 3}, {"Suppe", 4}};
+    EXPECT_EQ(categoriesOf(tables), expected);
+    EXPECT_EQ(tables.lastKeyword, 0);
+
+    for (int i = 0; i < 15005; ++i)
+        collector.addCategories("Name " + std::to_string(i), 1);
+    EXPECT_EQ(tables.lastCategory, 14998);
+    ASSERT_EQ(fake.ui.messages.size(), 1u);
+    EXPECT_EQ(fake.ui.messages[0].text, "Maximale Rubrikzahl erreicht!");
+}
+
 TEST_F(NameTablesTest, SavedTablesHoldCountAndSlotsAndAreNotShortened) {
     // A longer table from earlier: its tail stays in the file and is ignored.
     std::vector<unsigned char> earlier(4 + 3 * 32, 0xAB);
