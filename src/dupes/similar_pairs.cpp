@@ -1,0 +1,148 @@
+#include "dupes/similar_pairs.h"
+
+#include <algorithm>
+#include <bit>
+#include <unordered_map>
+
+namespace topfland {
+namespace {
+
+inline constexpr int kMaxRowDifference = 2;  // row counts must differ by less than 3
+
+// Recipes keep the number they had when the search started; their position in the index is
+// that number minus the recipes deleted before them.
+class PositionTracker {
+  public:
+    explicit PositionTracker(std::size_t count) : deletedBelow_(count + 1), deleted_(count) {}
+
+    bool isDeleted(std::size_t id) const { return deleted_[id]; }
+    std::int32_t remaining() const {
+        return static_cast<std::int32_t>(deleted_.size()) - deletedCount_;
+    }
+
+    void markDeleted(std::size_t id) {
+        deleted_[id] = true;
+        ++deletedCount_;
+        for (std::size_t k = id + 1; k < deletedBelow_.size(); k += k & (~k + 1)) {
+            ++deletedBelow_[k];
+        }
+    }
+
+    std::int32_t positionOf(std::size_t id) const {
+        std::int32_t before = 0;
+        for (std::size_t k = id; k > 0; k -= k & (~k + 1))
+            before += deletedBelow_[k];
+        return static_cast<std::int32_t>(id) - before;
+    }
+
+  private:
+    std::vector<std::int32_t> deletedBelow_;  // a Fenwick tree over the recipe numbers
+    std::vector<bool> deleted_;
+    std::int32_t deletedCount_ = 0;
+};
+
+// Recipes grouped by row count and by the distance letters they contain; each group lists
+// its recipe numbers in ascending order.
+class RecipeGroups {
+  public:
+    RecipeGroups(std::span<const LetterProfile> profiles, const std::vector<std::uint32_t>& masks) {
+        for (std::size_t id = 0; id < profiles.size(); ++id) {
+            const int rows = profiles[id].rowCount();
+            auto [place, isNew] = groupOf_.try_emplace(keyOf(rows, masks[id]), groups_.size());
+            if (isNew) {
+                groups_.push_back({masks[id], {}});
+                if (byRows_.size() <= static_cast<std::size_t>(rows))
+                    byRows_.resize(rows + 1);
+                byRows_[rows].push_back(place->second);
+            }
+            groups_[place->second].ids.push_back(static_cast<std::uint32_t>(id));
+        }
+    }
+
+    // Appends the recipes numbered above `after` whose row count is `rows` and whose letters
+    // differ from `mask` in fewer letters than the limit allows.
+    void collect(int rows, std::uint32_t mask, float limit, std::uint32_t after,
+                 std::vector<std::uint32_t>& out) const {
+        if (rows < 0 || static_cast<std::size_t>(rows) >= byRows_.size())
+            return;
+        if (limit <= 1.0f) {
+            const auto found = groupOf_.find(keyOf(rows, mask));
+            if (found != groupOf_.end())
+                append(groups_[found->second], after, out);
+            return;
+        }
+        for (const std::size_t g : byRows_[rows]) {
+            if (static_cast<float>(std::popcount(groups_[g].mask ^ mask)) < limit) {
+                append(groups_[g], after, out);
+            }
+        }
+    }
+
+  private:
+    struct Group {
+        std::uint32_t mask;
+        std::vector<std::uint32_t> ids;
+    };
+
+    static std::uint64_t keyOf(int rows, std::uint32_t mask) {
+        return (static_cast<std::uint64_t>(rows) << 32) | mask;
+    }
+
+    static void append(const Group& group, std::uint32_t after, std::vector<std::uint32_t>& out) {
+        out.insert(out.end(), std::upper_bound(group.ids.begin(), group.ids.end(), after),
+                   group.ids.end());
+    }
+
+    std::vector<Group> groups_;
+    std::unordered_map<std::uint64_t, std::size_t> groupOf_;
+    std::vector<std::vector<std::size_t>> byRows_;
+};
+
+}  // namespace
+
+bool visitSimilarPairs(std::span<const LetterProfile> profiles, const std::vector<bool>& marked,
+                       const PairRules& rules, PairVisitor& visitor) {
+    std::vector<std::uint32_t> masks(profiles.size());
+    std::transform(profiles.begin(), profiles.end(), masks.begin(), presentLetters);
+    const RecipeGroups groups(profiles, masks);
+    PositionTracker positions(profiles.size());
+    const int minRows = std::max(rules.minRows, 0);
+    std::vector<std::uint32_t> candidates;
+
+    for (std::uint32_t first = 0; first < profiles.size(); ++first) {
+        if (!marked[first] || positions.isDeleted(first))
+            continue;
+        if (!visitor.startFirst(positions.positionOf(first), positions.remaining()))
+            return false;
+        const int rows = profiles[first].rowCount();
+        if (rows < minRows)
+            continue;
+
+        candidates.clear();
+        for (int other = std::max(rows - kMaxRowDifference, minRows);
+             other <= rows + kMaxRowDifference; ++other) {
+            groups.collect(other, masks[first], rules.limit, first, candidates);
+        }
+        std::sort(candidates.begin(), candidates.end());
+
+        for (const std::uint32_t second : candidates) {
+            if (positions.isDeleted(second))
+                continue;
+            if (!profileDistanceBelow(profiles[first], profiles[second], rules.limit))
+                continue;
+            const CompareResult result =
+                visitor.offer(positions.positionOf(first), positions.positionOf(second));
+            if (result == CompareResult::abort)
+                return false;
+            if (result == CompareResult::keepFirst)
+                positions.markDeleted(second);
+            if (result == CompareResult::deleteFirst) {
+                positions.markDeleted(first);
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace topfland
