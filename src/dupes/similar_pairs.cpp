@@ -41,39 +41,44 @@ class PositionTracker {
     std::int32_t deletedCount_ = 0;
 };
 
-// Recipes grouped by row count and by the distance letters they contain; each group lists
-// its recipe numbers in ascending order.
+// Recipes grouped by row count and by the distance letters they contain. Each group keeps
+// its recipe numbers in ascending order with their letter counts beside them, so that a
+// search streams through memory instead of jumping between 200-byte profiles.
 class RecipeGroups {
   public:
-    RecipeGroups(std::span<const LetterProfile> profiles, const std::vector<std::uint32_t>& masks) {
+    RecipeGroups(std::span<const LetterProfile> profiles, const std::vector<DistanceCounts>& counts,
+                 const std::vector<std::uint32_t>& masks) {
         for (std::size_t id = 0; id < profiles.size(); ++id) {
             const int rows = profiles[id].rowCount();
             auto [place, isNew] = groupOf_.try_emplace(keyOf(rows, masks[id]), groups_.size());
             if (isNew) {
-                groups_.push_back({masks[id], {}});
+                groups_.push_back({masks[id], {}, {}});
                 if (byRows_.size() <= static_cast<std::size_t>(rows))
                     byRows_.resize(rows + 1);
                 byRows_[rows].push_back(place->second);
             }
-            groups_[place->second].ids.push_back(static_cast<std::uint32_t>(id));
+            Group& group = groups_[place->second];
+            group.ids.push_back(static_cast<std::uint32_t>(id));
+            group.counts.push_back(counts[id]);
         }
     }
 
-    // Appends the recipes numbered above `after` whose row count is `rows` and whose letters
-    // differ from `mask` in fewer letters than the limit allows.
-    void collect(int rows, std::uint32_t mask, float limit, std::uint32_t after,
-                 std::vector<std::uint32_t>& out) const {
+    // Appends the recipes numbered above `after` with `rows` rows whose distance to `first`
+    // is below the limit. Groups whose letters differ from `mask` in as many letters as the
+    // limit are passed over whole: each such letter adds exactly 1 to the distance.
+    void collectClose(int rows, std::uint32_t mask, const DistanceCounts& first, float limit,
+                      std::uint32_t after, std::vector<std::uint32_t>& out) const {
         if (rows < 0 || static_cast<std::size_t>(rows) >= byRows_.size())
             return;
         if (limit <= 1.0f) {
             const auto found = groupOf_.find(keyOf(rows, mask));
             if (found != groupOf_.end())
-                append(groups_[found->second], after, out);
+                collectFrom(groups_[found->second], first, limit, after, out);
             return;
         }
         for (const std::size_t g : byRows_[rows]) {
             if (static_cast<float>(std::popcount(groups_[g].mask ^ mask)) < limit) {
-                append(groups_[g], after, out);
+                collectFrom(groups_[g], first, limit, after, out);
             }
         }
     }
@@ -82,15 +87,21 @@ class RecipeGroups {
     struct Group {
         std::uint32_t mask;
         std::vector<std::uint32_t> ids;
+        std::vector<DistanceCounts> counts;
     };
 
     static std::uint64_t keyOf(int rows, std::uint32_t mask) {
         return (static_cast<std::uint64_t>(rows) << 32) | mask;
     }
 
-    static void append(const Group& group, std::uint32_t after, std::vector<std::uint32_t>& out) {
-        out.insert(out.end(), std::upper_bound(group.ids.begin(), group.ids.end(), after),
-                   group.ids.end());
+    static void collectFrom(const Group& group, const DistanceCounts& first, float limit,
+                            std::uint32_t after, std::vector<std::uint32_t>& out) {
+        const auto start = std::upper_bound(group.ids.begin(), group.ids.end(), after);
+        for (auto k = static_cast<std::size_t>(start - group.ids.begin()); k < group.ids.size();
+             ++k) {
+            if (distanceBelow(first, group.counts[k], limit))
+                out.push_back(group.ids[k]);
+        }
     }
 
     std::vector<Group> groups_;
@@ -102,12 +113,14 @@ class RecipeGroups {
 
 bool visitSimilarPairs(std::span<const LetterProfile> profiles, const std::vector<bool>& marked,
                        const PairRules& rules, PairVisitor& visitor) {
+    std::vector<DistanceCounts> counts(profiles.size());
+    std::transform(profiles.begin(), profiles.end(), counts.begin(), distanceCounts);
     std::vector<std::uint32_t> masks(profiles.size());
-    std::transform(profiles.begin(), profiles.end(), masks.begin(), presentLetters);
-    const RecipeGroups groups(profiles, masks);
+    std::transform(counts.begin(), counts.end(), masks.begin(), presentLetters);
+    const RecipeGroups groups(profiles, counts, masks);
     PositionTracker positions(profiles.size());
     const int minRows = std::max(rules.minRows, 0);
-    std::vector<std::uint32_t> candidates;
+    std::vector<std::uint32_t> close;
 
     for (std::uint32_t first = 0; first < profiles.size(); ++first) {
         if (!marked[first] || positions.isDeleted(first))
@@ -118,17 +131,17 @@ bool visitSimilarPairs(std::span<const LetterProfile> profiles, const std::vecto
         if (rows < minRows)
             continue;
 
-        candidates.clear();
+        // The distances do not change while recipes are deleted, so the close recipes can be
+        // found first and then offered in index order.
+        close.clear();
         for (int other = std::max(rows - kMaxRowDifference, minRows);
              other <= rows + kMaxRowDifference; ++other) {
-            groups.collect(other, masks[first], rules.limit, first, candidates);
+            groups.collectClose(other, masks[first], counts[first], rules.limit, first, close);
         }
-        std::sort(candidates.begin(), candidates.end());
+        std::sort(close.begin(), close.end());
 
-        for (const std::uint32_t second : candidates) {
+        for (const std::uint32_t second : close) {
             if (positions.isDeleted(second))
-                continue;
-            if (!profileDistanceBelow(profiles[first], profiles[second], rules.limit))
                 continue;
             const CompareResult result =
                 visitor.offer(positions.positionOf(first), positions.positionOf(second));
