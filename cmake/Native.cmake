@@ -42,3 +42,6 @@ if(TOPFLAND_CLI_SOURCES)
   topfland_target_defaults(topfland-cli)
   target_link_libraries(topfland-cli PRIVATE topfland_core)
 endif()
+
+# The Windows program and its GUI tests, built with mingw-w64 and run under Wine.
+include(${PROJECT_SOURCE_DIR}/cmake/WindowsBuilds.cmake)

@@ -1,3 +1,113 @@
 # The Windows build (mingw-w64): the core again, the Win32 shell, the companion DLLs and
-# the GUI tests.
-message(FATAL_ERROR "The Windows build is not set up yet.")
+# the GUI tests. The native build drives it with the toolchain files of this folder.
+include(CTest)
+enable_language(RC)
+
+set(TOPFLAND_LZO_SOURCE_DIR "" CACHE PATH "Unpacked lzo2 source package (tools/fetch-lzo.sh)")
+set(TOPFLAND_WINE_PREFIX "" CACHE PATH "Wine prefix the GUI tests run in; empty: no tests")
+
+# LZO, compiled from the Debian source package; its own warnings are not ours to fix.
+if(NOT EXISTS "${TOPFLAND_LZO_SOURCE_DIR}/include/lzo/lzo1x.h")
+  message(FATAL_ERROR "TOPFLAND_LZO_SOURCE_DIR must name the lzo2 sources (tools/fetch-lzo.sh)")
+endif()
+file(GLOB LZO_SOURCES ${TOPFLAND_LZO_SOURCE_DIR}/src/*.c)
+add_library(lzo2 STATIC ${LZO_SOURCES})
+target_include_directories(lzo2 SYSTEM PUBLIC ${TOPFLAND_LZO_SOURCE_DIR}/include)
+target_compile_options(lzo2 PRIVATE -w)
+
+add_library(topfland_core STATIC ${TOPFLAND_CORE_SOURCES})
+topfland_target_defaults(topfland_core)
+target_include_directories(topfland_core PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(topfland_core PUBLIC lzo2)
+
+# The resources: menu, accelerators, strings, dialogs, bitmaps, icon. windres reports no
+# dependencies, so every file of the folder counts as one.
+file(GLOB TOPFLAND_RESOURCE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/*)
+set(TOPFLAND_RESOURCE_SCRIPT ${PROJECT_SOURCE_DIR}/resources/topfland.rc)
+set_source_files_properties(${TOPFLAND_RESOURCE_SCRIPT} PROPERTIES
+  OBJECT_DEPENDS "${TOPFLAND_RESOURCE_FILES}")
+add_library(topfland_resources OBJECT ${TOPFLAND_RESOURCE_SCRIPT})
+target_include_directories(topfland_resources PRIVATE ${PROJECT_SOURCE_DIR}/resources)
+
+# The Win32 shell as a library, so that the GUI tests run the program's own code; the
+# program adds only its entry point.
+set(TOPFLAND_ENTRY_POINT ${PROJECT_SOURCE_DIR}/src/app/main_win32.cpp)
+list(REMOVE_ITEM TOPFLAND_SHELL_SOURCES ${TOPFLAND_ENTRY_POINT})
+add_library(topfland_shell STATIC ${TOPFLAND_SHELL_SOURCES})
+topfland_target_defaults(topfland_shell)
+target_include_directories(topfland_shell PUBLIC ${PROJECT_SOURCE_DIR}/src
+                                                 ${PROJECT_SOURCE_DIR}/resources)
+target_compile_definitions(topfland_shell PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX STRICT
+                                                 _WIN32_WINNT=0x0601)
+target_link_libraries(topfland_shell PUBLIC topfland_core comctl32 comdlg32 gdi32 user32)
+
+add_executable(topfland WIN32 ${TOPFLAND_ENTRY_POINT})
+topfland_target_defaults(topfland)
+target_link_libraries(topfland PRIVATE topfland_shell topfland_resources)
+
+# The companion libraries, loaded by name at run time. Their functions use the Windows
+# calling convention and are exported without decoration.
+function(topfland_companion_dll name)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/dll/${name}/*.cpp)
+  add_library(${name} SHARED ${sources})
+  topfland_target_defaults(${name})
+  set_target_properties(${name} PROPERTIES PREFIX "")
+  target_compile_definitions(${name} PRIVATE WIN32_LEAN_AND_MEAN)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    target_link_options(${name} PRIVATE -Wl,--kill-at)
+  endif()
+endfunction()
+topfland_companion_dll(sprech)
+topfland_companion_dll(haken)
+add_dependencies(topfland sprech haken)
+
+if(NOT BUILD_TESTING)
+  return()
+endif()
+
+# GoogleTest from the Debian source, built with this toolchain.
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+# One test program per tests/gui/*_test.cpp, each with the program's resources, run in a
+# folder of its own under Wine. GUI tests share one display, so they run one at a time.
+file(GLOB TOPFLAND_GUI_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/gui/*_test.cpp)
+file(GLOB TOPFLAND_GUI_SUPPORT CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/gui/support/*.cpp)
+add_library(topfland_gui_support STATIC ${TOPFLAND_GUI_SUPPORT})
+topfland_target_defaults(topfland_gui_support)
+target_include_directories(topfland_gui_support PUBLIC ${PROJECT_SOURCE_DIR}/tests/gui)
+target_link_libraries(topfland_gui_support PUBLIC topfland_shell GTest::gtest)
+
+if(TOPFLAND_WINE_PREFIX)
+  include(GoogleTest)
+  set(wine_run ${PROJECT_SOURCE_DIR}/tools/wine-run.sh --prefix=${TOPFLAND_WINE_PREFIX})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${wine_run})
+  add_custom_command(OUTPUT ${TOPFLAND_WINE_PREFIX}/.topfland-prefix-ready
+    COMMAND ${wine_run} --prepare
+    COMMENT "Preparing the Wine prefix for the GUI tests")
+  add_custom_target(wine_prefix ALL DEPENDS ${TOPFLAND_WINE_PREFIX}/.topfland-prefix-ready)
+
+  add_test(NAME gui.display.start COMMAND ${wine_run} --start-display)
+  add_test(NAME gui.display.stop COMMAND ${wine_run} --stop-display)
+  set_tests_properties(gui.display.start PROPERTIES FIXTURES_SETUP wine_display)
+  set_tests_properties(gui.display.stop PROPERTIES FIXTURES_CLEANUP wine_display)
+endif()
+
+foreach(test_source ${TOPFLAND_GUI_TESTS})
+  get_filename_component(test_name ${test_source} NAME_WE)
+  add_executable(gui_${test_name} ${test_source})
+  topfland_target_defaults(gui_${test_name})
+  target_link_libraries(gui_${test_name} PRIVATE topfland_gui_support topfland_resources
+                                                 GTest::gtest_main)
+  add_dependencies(gui_${test_name} sprech haken)
+  if(TOPFLAND_WINE_PREFIX)
+    set(work_dir ${CMAKE_BINARY_DIR}/gui-work/${test_name})
+    file(MAKE_DIRECTORY ${work_dir})
+    gtest_discover_tests(gui_${test_name}
+      TEST_PREFIX "gui."
+      WORKING_DIRECTORY ${work_dir}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 300
+      PROPERTIES TIMEOUT 180 FIXTURES_REQUIRED wine_display RESOURCE_LOCK wine_display)
+  endif()
+endforeach()

@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
 
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja
-cmake --build "$build"
+cmake --build "$build" -j "${JOBS:-$(nproc)}"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

@@ -20,7 +20,8 @@ inline int compareNoCase(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < n; ++i) {
         const int ca = toLowerAscii(static_cast<unsigned char>(a[i]));
         const int cb = toLowerAscii(static_cast<unsigned char>(b[i]));
-        if (ca != cb) return ca - cb;
+        if (ca != cb)
+            return ca - cb;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }

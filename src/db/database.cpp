@@ -11,7 +11,7 @@ Database::Database(Platform& platform, std::string folder)
       currentRows(kMaxIngredientRows),
       recordBuffer(kMaxRecordSize),
       workText(kMaxRecordSize),
-      compressedBuffer(kCompressedBufferSize),
+      compressedBuffer(kCompressionBound),
       lzoWorkMemory(kLzoWorkMemorySize) {}
 
 }  // namespace topfland

@@ -40,7 +40,7 @@ struct Database {
     RecipeHeader workHeader{};
     std::vector<char> workText;  // kMaxRecordSize bytes
 
-    std::vector<unsigned char> compressedBuffer;  // kCompressedBufferSize bytes
+    std::vector<unsigned char> compressedBuffer;  // kCompressionBound bytes
     std::vector<unsigned char> lzoWorkMemory;     // kLzoWorkMemorySize bytes, zeroed
 
     // Called by readRecipe before it replaces the shown recipe, so that the picture window

@@ -11,10 +11,13 @@ static_assert(std::endian::native == std::endian::little,
               "the database files are little-endian and read as plain bytes");
 
 inline constexpr int kMaxIngredientRows = 1000;
-inline constexpr int kMaxRecordSize = 65000;          // uncompressed record, also recordBuffer
-inline constexpr int kCompressedBufferSize = 65024;   // one compressed block
+inline constexpr int kMaxRecordSize = 65000;         // uncompressed record, also recordBuffer
+inline constexpr int kCompressedBufferSize = 65024;  // one compressed block
 inline constexpr int kLzoWorkMemorySize = 65536;
-inline constexpr int kPicturePathSize = 256;          // 255 characters and the NUL
+// What LZO1X-1 may make of a whole record in the worst case; only blocks up to
+// kCompressedBufferSize are ever written, but the compressor needs the room to find out.
+inline constexpr int kCompressionBound = kMaxRecordSize + kMaxRecordSize / 16 + 64 + 3;
+inline constexpr int kPicturePathSize = 256;  // 255 characters and the NUL
 
 #pragma pack(push, 1)
 

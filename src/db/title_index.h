@@ -19,11 +19,20 @@ void makeTitleKey(char* text);
 void formTitleKey(const char* title, char (&key)[68]);
 
 void ensureIndexCapacity(Database& db);
+// Reads the count of the open index file into lastEntry. A count that claims more entries
+// than the file holds, or is below -1, is damage: the index keeps the entries that are
+// really there, and the user hears about it.
+bool readCount(Database& db, File& file);
 bool loadIndex(Database& db);
 bool writeIndex(Database& db);
 bool findTitle(Database& db, const RecipeHeader& header, std::int32_t& position);
 bool findMarked(Database& db, std::int32_t& position, Direction direction);
 bool deleteEntry(Database& db, std::int32_t& position);
-std::int32_t insertEntry(Database& db, const char* title);
+// Puts a new entry for the title, built in currentEntry from its cookbook and flags, at its
+// sorted place in the loaded index and answers that place. dataOffset is where the
+// recipe's record lies in TOPFLAND.DAT. The caller writes the index.
+std::int32_t insertEntry(Database& db, const char* title, std::int32_t dataOffset);
+// Removes the entry at the position from the loaded index without writing it.
+void removeEntry(Database& db, std::int32_t position);
 
 }  // namespace topfland

@@ -15,7 +15,7 @@ namespace {
 constexpr off_t kLockOffset = 0x7FFFFFF0;
 
 class PosixFile : public File {
-public:
+  public:
     explicit PosixFile(int fd) : fd_(fd) {}
     ~PosixFile() override { ::close(fd_); }
     PosixFile(const PosixFile&) = delete;
@@ -40,14 +40,16 @@ public:
     }
     bool flush() override { return ::fsync(fd_) == 0; }
 
-private:
+  private:
     template <typename Step>
     static std::size_t transfer(std::size_t size, Step step) {
         std::size_t done = 0;
         while (done < size) {
             const ssize_t n = step(done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
             done += static_cast<std::size_t>(n);
         }
         return done;
@@ -57,13 +59,13 @@ private:
 };
 
 class PosixLock : public FileLock {
-public:
+  public:
     explicit PosixLock(int fd) : fd_(fd) {}
     ~PosixLock() override { ::close(fd_); }  // closing the description releases the lock
     PosixLock(const PosixLock&) = delete;
     PosixLock& operator=(const PosixLock&) = delete;
 
-private:
+  private:
     int fd_;
 };
 
@@ -73,9 +75,15 @@ std::unique_ptr<File> PosixFileSystem::open(const std::string& path, OpenMode mo
                                             OpenStatus& status) {
     int flags = O_CLOEXEC;
     switch (mode) {
-        case OpenMode::readWrite: flags |= O_RDWR; break;
-        case OpenMode::readOnly: flags |= O_RDONLY; break;
-        case OpenMode::create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+        case OpenMode::readWrite:
+            flags |= O_RDWR;
+            break;
+        case OpenMode::readOnly:
+            flags |= O_RDONLY;
+            break;
+        case OpenMode::create:
+            flags |= O_RDWR | O_CREAT | O_TRUNC;
+            break;
     }
     const int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0) {
@@ -100,7 +108,8 @@ bool PosixFileSystem::rename(const std::string& from, const std::string& to) {
 
 std::unique_ptr<FileLock> PosixFileSystem::lock(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (fd < 0)
+        return nullptr;
     // An open-file-description lock belongs to this descriptor alone, so closing other
     // descriptors of the same file inside the locked span does not drop it.
     struct flock range {};

@@ -6,7 +6,7 @@
 namespace topfland {
 
 class PosixFileSystem : public FileSystem {
-public:
+  public:
     std::unique_ptr<File> open(const std::string& path, OpenMode mode, OpenStatus& status) override;
     bool exists(const std::string& path) override;
     bool remove(const std::string& path) override;

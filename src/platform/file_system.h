@@ -10,7 +10,7 @@
 namespace topfland {
 
 class File {
-public:
+  public:
     virtual ~File() = default;
     // Reads or writes at the current position; the result is the number of bytes moved.
     virtual std::size_t read(void* data, std::size_t size) = 0;
@@ -24,7 +24,7 @@ public:
 
 // Held while alive: an exclusive lock on a database, shared by all instances of the program.
 class FileLock {
-public:
+  public:
     virtual ~FileLock() = default;
 };
 
@@ -42,7 +42,7 @@ enum class OpenStatus {
 };
 
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
     virtual std::unique_ptr<File> open(const std::string& path, OpenMode mode,
                                        OpenStatus& status) = 0;

@@ -12,17 +12,17 @@ namespace topfland {
 inline constexpr const char* kProgramCaption = "Topfland, V3.62";
 
 enum class MessageKind {
-    warning,          // exclamation icon, OK
-    information,      // information icon, OK
-    error,            // stop icon, OK
-    question,         // question icon, Yes and No, Yes the default
+    warning,              // exclamation icon, OK
+    information,          // information icon, OK
+    error,                // stop icon, OK
+    question,             // question icon, Yes and No, Yes the default
     destructiveQuestion,  // question icon, Yes and No, No the default
 };
 
 enum class MessageAnswer { ok, yes, no };
 
 class Interaction {
-public:
+  public:
     virtual ~Interaction() = default;
     virtual MessageAnswer showMessage(std::string_view text, MessageKind kind) = 0;
     virtual void beep() = 0;
@@ -32,6 +32,8 @@ public:
     virtual void showCounter(long count) = 0;
     // Wait cursor on or off around work that blocks the window.
     virtual void setBusy(bool busy) = 0;
+    // Tells the user why the program cannot go on, and ends it.
+    [[noreturn]] virtual void fatalExit(std::string_view text);
 };
 
 // Today's date, as the user's clock has it.
@@ -42,21 +44,21 @@ struct CalendarDate {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual CalendarDate today() = 0;
 };
 
 // Diagnostic output for developers (the debugger output on Windows, stderr elsewhere).
 class Trace {
-public:
+  public:
     virtual ~Trace() = default;
     virtual void write(std::string_view text) = 0;
 };
 
 // Turns text in the DOS code page (850) into Windows-1252, in place.
 class Codepage {
-public:
+  public:
     virtual ~Codepage() = default;
     virtual void oemToAnsi(char* text, std::size_t length) = 0;
 };

@@ -26,7 +26,9 @@ TEST(LetterCase, OnlyAsciiLettersFold) {
         const char* b;
         int sign;
     } cases[] = {
-        {"Apfel", "apfel", 0}, {"apfel", "apfelkuchen", -1}, {"b", "A", 1},
+        {"Apfel", "apfel", 0},
+        {"apfel", "apfelkuchen", -1},
+        {"b", "A", 1},
         {"\xC4pfel", "\xE4pfel", -1},  // Ä and ä are different bytes and stay so
     };
     for (const Case& c : cases) {

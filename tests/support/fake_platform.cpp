@@ -43,7 +43,8 @@ void GermanCodepage::oemToAnsi(char* text, std::size_t length) {
 
 TempFolder::TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "topfland-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
+    if (!mkdtemp(pattern.data()))
+        std::abort();
     path_ = pattern + "/";
 }
 
@@ -59,7 +60,8 @@ std::vector<unsigned char> readWholeFile(const std::string& path) {
 
 void writeWholeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 void writeWholeFile(const std::string& path, std::string_view text) {

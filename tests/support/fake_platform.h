@@ -17,7 +17,7 @@ struct RecordedMessage {
 };
 
 class FakeInteraction : public Interaction {
-public:
+  public:
     MessageAnswer showMessage(std::string_view text, MessageKind kind) override;
     void beep() override { ++beeps; }
     bool progressTick(int percent) override;
@@ -34,26 +34,26 @@ public:
 };
 
 class FixedClock : public Clock {
-public:
+  public:
     CalendarDate today() override { return date; }
     CalendarDate date{15, 12, 2026};
 };
 
 class RecordingTrace : public Trace {
-public:
+  public:
     void write(std::string_view text) override { lines.emplace_back(text); }
     std::vector<std::string> lines;
 };
 
 // Code page 850 to 1252 for the characters German text uses; others stay as they are.
 class GermanCodepage : public Codepage {
-public:
+  public:
     void oemToAnsi(char* text, std::size_t length) override;
 };
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -62,7 +62,7 @@ public:
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + name; }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -1,0 +1,2 @@
+#include <windows.h>
+extern "C" __declspec(dllexport) void WINAPI CvtCreate() {}
