@@ -1,0 +1,142 @@
+#include "exchange/text_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/fake_platform.h"
+
+namespace topfland {
+namespace {
+
+TEST(SplitAtBreak, BreaksAtTheLastBlankOrCommaBeforeTheWidth) {
+    std::string text = "Zwiebel, fein gehackt und in Ringe geschnitten";
+    std::string rest = "old";
+    ASSERT_TRUE(splitAtBreak(text, 27, rest));
+    EXPECT_EQ(text, "Zwiebel, fein gehackt und");
+    EXPECT_EQ(rest, "in Ringe geschnitten");
+}
+
+TEST(SplitAtBreak, FortyCharactersBreakAtIndexTwenty) {
+    std::string text = std::string(20, 'a') + "," + std::string(19, 'b');
+    std::string rest;
+    ASSERT_TRUE(splitAtBreak(text, 27, rest));
+    EXPECT_EQ(text, std::string(20, 'a'));
+    EXPECT_EQ(rest, std::string(19, 'b'));
+}
+
+TEST(SplitAtBreak, RestIsCutToOneLessThanTheWidth) {
+    std::string text = "ab " + std::string(60, 'c');
+    std::string rest;
+    ASSERT_TRUE(splitAtBreak(text, 27, rest));
+    EXPECT_EQ(text, "ab");
+    EXPECT_EQ(rest, std::string(26, 'c'));
+}
+
+TEST(SplitAtBreak, FittingTextAndTextWithoutBreak) {
+    std::string fitting(27, 'a');
+    std::string rest = "untouched";
+    EXPECT_FALSE(splitAtBreak(fitting, 27, rest));
+    EXPECT_EQ(rest, "untouched");
+    EXPECT_EQ(fitting, std::string(27, 'a'));
+
+    std::string unbroken = " " + std::string(40, 'a');  // a blank at index 0 does not count
+    EXPECT_FALSE(splitAtBreak(unbroken, 27, rest));
+    EXPECT_EQ(rest, "");
+    EXPECT_EQ(unbroken.size(), 41u);
+}
+
+TEST(ReplaceHashWithComma, ReplacesEveryHashUpToTheEnd) {
+    char text[16] = "a#b##c";
+    replaceHashWithComma(text, sizeof text);
+    EXPECT_STREQ(text, "a,b,,c");
+    char unterminated[3] = {'#', '#', '#'};
+    replaceHashWithComma(unterminated, sizeof unterminated);
+    EXPECT_EQ(std::string(unterminated, 3), ",,,");
+}
+
+TEST(FormatToday, DayMonthYearWithLeadingZeros) {
+    testing::FixedClock clock;
+    clock.date = {5, 3, 2017};
+    char text[12];
+    CalendarDate parts;
+    formatToday(clock, text, &parts);
+    EXPECT_STREQ(text, "05.03.2017");
+    EXPECT_EQ(parts.day, 5);
+    EXPECT_EQ(parts.month, 3);
+    EXPECT_EQ(parts.year, 2017);
+
+    clock.date = {31, 12, 123456};  // stays inside the buffer whatever the clock says
+    formatToday(clock, text);
+    EXPECT_STREQ(text, "31.12.12345");
+}
+
+TEST(WrapText, OneLongWordBreaksInFrontOfItsSeventySeventhLetter) {
+    std::string text(100, 'a');
+    wrapText(text, 75);
+    EXPECT_EQ(text, std::string(76, 'a') + "\r\n" + std::string(24, 'a'));
+}
+
+TEST(WrapText, AfterALineEndTheLineHoldsOneCharacterLess) {
+    std::string text = "x\r\n" + std::string(100, 'a');
+    wrapText(text, 75);
+    EXPECT_EQ(text, "x\r\n" + std::string(75, 'a') + "\r\n" + std::string(25, 'a'));
+}
+
+TEST(WrapText, WordsBreakAtTheLastBlankWhichDisappears) {
+    std::string words;
+    for (int i = 0; i < 12; ++i)
+        words += "Wort" + std::to_string(i) + "xx ";  // 8 each
+    words += "Ende";
+    std::string text = words;
+    wrapText(text, 75);
+    // 76 characters fit the first line; the blank at index 71 is the last one among them.
+    EXPECT_EQ(text, words.substr(0, 71) + "\r\n" + words.substr(72));
+}
+
+TEST(WrapText, OtherBreakCharactersStartTheNextLine) {
+    std::string text = std::string(70, 'a') + "-" + std::string(20, 'b');
+    wrapText(text, 75);
+    EXPECT_EQ(text, std::string(70, 'a') + "\r\n-" + std::string(20, 'b'));
+}
+
+TEST(WrapText, ShortLinesAndEmptyTextStay) {
+    for (std::string text :
+         {std::string(), std::string("kurz"), std::string("a\r\nb\r\n"), std::string(76, 'a')}) {
+        const std::string before = text;
+        wrapText(text, 75);
+        EXPECT_EQ(text, before);
+    }
+}
+
+TEST(WrapText, LongTextsKeepEveryCharacterAndShortLines) {
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += (i % 7 == 0) ? "Mehl, " : "und-so/weiter ";
+    std::string original = text;
+    wrapText(text, 75);
+    std::string withoutBreaks;
+    std::size_t line = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && text[i + 1] == '\n') {
+            EXPECT_LE(line, 77u);
+            line = 0;
+            ++i;
+            continue;
+        }
+        ++line;
+        withoutBreaks += text[i];
+    }
+    // Only blanks that became line ends are missing.
+    std::string originalWithoutBlanks, resultWithoutBlanks;
+    for (char c : original)
+        if (c != ' ')
+            originalWithoutBlanks += c;
+    for (char c : withoutBreaks)
+        if (c != ' ')
+            resultWithoutBlanks += c;
+    EXPECT_EQ(resultWithoutBlanks, originalWithoutBlanks);
+}
+
+}  // namespace
+}  // namespace topfland
