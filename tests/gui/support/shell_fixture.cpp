@@ -6,6 +6,9 @@
 
 #include "app/message_loop_win32.h"
 #include "app/startup_win32.h"
+#include "common/fixed_text.h"
+#include "db/open_database.h"
+#include "db/record_store.h"
 
 namespace topfland::gui {
 
@@ -105,6 +108,29 @@ int ShellTest::takePostedCommand() {
     if (!PeekMessageA(&message, shell->windows.viewPane, WM_COMMAND, WM_COMMAND, PM_REMOVE))
         return 0;
     return LOWORD(message.wParam);
+}
+
+void ShellTest::storeRecipes(const std::vector<RecipeSeed>& recipes) {
+    Win32FileSystem files;
+    const HWND noWindow = nullptr;
+    Win32Interaction ui(noWindow);
+    Win32Clock clock;
+    Win32Trace trace;
+    Win32Codepage codepage;
+    Platform platform{files, ui, clock, trace, codepage};
+    Database db(platform, folder.path());
+    NameTables names;
+    ASSERT_TRUE(openDatabase(db, names).ok);
+    for (const RecipeSeed& seed : recipes) {
+        RecipeHeader header{};
+        setFieldText(header.title, seed.title);
+        std::vector<char> text(kMaxRecordSize);
+        setFieldText(reinterpret_cast<char(&)[kMaxRecordSize]>(*text.data()), seed.text);
+        db.currentEntry = IndexEntry{};
+        db.currentEntry.cookbook = seed.cookbook;
+        std::int32_t position = 0;
+        ASSERT_TRUE(storeRecipe(db, text.data(), position, header, true));
+    }
 }
 
 void ShellTest::writeSettings(const std::string& text) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,12 @@ class MessageBoxCatcher {
     HWND lastBox_ = nullptr;
 };
 
+struct RecipeSeed {
+    const char* title;
+    std::uint16_t cookbook = 0;
+    const char* text = "";
+};
+
 class ShellTest : public ::testing::Test {
   protected:
     ~ShellTest() override;
@@ -64,6 +71,8 @@ class ShellTest : public ::testing::Test {
     void close();
     // A posted command waiting for the view pane, or 0; it is taken from the queue.
     int takePostedCommand();
+    // Stores recipes in the folder's database before the start, as another instance would.
+    void storeRecipes(const std::vector<RecipeSeed>& recipes);
     // Writes TOPFLAND.INI before the start.
     void writeSettings(const std::string& text);
 
