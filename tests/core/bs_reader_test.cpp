@@ -134,6 +134,15 @@ TEST_F(BsReader, PreparationTextParagraphsAndLongLines) {
                              std::string(20, 'b') + "\r\n");
 }
 
+TEST_F(BsReader, OverLongLinesAreReadInPiecesOfTheLineBuffer) {
+    // The second piece of a 124-character line is a line of its own: "xZBy..." is taken as
+    // preparation text by its second and third character, "aaaa..." is ignored.
+    const std::string first = std::string(60, 'a') + " " + std::string(36, 'b');  // 97
+    importOne({"#ZB " + first + "xZB Rest", "#ZB " + first + "aaaaaaaa"});
+    EXPECT_EQ(fx.text(), std::string(60, 'a') + "\r\n" + std::string(36, 'b') + "\r\nRest\r\n" +
+                             std::string(60, 'a') + "\r\n" + std::string(36, 'b') + "\r\n");
+}
+
 TEST_F(BsReader, LinesBeforeTheFirstTitleAreDropped) {
     import(crlfLines({"#ZT 2 EL Zucker", "#ZB Text", "#T1 Echt", "#ZB Echt."}));
     EXPECT_EQ(fx.count(), 1);
