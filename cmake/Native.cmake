@@ -46,6 +46,8 @@ if(TOPFLAND_CLI_SOURCES)
   add_executable(topfland-cli ${TOPFLAND_CLI_SOURCES})
   topfland_target_defaults(topfland-cli)
   target_link_libraries(topfland-cli PRIVATE topfland_core)
+  add_test(NAME cli.round_trip
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/cli/round_trip.sh $<TARGET_FILE:topfland-cli>)
 endif()
 
 # The Windows program and its GUI tests, built with mingw-w64 and run under Wine.
