@@ -76,14 +76,14 @@ void placeLuminance(const std::uint8_t samples[64], std::uint8_t* pixel, std::si
 }
 
 // Writes a colour block into one byte of the pixels it covers, each sample spread over
-// horizontal x vertical pixels.
-void placeColour(const std::uint8_t samples[64], std::uint8_t* pixel, std::size_t stride,
-                 int horizontal, int vertical) {
+// Wide x High pixels.
+template <int Wide, int High>
+void placeColour(const std::uint8_t samples[64], std::uint8_t* pixel, std::size_t stride) {
     for (int i = 0; i < 8; ++i) {
-        for (int dv = 0; dv < vertical; ++dv, pixel += stride) {
+        for (int dv = 0; dv < High; ++dv, pixel += stride) {
             std::uint8_t* out = pixel;
             for (int j = 0; j < 8; ++j) {
-                for (int dh = 0; dh < horizontal; ++dh, out += 3)
+                for (int dh = 0; dh < Wide; ++dh, out += 3)
                     *out = samples[8 * i + j];
             }
         }
@@ -107,6 +107,12 @@ class ScanDecoder {
             mcuWide_ = state.components[0].horizontal;
             mcuHigh_ = state.components[0].vertical;
         }
+        const int layout = state.componentCount == 1 ? 0 : 2 * mcuHigh_ + mcuWide_;
+        decodeMcu_ = layout == 0   ? &ScanDecoder::decodeGreyMcu
+                     : layout == 3 ? &ScanDecoder::decodeColourMcu<1, 1>
+                     : layout == 4 ? &ScanDecoder::decodeColourMcu<2, 1>
+                     : layout == 5 ? &ScanDecoder::decodeColourMcu<1, 2>
+                                   : &ScanDecoder::decodeColourMcu<2, 2>;
     }
 
     ScanResult run(std::uint8_t* rows, const CancelKeyCheck& checkCancelKey) {
@@ -123,8 +129,8 @@ class ScanDecoder {
                         return ScanResult::cutShort;
                     countdown = state_.restartInterval;
                 }
-                decodeMcu(rows + static_cast<std::size_t>(b) * 8 * stride_ +
-                          static_cast<std::size_t>(c) * 8 * 3);
+                (this->*decodeMcu_)(rows + static_cast<std::size_t>(b) * 8 * stride_ +
+                                    static_cast<std::size_t>(c) * 8 * 3);
                 if (bits_.ranPastData() && !canResume())
                     return ScanResult::cutShort;
                 --countdown;
@@ -149,17 +155,25 @@ class ScanDecoder {
         return state_.restartInterval != 0 && code >= marker::rst0 && code <= marker::rst7;
     }
 
-    void decodeMcu(std::uint8_t* mcu) {
+    void decodeGreyMcu(std::uint8_t* mcu) {
         std::uint8_t samples[64];
-        for (int v = 0; v < mcuHigh_; ++v) {
-            for (int h = 0; h < mcuWide_; ++h) {
+        decodeBlock(bits_, tables_[0], samples);
+        placeLuminance(samples, mcu, stride_);
+    }
+
+    // Luminance in Wide x High blocks, then one block of each colour difference.
+    template <int Wide, int High>
+    void decodeColourMcu(std::uint8_t* mcu) {
+        std::uint8_t samples[64];
+        for (int v = 0; v < High; ++v) {
+            for (int h = 0; h < Wide; ++h) {
                 decodeBlock(bits_, tables_[0], samples);
                 placeLuminance(samples, mcu + 8 * (v * stride_ + 3 * h), stride_);
             }
         }
-        for (int i = 1; i < state_.componentCount; ++i) {
+        for (int i = 1; i <= 2; ++i) {
             decodeBlock(bits_, tables_[i], samples);
-            placeColour(samples, mcu + i, stride_, mcuWide_, mcuHigh_);
+            placeColour<Wide, High>(samples, mcu + i, stride_);
         }
     }
 
@@ -170,6 +184,7 @@ class ScanDecoder {
     ComponentTables tables_[kMaxJpegComponents] = {};
     int mcuWide_ = 1;
     int mcuHigh_ = 1;
+    void (ScanDecoder::*decodeMcu_)(std::uint8_t* mcu) = nullptr;
 };
 
 }  // namespace
