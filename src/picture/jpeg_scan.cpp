@@ -15,11 +15,6 @@ constexpr int kNaturalOrder[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 2
                                    35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
                                    58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
-// A value of t bits as a signed difference: the lower half of the range is negative.
-inline int extend(int value, int bits) {
-    return value < (1 << (bits - 1)) ? value - (1 << bits) + 1 : value;
-}
-
 // What one scan component decodes with.
 struct ComponentTables {
     const HuffmanTable* dc;
@@ -37,28 +32,39 @@ void decodeBlock(EntropyBitReader& bits, ComponentTables& tables, std::uint8_t s
     const int category = bits.decode(*tables.dc);
     // Categories above 15 exist only in damaged files; they add nothing.
     const int difference =
-        category > 0 && category < 16 ? extend(bits.take(category), category) : 0;
+        category > 0 && category < 16 ? extendSigned(bits.take(category), category) : 0;
     tables.predictor = static_cast<std::int16_t>(tables.predictor + difference);
     coefficients[0] = static_cast<std::int16_t>(tables.predictor * quant[0]);
 
     bool anyAc = false;
+    const HuffmanTable& ac = *tables.ac;
     for (int k = 1; k < 64; ++k) {
         bits.ensure();
-        const int runAndSize = bits.decode(*tables.ac);
-        const int size = runAndSize & 15;
-        const int run = runAndSize >> 4;
-        if (size != 0) {
-            k += run;
-            if (k > 63)
-                break;  // a run past the block: damaged data
-            const int value = extend(bits.take(size), size);
-            coefficients[kNaturalOrder[k]] = static_cast<std::int16_t>(value * quant[k]);
-            anyAc = true;
-        } else if (run == 15) {
-            k += 15;
+        const HuffmanTable::ShortCoefficient& known =
+            ac.shortCoefficients[bits.peek(kHuffmanLookaheadBits)];
+        int value = 0;
+        if (known.bits != 0) {
+            // The common case: code and value in one look.
+            bits.skip(known.bits);
+            k += known.run;
+            value = known.value;
         } else {
-            break;
+            const int runAndSize = bits.decode(ac);
+            const int size = runAndSize & 15;
+            const int run = runAndSize >> 4;
+            if (size == 0) {
+                if (run != 15)
+                    break;  // end of block
+                k += 15;    // sixteen zeros
+                continue;
+            }
+            k += run;
+            value = extendSigned(bits.take(size), size);
         }
+        if (k > 63)
+            break;  // a run past the block: damaged data
+        coefficients[kNaturalOrder[k]] = static_cast<std::int16_t>(value * quant[k]);
+        anyAc = true;
     }
     if (anyAc) {
         inverseDct(coefficients, samples);
