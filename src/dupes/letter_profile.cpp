@@ -39,9 +39,7 @@ bool startsSourceNotes(const IngredientLine& row) {
 }
 
 // The relative difference of one letter, in single precision like the sum it goes into.
-float letterTerm(const LetterProfile& a, const LetterProfile& b, char letter) {
-    const int x = a.counts[static_cast<unsigned char>(letter)];
-    const int y = b.counts[static_cast<unsigned char>(letter)];
+float letterTerm(int x, int y) {
     if (x + y == 0)
         return 0.0f;
     return static_cast<float>(x > y ? x - y : y - x) / static_cast<float>(x + y);
@@ -65,31 +63,43 @@ LetterProfile computeLetterProfile(const RecipeHeader& header, std::span<const I
     return profile;
 }
 
+DistanceCounts distanceCounts(const LetterProfile& profile) {
+    DistanceCounts counts{};
+    for (std::size_t k = 0; k < kDistanceLetters.size(); ++k) {
+        counts[k] = profile.counts[static_cast<unsigned char>(kDistanceLetters[k])];
+    }
+    return counts;
+}
+
 float profileDistance(const LetterProfile& a, const LetterProfile& b) {
+    const DistanceCounts x = distanceCounts(a), y = distanceCounts(b);
     float distance = 0.0f;
-    for (const char letter : kDistanceLetters)
-        distance += letterTerm(a, b, letter);
+    for (std::size_t k = 0; k < x.size(); ++k)
+        distance += letterTerm(x[k], y[k]);
     return distance;
 }
 
 bool profileDistanceBelow(const LetterProfile& a, const LetterProfile& b, float limit) {
+    return distanceBelow(distanceCounts(a), distanceCounts(b), limit);
+}
+
+bool distanceBelow(const DistanceCounts& a, const DistanceCounts& b, float limit) {
     // Every term is at least 0, so the running sum never falls: once it has reached the
     // limit, the final sum cannot be below it.
     float distance = 0.0f;
-    for (const char letter : kDistanceLetters) {
-        distance += letterTerm(a, b, letter);
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        distance += letterTerm(a[k], b[k]);
         if (!(distance < limit))
             return false;
     }
     return true;
 }
 
-std::uint32_t presentLetters(const LetterProfile& profile) {
+std::uint32_t presentLetters(const DistanceCounts& counts) {
     std::uint32_t mask = 0;
-    for (std::size_t k = 0; k < kDistanceLetters.size(); ++k) {
-        if (profile.counts[static_cast<unsigned char>(kDistanceLetters[k])] != 0) {
+    for (std::size_t k = 0; k < counts.size(); ++k) {
+        if (counts[k] != 0)
             mask |= 1u << k;
-        }
     }
     return mask;
 }

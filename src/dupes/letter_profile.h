@@ -42,8 +42,15 @@ float profileDistance(const LetterProfile& a, const LetterProfile& b);
 // profileDistance(a, b) < limit, but stops summing as soon as the answer is known.
 bool profileDistanceBelow(const LetterProfile& a, const LetterProfile& b, float limit);
 
+// The counts of the distance letters in the order of kDistanceLetters: all the distance
+// needs of a profile, in 44 bytes instead of 200.
+using DistanceCounts = std::array<std::int16_t, kDistanceLetters.size()>;
+DistanceCounts distanceCounts(const LetterProfile& profile);
+// The same answer as profileDistanceBelow, from the counts alone.
+bool distanceBelow(const DistanceCounts& a, const DistanceCounts& b, float limit);
+
 // Bit k set when letter k of kDistanceLetters occurs at all. A letter that occurs in one
 // profile and not in the other adds exactly 1 to their distance.
-std::uint32_t presentLetters(const LetterProfile& profile);
+std::uint32_t presentLetters(const DistanceCounts& counts);
 
 }  // namespace topfland

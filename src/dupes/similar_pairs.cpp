@@ -4,6 +4,8 @@
 #include <bit>
 #include <unordered_map>
 
+#include "dupes/letter_fingerprint.h"
+
 namespace topfland {
 namespace {
 
@@ -41,56 +43,99 @@ class PositionTracker {
     std::int32_t deletedCount_ = 0;
 };
 
-// Recipes grouped by row count and by the distance letters they contain; each group lists
-// its recipe numbers in ascending order.
+// What the search keeps of each recipe.
+struct RecipeKeys {
+    int rows;
+    std::uint32_t letters;  // presentLetters
+    DistanceCounts counts;
+    LetterFingerprint fingerprint;
+};
+
+std::vector<RecipeKeys> keysOf(std::span<const LetterProfile> profiles) {
+    std::vector<DistanceCounts> counts(profiles.size());
+    std::transform(profiles.begin(), profiles.end(), counts.begin(), distanceCounts);
+    const ReferenceCounts reference = referenceCounts(counts);
+    std::vector<RecipeKeys> keys(profiles.size());
+    for (std::size_t id = 0; id < profiles.size(); ++id) {
+        keys[id] = {profiles[id].rowCount(), presentLetters(counts[id]), counts[id],
+                    letterFingerprint(counts[id], reference)};
+    }
+    return keys;
+}
+
+// The limit and what follows from it for the search.
+struct Closeness {
+    explicit Closeness(float limit) : limit(limit), gap(certainGap(limit)) {}
+    float limit;
+    int gap;  // fingerprints this far apart are never below the limit
+};
+
+// Recipes grouped by row count and by the distance letters they contain. Each group keeps
+// its recipe numbers in ascending order with their fingerprints and letter counts beside
+// them, so that a search streams through memory instead of jumping between profiles.
 class RecipeGroups {
   public:
-    RecipeGroups(std::span<const LetterProfile> profiles, const std::vector<std::uint32_t>& masks) {
-        for (std::size_t id = 0; id < profiles.size(); ++id) {
-            const int rows = profiles[id].rowCount();
-            auto [place, isNew] = groupOf_.try_emplace(keyOf(rows, masks[id]), groups_.size());
+    explicit RecipeGroups(const std::vector<RecipeKeys>& keys) {
+        for (std::size_t id = 0; id < keys.size(); ++id) {
+            const RecipeKeys& recipe = keys[id];
+            auto [place, isNew] =
+                groupOf_.try_emplace(keyOf(recipe.rows, recipe.letters), groups_.size());
             if (isNew) {
-                groups_.push_back({masks[id], {}});
-                if (byRows_.size() <= static_cast<std::size_t>(rows))
-                    byRows_.resize(rows + 1);
-                byRows_[rows].push_back(place->second);
+                groups_.push_back({recipe.letters, {}, {}, {}});
+                if (byRows_.size() <= static_cast<std::size_t>(recipe.rows))
+                    byRows_.resize(recipe.rows + 1);
+                byRows_[recipe.rows].push_back(place->second);
             }
-            groups_[place->second].ids.push_back(static_cast<std::uint32_t>(id));
+            Group& group = groups_[place->second];
+            group.ids.push_back(static_cast<std::uint32_t>(id));
+            group.fingerprints.push_back(recipe.fingerprint);
+            group.counts.push_back(recipe.counts);
         }
     }
 
-    // Appends the recipes numbered above `after` whose row count is `rows` and whose letters
-    // differ from `mask` in fewer letters than the limit allows.
-    void collect(int rows, std::uint32_t mask, float limit, std::uint32_t after,
-                 std::vector<std::uint32_t>& out) const {
+    // Appends the recipes numbered above `after` with `rows` rows whose distance to `first`
+    // is below the limit. Groups whose letters differ from those of `first` in as many
+    // letters as the limit are passed over whole: each such letter adds exactly 1.
+    void collectClose(int rows, const RecipeKeys& first, const Closeness& closeness,
+                      std::uint32_t after, std::vector<std::uint32_t>& out) const {
         if (rows < 0 || static_cast<std::size_t>(rows) >= byRows_.size())
             return;
-        if (limit <= 1.0f) {
-            const auto found = groupOf_.find(keyOf(rows, mask));
+        if (closeness.limit <= 1.0f) {
+            const auto found = groupOf_.find(keyOf(rows, first.letters));
             if (found != groupOf_.end())
-                append(groups_[found->second], after, out);
+                collectFrom(groups_[found->second], first, closeness, after, out);
             return;
         }
         for (const std::size_t g : byRows_[rows]) {
-            if (static_cast<float>(std::popcount(groups_[g].mask ^ mask)) < limit) {
-                append(groups_[g], after, out);
+            if (static_cast<float>(std::popcount(groups_[g].letters ^ first.letters)) <
+                closeness.limit) {
+                collectFrom(groups_[g], first, closeness, after, out);
             }
         }
     }
 
   private:
     struct Group {
-        std::uint32_t mask;
+        std::uint32_t letters;
         std::vector<std::uint32_t> ids;
+        std::vector<LetterFingerprint> fingerprints;
+        std::vector<DistanceCounts> counts;
     };
 
-    static std::uint64_t keyOf(int rows, std::uint32_t mask) {
-        return (static_cast<std::uint64_t>(rows) << 32) | mask;
+    static std::uint64_t keyOf(int rows, std::uint32_t letters) {
+        return (static_cast<std::uint64_t>(rows) << 32) | letters;
     }
 
-    static void append(const Group& group, std::uint32_t after, std::vector<std::uint32_t>& out) {
-        out.insert(out.end(), std::upper_bound(group.ids.begin(), group.ids.end(), after),
-                   group.ids.end());
+    static void collectFrom(const Group& group, const RecipeKeys& first, const Closeness& closeness,
+                            std::uint32_t after, std::vector<std::uint32_t>& out) {
+        const auto start = std::upper_bound(group.ids.begin(), group.ids.end(), after);
+        for (auto k = static_cast<std::size_t>(start - group.ids.begin()); k < group.ids.size();
+             ++k) {
+            if (fingerprintGap(first.fingerprint, group.fingerprints[k]) >= closeness.gap)
+                continue;
+            if (distanceBelow(first.counts, group.counts[k], closeness.limit))
+                out.push_back(group.ids[k]);
+        }
     }
 
     std::vector<Group> groups_;
@@ -102,12 +147,12 @@ class RecipeGroups {
 
 bool visitSimilarPairs(std::span<const LetterProfile> profiles, const std::vector<bool>& marked,
                        const PairRules& rules, PairVisitor& visitor) {
-    std::vector<std::uint32_t> masks(profiles.size());
-    std::transform(profiles.begin(), profiles.end(), masks.begin(), presentLetters);
-    const RecipeGroups groups(profiles, masks);
+    const std::vector<RecipeKeys> keys = keysOf(profiles);
+    const RecipeGroups groups(keys);
+    const Closeness closeness(rules.limit);
     PositionTracker positions(profiles.size());
     const int minRows = std::max(rules.minRows, 0);
-    std::vector<std::uint32_t> candidates;
+    std::vector<std::uint32_t> close;
 
     for (std::uint32_t first = 0; first < profiles.size(); ++first) {
         if (!marked[first] || positions.isDeleted(first))
@@ -118,17 +163,17 @@ bool visitSimilarPairs(std::span<const LetterProfile> profiles, const std::vecto
         if (rows < minRows)
             continue;
 
-        candidates.clear();
+        // The distances do not change while recipes are deleted, so the close recipes can be
+        // found first and then offered in index order.
+        close.clear();
         for (int other = std::max(rows - kMaxRowDifference, minRows);
              other <= rows + kMaxRowDifference; ++other) {
-            groups.collect(other, masks[first], rules.limit, first, candidates);
+            groups.collectClose(other, keys[first], closeness, first, close);
         }
-        std::sort(candidates.begin(), candidates.end());
+        std::sort(close.begin(), close.end());
 
-        for (const std::uint32_t second : candidates) {
+        for (const std::uint32_t second : close) {
             if (positions.isDeleted(second))
-                continue;
-            if (!profileDistanceBelow(profiles[first], profiles[second], rules.limit))
                 continue;
             const CompareResult result =
                 visitor.offer(positions.positionOf(first), positions.positionOf(second));

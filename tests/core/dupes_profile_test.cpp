@@ -151,7 +151,7 @@ TEST(ProfileDistance, EarlyStopAgreesWithTheFullSum) {
 
 TEST(ProfileDistance, PresentLettersFollowTheDistanceOrder) {
     const LetterProfile p = profileOf(makeRecipe("x", {{"b z a e"}}));
-    EXPECT_EQ(presentLetters(p), 1u | (1u << 21));
+    EXPECT_EQ(presentLetters(distanceCounts(p)), 1u | (1u << 21));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "support/recipe_generator.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 
 #include "common/fixed_text.h"
+#include "db/record_store.h"
 
 namespace topfland::testing {
 namespace {
@@ -126,6 +128,17 @@ TestRecipe makeRecipe(std::string_view title, std::initializer_list<RowSpec> row
     recipe.header.ingredientCount = static_cast<std::int32_t>(recipe.rows.size());
     recipe.preparation = preparation;
     return recipe;
+}
+
+std::int32_t storeTestRecipe(Database& db, const TestRecipe& recipe) {
+    std::copy(recipe.rows.begin(), recipe.rows.end(), db.currentRows.begin());
+    std::vector<char> text(kMaxRecordSize);
+    recipe.preparation.copy(text.data(), kMaxRecordSize - 1);
+    db.currentEntry = IndexEntry{};
+    db.currentPicturePath.fill(0);
+    std::int32_t position = 0;
+    storeRecipe(db, text.data(), position, recipe.header, true);
+    return position;
 }
 
 std::uint32_t RecipeGenerator::random(std::uint32_t below) {

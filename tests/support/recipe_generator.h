@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "db/database.h"
 #include "db/recipe_record.h"
 
 namespace topfland::testing {
@@ -28,6 +29,9 @@ struct TestRecipe {
 IngredientLine makeRow(const RowSpec& spec);
 TestRecipe makeRecipe(std::string_view title, std::initializer_list<RowSpec> rows,
                       std::string_view preparation = {});
+
+// Stores the recipe as a new one in cookbook 0 and answers its position in the index.
+std::int32_t storeTestRecipe(Database& db, const TestRecipe& recipe);
 
 // The same seed gives the same recipes on every machine.
 class RecipeGenerator {

@@ -1,0 +1,84 @@
+// The two phases of the duplicate scan on generated collections, all recipes marked: reading
+// every record into its profile, and finding the similar pairs among the profiles.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+#include "db/title_index.h"
+#include "dupes/duplicate_scan.h"
+#include "dupes/similar_pairs.h"
+#include "support/recipe_generator.h"
+#include "support/test_database.h"
+
+namespace topfland {
+namespace {
+
+// One generated database per size, built once and shared by the benchmarks.
+testing::TestDatabase& generatedDatabase(int count) {
+    static std::map<int, std::unique_ptr<testing::TestDatabase>> databases;
+    auto& slot = databases[count];
+    if (!slot) {
+        slot = std::make_unique<testing::TestDatabase>();
+        Database& db = slot->db;
+        testing::RecipeGenerator generator(2026);
+        db.turboMode = true;
+        for (int k = 0; k < count; ++k)
+            storeTestRecipe(db, generator.next());
+        db.turboMode = false;
+        writeIndex(db);
+    }
+    return *slot;
+}
+
+std::vector<LetterProfile> profilesOf(Database& db) {
+    ScanProgress progress(db.platform.ui);
+    loadIndex(db);
+    std::vector<LetterProfile> profiles(static_cast<std::size_t>(db.lastEntry + 1));
+    buildProfileTable(db, false, progress, profiles);
+    return profiles;
+}
+
+void BM_ProfilePhase(benchmark::State& state) {
+    Database& db = generatedDatabase(static_cast<int>(state.range(0))).db;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(profilesOf(db));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_PairPhase(benchmark::State& state) {
+    Database& db = generatedDatabase(static_cast<int>(state.range(0))).db;
+    const std::vector<LetterProfile> profiles = profilesOf(db);
+    const Settings settings;
+    long offers = 0;
+    const CompareDialog countOffers = [&offers](CompareKind, std::int32_t) {
+        ++offers;
+        return CompareResult::skip;
+    };
+    for (auto _ : state) {
+        offers = 0;
+        ScanProgress progress(db.platform.ui);
+        offerSimilarPairs(db, settings, profiles, countOffers, progress);
+    }
+    state.counters["offers"] = static_cast<double>(offers);
+}
+
+// The pair search alone, without reading the offered recipes from the database.
+void BM_PairSearchInMemory(benchmark::State& state) {
+    const std::vector<LetterProfile> profiles =
+        profilesOf(generatedDatabase(static_cast<int>(state.range(0))).db);
+    const std::vector<bool> marked(profiles.size(), true);
+    struct SkipAll : PairVisitor {
+        bool startFirst(std::int32_t, std::int32_t) override { return true; }
+        CompareResult offer(std::int32_t, std::int32_t) override { return CompareResult::skip; }
+    } visitor;
+    for (auto _ : state)
+        visitSimilarPairs(profiles, marked, {2, 1.0f}, visitor);
+}
+
+BENCHMARK(BM_ProfilePhase)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PairPhase)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PairSearchInMemory)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace topfland
