@@ -1,6 +1,7 @@
 # The native Linux build: the portable core with the POSIX seam, its unit tests, the
 # benchmarks and the command-line tool.
 include(CTest)
+include(${PROJECT_SOURCE_DIR}/cmake/Fuzz.cmake)
 
 find_path(LZO_INCLUDE_DIR lzo/lzo1x.h REQUIRED)
 find_library(LZO_LIBRARY lzo2 REQUIRED)
@@ -22,6 +23,9 @@ target_compile_definitions(core_tests PRIVATE
   TOPFLAND_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
   TOPFLAND_CORE_TESTS_EXE="$<TARGET_FILE:core_tests>")
 target_link_libraries(core_tests PRIVATE topfland_core GTest::gtest GTest::gmock GTest::gtest_main)
+# libjpeg-turbo decodes the same files in the picture tests, as the reference to compare with.
+find_library(TURBOJPEG_LIBRARY turbojpeg REQUIRED)
+target_link_libraries(core_tests PRIVATE ${TURBOJPEG_LIBRARY})
 gtest_discover_tests(core_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
   TEST_PREFIX "core.")
 
@@ -33,6 +37,7 @@ if(TOPFLAND_BENCHMARKS)
   topfland_target_defaults(topfland_bench)
   target_include_directories(topfland_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(topfland_bench PRIVATE topfland_core benchmark::benchmark_main)
+  target_link_libraries(topfland_bench PRIVATE ${TURBOJPEG_LIBRARY})
 endif()
 
 # The command-line tool on the same database files.

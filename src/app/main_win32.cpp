@@ -1,5 +1,13 @@
+// The entry point: one shell for the program's folder, start-up, then the message loop.
 #include <windows.h>
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    return 0;
+#include "app/message_loop_win32.h"
+#include "app/shell_win32.h"
+#include "app/startup_win32.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    topfland::Shell shell(instance, topfland::programFolderOf(instance));
+    if (!topfland::startProgram(shell))
+        return 0;
+    return topfland::runMessageLoop(shell);
 }

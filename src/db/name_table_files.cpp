@@ -1,6 +1,5 @@
 // Reading and writing RUBRIK.DAT, STICHW.DAT and BUCH.DAT.
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "db/database.h"
@@ -61,31 +60,6 @@ bool loadCategoryTable(Database& db, NameTables& tables) {
 bool loadKeywordTable(Database& db, NameTables& tables) {
     return loadTable(db, kKeywordFileName, tables.keywordTable, tables.lastKeyword,
                      kLastKeywordLimit);
-}
-
-bool loadCookbookTable(Database& db, NameTables& tables) {
-    std::fill(tables.cookbookTable.begin(), tables.cookbookTable.end(), NameSlot{});
-    tables.cookbookCount = kCookbooks;
-    OpenStatus status;
-    auto file =
-        openShared(db.platform.files, db.pathOf(kCookbookFileName), OpenMode::readOnly, status);
-    std::int16_t storedCount = 0;
-    const bool exists = file && readInt16(*file, storedCount);
-    if (exists) {
-        file->read(tables.cookbookTable.data(), tables.cookbookTable.size() * sizeof(NameSlot));
-        for (NameSlot& slot : tables.cookbookTable)
-            slot.bytes[sizeof slot.bytes - 1] = 0;
-        for (int i = 1; i < kCookbooks; ++i) {
-            NameSlot& slot = tables.cookbookTable[static_cast<std::size_t>(i)];
-            if (slot.bytes[0] != 0)
-                continue;
-            char name[16];
-            std::snprintf(name, sizeof name, "Buch %d", i + 1);
-            setCookbookName(slot, name);
-        }
-    }
-    setCookbookName(tables.cookbookTable[0], kImportCookbookName);
-    return exists;
 }
 
 bool saveCookbookTable(Database& db, const NameTables& tables) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace topfland {
@@ -41,9 +43,6 @@ inline constexpr const char* kCategoryFileName = "RUBRIK.DAT";
 inline constexpr const char* kKeywordFileName = "STICHW.DAT";
 inline constexpr const char* kCookbookFileName = "BUCH.DAT";
 
-// Cookbook 0 always collects the imported recipes, whatever name is stored for it.
-inline constexpr const char* kImportCookbookName = "Neu importierte Rezepte";
-
 // The name in a category or keyword slot, without its cookbook byte.
 std::string_view slotName(const NameSlot& slot);
 // The name of a cookbook slot.
@@ -63,6 +62,30 @@ void addKeyword(Database& db, NameTables& tables, const char* name, int cookbook
 // Adds every comma-separated piece of a recipe's category or keyword text.
 void addCategories(Database& db, NameTables& tables, std::string_view text, int cookbook);
 void addKeywords(Database& db, NameTables& tables, std::string_view text, int cookbook);
+// Refills the category and keyword tables from scratch, as the reorganisation does. It
+// empties them and remembers every name it has stored, so that a name met again costs one
+// lookup instead of a pass over a table of thousands; a full table is announced only once.
+class NameCollector {
+  public:
+    NameCollector(Database& db, NameTables& tables);
+    void addCategories(std::string_view text, int cookbook);
+    void addKeywords(std::string_view text, int cookbook);
+
+    struct TableRef;
+
+  private:
+    struct Seen {
+        std::unordered_set<std::string> names;  // cookbook byte and name without case
+        bool full = false;
+    };
+    void collect(TableRef table, Seen& seen, std::string_view name, int cookbook);
+
+    Database& db_;
+    NameTables& tables_;
+    Seen categories_;
+    Seen keywords_;
+};
+
 // Writes RUBRIK.DAT and STICHW.DAT; a file that does not open is skipped.
 void saveNameTables(Database& db, const NameTables& tables);
 
@@ -70,10 +93,6 @@ void saveNameTables(Database& db, const NameTables& tables);
 // for a file that cannot be read.
 bool loadCategoryTable(Database& db, NameTables& tables);
 bool loadKeywordTable(Database& db, NameTables& tables);
-// Reads BUCH.DAT and names the cookbooks: slot 0 is always the import cookbook, and when the
-// file exists every unnamed cookbook i from 1 to 99 is called "Buch i+1". False when the
-// file does not exist (then only slot 0 is named).
-bool loadCookbookTable(Database& db, NameTables& tables);
 // Writes BUCH.DAT: the count and the 101 slots; false when the file does not open or the
 // write falls short.
 bool saveCookbookTable(Database& db, const NameTables& tables);

@@ -106,6 +106,27 @@ double leadingNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
+int leadingInteger(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        if (value <= 2147483648LL)
+            value = value * 10 + (text[i] - '0');
+    }
+    if (negative)
+        value = -value;
+    if (value > 2147483647LL)
+        return 2147483647;
+    if (value < -2147483648LL)
+        return -2147483647 - 1;
+    return static_cast<int>(value);
+}
+
 double parseQuantityField(Interaction& ui, std::string_view line) {
     std::string_view field = line.substr(0, 8);
     field = field.substr(0, field.find('\0'));

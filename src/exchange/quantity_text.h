@@ -20,6 +20,9 @@ std::string formatQuantityFixed(double quantity);
 // number, and for a number too large (or too small) for a double.
 double leadingNumber(std::string_view text);
 
+// The whole number a text starts with (blanks, a sign, digits), held to the range of int.
+int leadingInteger(std::string_view text);
+
 // Sums the words of the quantity columns (the first 8 characters) of a Meal-Master or
 // RezKonv ingredient line; "1 1/2" gives 1.5.
 double parseQuantityField(Interaction& ui, std::string_view line);

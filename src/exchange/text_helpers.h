@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/interaction.h"
 
@@ -12,6 +13,22 @@ namespace topfland {
 // the part before it, rest gets the part after it (at most width - 1 characters). False,
 // with both unchanged, when the text fits; false with rest emptied when there is no break.
 bool splitAtBreak(std::string& text, std::size_t width, std::string& rest);
+
+// Calls visit for every non-empty comma-separated piece of text, in order, until visit
+// answers false.
+template <typename Visit>
+void forEachCommaPiece(std::string_view text, Visit visit) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t comma = text.find(',', start);
+        if (comma == std::string_view::npos)
+            comma = text.size();
+        const std::string_view piece = text.substr(start, comma - start);
+        start = comma + 1;
+        if (!piece.empty() && !visit(piece))
+            return;
+    }
+}
 
 // Every "#" becomes "," (a NUL-terminated text in a buffer of the given capacity).
 void replaceHashWithComma(char* text, std::size_t capacity);

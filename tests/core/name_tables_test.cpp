@@ -7,6 +7,7 @@
 #include <string>
 
 #include "db/database.h"
+#include "db/open_database.h"
 #include "support/fake_platform.h"
 
 namespace topfland {
@@ -110,6 +111,24 @@ TEST_F(NameTablesTest, AFullTableRefusesNewNamesWithItsMessage) {
     }
 }
 
+TEST_F(NameTablesTest, ACollectorRefillsTheTablesByTheSameRulesAndWarnsOnceWhenFull) {
+    addCategory(db, tables, "Alt", 0);
+    NameCollector collector(db, tables);
+    collector.addCategories(" Suppe,SUPPE, suppe", 3);
+    collector.addCategories("Suppe", 4);
+    collector.addKeywords("Eine sehr lange Rubrik mit vierzig Zeich,Eine sehr lange Rubrik mit vie",
+                          0);
+    const std::vector<std::pair<std::string, int>> expected = {{"Suppe", 3}, {"Suppe", 4}};
+    EXPECT_EQ(categoriesOf(tables), expected);
+    EXPECT_EQ(tables.lastKeyword, 0);
+
+    for (int i = 0; i < 15005; ++i)
+        collector.addCategories("Name " + std::to_string(i), 1);
+    EXPECT_EQ(tables.lastCategory, 14998);
+    ASSERT_EQ(fake.ui.messages.size(), 1u);
+    EXPECT_EQ(fake.ui.messages[0].text, "Maximale Rubrikzahl erreicht!");
+}
+
 TEST_F(NameTablesTest, SavedTablesHoldCountAndSlotsAndAreNotShortened) {
     // A longer table from earlier: its tail stays in the file and is ignored.
     std::vector<unsigned char> earlier(4 + 3 * 32, 0xAB);
@@ -160,44 +179,27 @@ TEST_F(NameTablesTest, ADamagedCountTakesOnlyTheSlotsTheFileHas) {
     EXPECT_EQ(slotName(tables.categoryTable[1]), "Kuchenxxxxxxxxxxxxxxxxxxxxxxxx");
 }
 
-TEST_F(NameTablesTest, CookbooksWithoutNameAreNumberedFromTwo) {
-    std::vector<unsigned char> file = {100, 0};
-    file.resize(2 + 101 * 32, 0);
-    std::memcpy(&file[2], "Alter Name", 10);
-    std::memcpy(&file[2 + 2 * 32], "Kuchen", 6);
-    writeWholeFile(folder.file("BUCH.DAT"), file);
-
-    ASSERT_TRUE(loadCookbookTable(db, tables));
-    EXPECT_EQ(cookbookName(tables.cookbookTable[0]), "Neu importierte Rezepte");
-    EXPECT_EQ(cookbookName(tables.cookbookTable[1]), "Buch 2");
-    EXPECT_EQ(cookbookName(tables.cookbookTable[2]), "Kuchen");
-    EXPECT_EQ(cookbookName(tables.cookbookTable[99]), "Buch 100");
-    EXPECT_EQ(cookbookName(tables.cookbookTable[100]), "");
-}
-
-TEST_F(NameTablesTest, WithoutCookbookFileOnlyTheImportCookbookIsNamed) {
-    EXPECT_FALSE(loadCookbookTable(db, tables));
-    EXPECT_EQ(cookbookName(tables.cookbookTable[0]), "Neu importierte Rezepte");
-    EXPECT_EQ(cookbookName(tables.cookbookTable[1]), "");
-}
-
 TEST_F(NameTablesTest, SavedCookbookFileHoldsTheCountAnd101Slots) {
     writeWholeFile(folder.file("BUCH.DAT"), std::vector<unsigned char>{100, 0});
-    loadCookbookTable(db, tables);
+    setCookbookName(tables.cookbookTable[0], "Neu importierte Rezepte");
     setCookbookName(tables.cookbookTable[2], "Kuchen mit einem viel zu langen Namen");
     ASSERT_TRUE(saveCookbookTable(db, tables));
 
-    const std::vector<unsigned char> bytes = readWholeFile(folder.file("BUCH.DAT"));
-    ASSERT_EQ(bytes.size(), 2u + 101 * 32);
-    EXPECT_EQ(bytes[0], 100);
-    EXPECT_EQ(bytes[1], 0);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[2 + 2 * 32])),
-              "Kuchen mit einem viel zu lange");
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[2 + 3 * 32])), "Buch 4");
+    std::vector<unsigned char> expected = {100, 0};
+    expected.resize(2 + 101 * 32, 0);
+    std::memcpy(&expected[2], "Neu importierte Rezepte", 23);
+    std::memcpy(&expected[2 + 2 * 32], "Kuchen mit einem viel zu lange", 30);
+    EXPECT_EQ(readWholeFile(folder.file("BUCH.DAT")), expected);
 
-    NameTables loaded;
-    ASSERT_TRUE(loadCookbookTable(db, loaded));
-    EXPECT_EQ(cookbookName(loaded.cookbookTable[2]), "Kuchen mit einem viel zu lange");
+    NameTables reopened;
+    ASSERT_TRUE(openDatabase(db, reopened).ok);
+    EXPECT_EQ(cookbookName(reopened.cookbookTable[2]), "Kuchen mit einem viel zu lange");
+    EXPECT_EQ(cookbookName(reopened.cookbookTable[3]), "Buch 4");
+}
+
+TEST_F(NameTablesTest, CookbookFileThatIsMissingIsNotCreatedBySaving) {
+    EXPECT_FALSE(saveCookbookTable(db, tables));
+    EXPECT_FALSE(fake.files.exists(folder.file("BUCH.DAT")));
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(UnitTableTest, BsUnitToken) {
         {"EL", true},   {"Tl.", true},    {"g", true},       {"gr.", true},   {"x", true},
         {"kg.", false}, {"Essl.", false}, {"Tassen", false}, {"Eier", false}, {"Pr.", true},
         {"oz", true},   {"b", true},      {"q", true},       {"a", false},    {"z", false},
-        {"kg", true},   {"Liter", false},  {"Stück", false},
+        {"kg", true},   {"Liter", false}, {"Stück", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(isBsUnitToken(table, c.word), c.unit) << c.word;

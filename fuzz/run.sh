@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs every fuzz target for a while (default 10 minutes each), one after the other and
+# niced, on a corpus kept in the fuzz build. Usage: fuzz/run.sh [seconds] [target...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${FUZZ_BUILD_DIR:-build-fuzz}
+seconds=${1:-600}
+shift || true
+[ -f "$build/CMakeCache.txt" ] ||
+  CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DTOPFLAND_FUZZ=ON -DTOPFLAND_WINDOWS=OFF
+cmake --build "$build" --target fuzz_targets -j 2
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(meal_master rezkonv bs)
+for target in "${targets[@]}"; do
+  mkdir -p "$build/fuzz-corpus/$target"
+  nice -n 19 "$build/${target}_fuzz" -max_total_time="$seconds" -max_len=20000 \
+    -print_final_stats=1 "$build/fuzz-corpus/$target" "fuzz/corpus/$target"
+done

@@ -1,0 +1,49 @@
+#include "support/fuzz_import.h"
+
+#include <string_view>
+
+#include "db/open_database.h"
+#include "support/fake_platform.h"
+
+namespace topfland::fuzzing {
+
+void importInput(const std::uint8_t* data, std::size_t size, Reader reader) {
+    // One folder for the whole run; each input starts from an empty database in it.
+    static testing::TempFolder folder;
+    testing::FakePlatform fake;
+    for (const char* name :
+         {"TOPFLAND.IDX", "TOPFLAND.DAT", "RUBRIK.DAT", "STICHW.DAT", "BUCH.DAT", "IMPORT.TXT"}) {
+        fake.files.remove(folder.file(name));
+    }
+    Database db(fake.platform, folder.path());
+    NameTables tables;
+    if (!openDatabase(db, tables).ok)
+        return;
+    static UnitTable units = [] {
+        UnitTable table;
+        buildUnitTable(table);
+        return table;
+    }();
+    Settings settings;
+    // The low bits of the first byte choose the options, so that every path gets fuzzed.
+    const std::uint8_t options = size > 0 ? data[0] : 0;
+    settings.skipFingerprint = options & 1;
+    settings.ignoreSameTitles = (options >> 1) & 1;
+    ImportContext context(db, tables, units, settings);
+    context.dosCharset = (options >> 2) & 1;
+    context.defaultAuthor = "Fuzz";
+    // Taking a known recipe under a new title, so that the check-again path runs too.
+    context.compare = [](std::int32_t, ImportedRecipe imported) {
+        if (imported.header.title[0] == 'z')
+            return int{compareSkip};
+        imported.header.title[0] = 'z';
+        return int{compareCheckAgain};
+    };
+    context.importFileName = folder.file("IMPORT.TXT");
+    testing::writeWholeFile(context.importFileName,
+                            std::string_view(reinterpret_cast<const char*>(data), size));
+    db.turboMode = (options >> 3) & 1;
+    reader(context);
+}
+
+}  // namespace topfland::fuzzing

@@ -1,0 +1,16 @@
+// Runs one reader on one fuzz input: the input becomes the file to import into a fresh
+// database in a temporary folder.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "exchange/import_context.h"
+
+namespace topfland::fuzzing {
+
+using Reader = void (*)(ImportContext&);
+
+void importInput(const std::uint8_t* data, std::size_t size, Reader reader);
+
+}  // namespace topfland::fuzzing

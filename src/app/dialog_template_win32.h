@@ -1,0 +1,16 @@
+// Every dialog of the program is made from its resource template through these two, so
+// that dialogs designed with point size 11 open in the size the user chose.
+#pragma once
+
+#include <windows.h>
+
+namespace topfland {
+
+// A modeless dialog; null when the template does not exist or the dialog cannot be made.
+HWND createDialogFromTemplate(const char* resourceName, HWND owner, DLGPROC dialogProcedure);
+
+// A modal dialog, given parameter at its WM_INITDIALOG; -1 when it cannot be made.
+INT_PTR runDialogFromTemplate(const char* resourceName, HWND owner, DLGPROC dialogProcedure,
+                              LPARAM parameter);
+
+}  // namespace topfland

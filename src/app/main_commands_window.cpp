@@ -1,0 +1,93 @@
+// The commands of the main window's menu, accelerators and toolbar. Commands whose
+// feature the program does not have yet do nothing.
+#include <string>
+
+#include "app/about_dialog.h"
+#include "app/cookbook_marks.h"
+#include "app/delete_marked.h"
+#include "app/main_window.h"
+#include "app/shell_win32.h"
+#include "app/toolbar_window.h"
+#include "app/view_pane_dialog.h"
+#include "db/record_store.h"
+#include "resource.h"
+
+namespace topfland {
+namespace {
+
+void postToViewPane(Shell& shell, int command) {
+    PostMessageA(shell.windows.viewPane, WM_COMMAND, command, 0);
+}
+
+void toggleSetting(Shell& shell, int& setting, int item) {
+    setting = setting ? 0 : 1;
+    CheckMenuItem(GetMenu(shell.windows.mainWindow), item,
+                  MF_BYCOMMAND | (setting ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void startSearch(Shell& shell) {
+    if (GetFocus() == shell.windows.quickSearchEdit)
+        takeQuickSearchText(shell);
+    else
+        shell.quickSearchText()[0] = 0;
+    postToViewPane(shell, IDC_SEARCH);
+}
+
+void showRecipeAt(Shell& shell, std::int32_t position) {
+    Database& db = shell.db;
+    db.currentPos = position;
+    readRecipe(db, db.currentHeader, db.currentRows.data(), position, ReadMode::wholeRecord);
+    fillRecipeFields(db.currentHeader, shell.windows.viewPane);
+}
+
+void deleteMarkedRecipes(Shell& shell) {
+    if (shell.ui.showMessage("Alle markierten Rezepte wirklich löschen?",
+                             MessageKind::destructiveQuestion) != MessageAnswer::yes)
+        return;
+    if (shell.windows.searchDialog)
+        SendMessageA(shell.windows.searchDialog, WM_COMMAND, IDCANCEL, 0);
+    deleteMarkedEntries(shell.db);
+    showRecipeAt(shell, 0);
+}
+
+}  // namespace
+
+LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
+    Settings& settings = shell.settings;
+    switch (command) {
+        case IDM_NEW_RECIPE:
+            postToViewPane(shell, IDC_NEW_RECIPE);
+            break;
+        case IDM_EXIT:
+            PostMessageA(shell.windows.mainWindow, WM_CLOSE, 0, 0);
+            break;
+        case IDM_PRINT_A5:
+            toggleSetting(shell, settings.printA5, IDM_PRINT_A5);
+            break;
+        case IDM_PRINT_PICTURES:
+            toggleSetting(shell, settings.printPictures, IDM_PRINT_PICTURES);
+            break;
+        case IDM_SHOW_PICTURES:
+            toggleSetting(shell, settings.showPictures, IDM_SHOW_PICTURES);
+            InvalidateRect(shell.windows.mainWindow, nullptr, FALSE);
+            break;
+        case IDM_MARK_COOKBOOK:
+            if (shell.db.lastEntry >= 0)
+                markCookbookInIndex(shell.db, shell.db.currentCookbook);
+            break;
+        case IDM_DELETE_MARKED:
+            deleteMarkedRecipes(shell);
+            break;
+        case IDM_ABOUT:
+            runAboutBox(shell.windows.mainWindow);
+            break;
+        case IDC_SEARCH:
+            startSearch(shell);
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+}  // namespace topfland

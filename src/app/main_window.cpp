@@ -1,0 +1,137 @@
+#include "app/main_window.h"
+
+#include <commctrl.h>
+#include <lzo/lzo1x.h>
+
+#include "app/profile_win32.h"
+#include "app/settings_file.h"
+#include "app/shell_win32.h"
+#include "app/startup_win32.h"
+#include "app/toolbar_window.h"
+#include "app/view_pane_dialog.h"
+#include "resource.h"
+
+namespace topfland {
+namespace {
+
+// Controls of the view pane that follow the window's size.
+constexpr int kBottomButtons[] = {IDC_PREVIOUS_RECIPE, IDC_NEXT_RECIPE, IDC_CHANGE_RECIPE,
+                                  IDC_DELETE_RECIPE,   IDC_NEW_RECIPE,  IDC_SEARCH};
+constexpr int kPaneLeft = 3;
+constexpr int kPaneTop = 32;
+
+RECT childRectangle(HWND child) {
+    RECT area;
+    GetWindowRect(child, &area);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&area), 2);
+    return area;
+}
+
+LRESULT onCreate(Shell& shell, HWND window) {
+    shell.windows.mainWindow = window;
+    shell.hook.setHook();
+    shell.windows.pictureWindow = nullptr;
+    shell.windows.viewPane = createViewPane(window);
+    if (lzo_init() != LZO_E_OK)
+        return -1;
+    PostMessageA(window, WM_USER, 0, 0);
+    return 0;
+}
+
+void saveSettings(Shell& shell) {
+    RECT outer;
+    GetWindowRect(shell.windows.mainWindow, &outer);
+    const WindowPlacement placement{outer.left, outer.top, outer.right - outer.left,
+                                    outer.bottom - outer.top};
+    PrivateProfile profile(shell.settingsPath);
+    writeSettings(profile, shell.settings, placement, shell.db.currentCookbook);
+}
+
+void onClose(Shell& shell) {
+    if (shell.agent.characterActive())
+        shell.agent.release();
+    if (shell.agent.converterOpen())
+        shell.agent.closeConverter();
+    shell.hook.removeHook();
+    saveSettings(shell);
+    DestroyWindow(shell.windows.mainWindow);
+    UnregisterClassA(kMainWindowClass, shell.instance);
+}
+
+// A block handed over by another process: recipe text from byte 24 behind the word 518.
+bool isHandedOverRecipe(WPARAM sender, const COPYDATASTRUCT* block) {
+    constexpr DWORD kRecipeBlock = 518;
+    return block && sender == 0 && block->lpData && block->cbData >= sizeof(DWORD) &&
+           *static_cast<const DWORD*>(block->lpData) == kRecipeBlock;
+}
+
+}  // namespace
+
+void layoutMainWindow(Shell& shell) {
+    const HWND pane = shell.windows.viewPane;
+    if (!pane)
+        return;
+    const RECT button = childRectangle(GetDlgItem(pane, IDC_PREVIOUS_RECIPE));
+    const int buttonHeight = button.bottom - button.top;
+    RECT outer;
+    GetWindowRect(shell.windows.mainWindow, &outer);
+    MapWindowPoints(nullptr, shell.windows.mainWindow, reinterpret_cast<POINT*>(&outer), 2);
+    const int width = outer.right + outer.left - 6;
+    const int bottomLine = outer.bottom + outer.top - 19;
+
+    MoveWindow(pane, kPaneLeft, kPaneTop, width, bottomLine + buttonHeight, TRUE);
+    const HWND text = GetDlgItem(pane, IDC_RECIPE_TEXT);
+    const RECT textArea = childRectangle(text);
+    MoveWindow(text, textArea.left, textArea.top, width, bottomLine - 5 * buttonHeight, TRUE);
+    for (int control : kBottomButtons) {
+        const HWND child = GetDlgItem(pane, control);
+        const RECT area = childRectangle(child);
+        MoveWindow(child, area.left, bottomLine, area.right - area.left, area.bottom - area.top,
+                   TRUE);
+    }
+    if (shell.windows.toolbar)
+        MoveWindow(shell.windows.toolbar, 0, 0, 2000, 29, FALSE);
+}
+
+LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Shell& shell = Shell::current();
+    switch (message) {
+        case WM_CREATE:
+            return onCreate(shell, window);
+        case WM_USER:
+            deferredStartUp(shell);
+            return 0;
+        case WM_SIZE:
+            layoutMainWindow(shell);
+            return 0;
+        case WM_GETMINMAXINFO: {
+            auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+            limits->ptMinTrackSize = {kMinimumWidth, kMinimumHeight};
+            return 0;
+        }
+        case WM_COMMAND:
+            return runMainCommand(shell, LOWORD(wParam), lParam);
+        case WM_NOTIFY:
+            if (reinterpret_cast<NMHDR*>(lParam)->code == TTN_NEEDTEXTA)
+                answerTooltipRequest(shell, reinterpret_cast<NMHDR*>(lParam));
+            return 0;
+        case WM_COPYDATA:
+            // Importing handed-over text comes with the clipboard import; until then the
+            // block is only recognised.
+            return isHandedOverRecipe(wParam, reinterpret_cast<const COPYDATASTRUCT*>(lParam)) ? 1
+                                                                                               : 0;
+        case WM_CLOSE:
+            onClose(shell);
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        case WM_NCDESTROY:
+            shell.windows.mainWindow = nullptr;
+            return DefWindowProcA(window, message, wParam, lParam);
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+}  // namespace topfland

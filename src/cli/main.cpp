@@ -1,0 +1,286 @@
+// topfland-cli: import, export, list and show recipes of a Topfland database from a shell,
+// with the same core calls the program makes.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/settings.h"
+#include "cli/console_platform.h"
+#include "cli/console_text.h"
+#include "common/fixed_text.h"
+#include "db/name_tables.h"
+#include "db/open_database.h"
+#include "db/record_store.h"
+#include "db/title_index.h"
+#include "exchange/bs_writer.h"
+#include "exchange/import_file.h"
+#include "exchange/meal_master_writer.h"
+#include "exchange/quantity_text.h"
+#include "exchange/sample_generator.h"
+#include "exchange/unit_table.h"
+
+namespace topfland::cli {
+namespace {
+
+constexpr const char* kUsage =
+    "Aufruf: topfland-cli [--db ORDNER] BEFEHL ...\n"
+    "  import [--same-title=skip|keep] [--author NAME] [--dos] [--no-turbo] DATEI...\n"
+    "  export --format mm|bs [--all] DATEI\n"
+    "  list\n"
+    "  show TITEL\n"
+    "  generate --format mm|rk|bs --count N [--seed S] DATEI\n";
+
+struct Options {
+    std::string folder = "./";
+    std::string command;
+    std::vector<std::string> arguments;
+    std::string format;
+    std::string sameTitle = "skip";
+    std::string author;
+    bool dosCharset = false;
+    bool turbo = true;
+    bool all = false;
+    int count = 1000;
+    unsigned seed = 1;
+};
+
+bool takeValue(int& i, int argc, char** argv, std::string& value) {
+    if (i + 1 >= argc)
+        return false;
+    value = argv[++i];
+    return true;
+}
+
+bool parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        std::string value;
+        if (arg == "--db") {
+            if (!takeValue(i, argc, argv, options.folder))
+                return false;
+            if (!options.folder.ends_with('/'))
+                options.folder += '/';
+        } else if (arg == "--format") {
+            if (!takeValue(i, argc, argv, options.format))
+                return false;
+        } else if (arg.starts_with("--same-title=")) {
+            options.sameTitle = arg.substr(13);
+            if (options.sameTitle != "skip" && options.sameTitle != "keep")
+                return false;
+        } else if (arg == "--author") {
+            if (!takeValue(i, argc, argv, value))
+                return false;
+            options.author = fromConsole(value);
+        } else if (arg == "--count") {
+            if (!takeValue(i, argc, argv, value))
+                return false;
+            options.count = std::atoi(value.c_str());
+        } else if (arg == "--seed") {
+            if (!takeValue(i, argc, argv, value))
+                return false;
+            options.seed = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 10));
+        } else if (arg == "--dos") {
+            options.dosCharset = true;
+        } else if (arg == "--no-turbo") {
+            options.turbo = false;
+        } else if (arg == "--all") {
+            options.all = true;
+        } else if (options.command.empty()) {
+            options.command = arg;
+        } else {
+            options.arguments.push_back(arg);
+        }
+    }
+    return !options.command.empty();
+}
+
+// "--same-title=keep": the imported recipe is kept beside the stored one under the first
+// free title "Titel (2)", "Titel (3)", ... as a user would rename it in the compare dialog.
+int keepUnderNewTitle(std::int32_t, ImportedRecipe imported) {
+    std::string title(fieldText(imported.header.title));
+    int number = 2;
+    const std::size_t open = title.rfind(" (");
+    if (open != std::string::npos && title.ends_with(')')) {
+        const int previous = std::atoi(title.c_str() + open + 2);
+        if (previous >= 2) {
+            number = previous + 1;
+            title.resize(open);
+        }
+    }
+    const std::string suffix = " (" + std::to_string(number) + ")";
+    title = title.substr(0, sizeof imported.header.title - 1 - suffix.size()) + suffix;
+    setFieldText(imported.header.title, title);
+    return compareCheckAgain;
+}
+
+int runImport(Database& db, NameTables& tables, const Options& options) {
+    if (options.arguments.empty())
+        return 2;
+    UnitTable units;
+    buildUnitTable(units);
+    Settings settings;
+    ImportContext context(db, tables, units, settings);
+    context.defaultAuthor = options.author;
+    context.dosCharset = options.dosCharset;
+    if (options.sameTitle == "keep")
+        context.compare = keepUnderNewTitle;
+    int result = 0;
+    for (const std::string& file : options.arguments) {
+        // As the import dialog does: the index fresh from its file, no picture, then turbo.
+        loadIndex(db);
+        context.importAborted = false;
+        db.currentPicturePath.fill(0);
+        db.turboMode = options.turbo;
+        context.importFileName = file;
+        if (!importFile(context))
+            result = 1;
+        static_cast<ConsoleInteraction&>(db.platform.ui).endProgress();
+        if (context.importAborted)
+            break;
+    }
+    std::printf("%d Rezepte in der Datenbank\n", db.lastEntry + 1);
+    return result;
+}
+
+int runExport(Database& db, const Options& options) {
+    if (options.arguments.size() != 1 || (options.format != "mm" && options.format != "bs")) {
+        return 2;
+    }
+    loadIndex(db);
+    if (options.all) {
+        // Only the copy in memory is marked; the export writes nothing back to the index.
+        for (std::int32_t i = 0; i <= db.lastEntry; ++i)
+            db.indexBlock[i].flags |= marked;
+    }
+    const std::string& file = options.arguments[0];
+    const bool written =
+        options.format == "mm" ? exportMealMaster(db, true, file, kAllMarked) : exportBs(db, file);
+    static_cast<ConsoleInteraction&>(db.platform.ui).endProgress();
+    if (!written) {
+        std::fprintf(stderr, "%s kann nicht geschrieben werden.\n", file.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int runList(Database& db) {
+    loadIndex(db);
+    for (std::int32_t i = 0; i <= db.lastEntry; ++i) {
+        RecipeHeader header{};
+        if (!readRecipe(db, header, db.currentRows.data(), i, ReadMode::headerOnly))
+            break;
+        std::printf("%d\t%u\t%s\n", i, db.currentEntry.cookbook,
+                    toConsole(fieldText(header.title)).c_str());
+    }
+    return 0;
+}
+
+void printField(const char* label, std::string_view value) {
+    if (!value.empty())
+        std::printf("%s: %s\n", label, toConsole(value).c_str());
+}
+
+int runShow(Database& db, const Options& options) {
+    if (options.arguments.size() != 1)
+        return 2;
+    RecipeHeader wanted{};
+    setFieldText(wanted.title, fromConsole(options.arguments[0]));
+    std::int32_t position = 0;
+    loadIndex(db);
+    if (!findTitle(db, wanted, position)) {
+        std::fprintf(stderr, "Kein Rezept mit diesem Titel.\n");
+        return 1;
+    }
+    RecipeHeader header{};
+    readRecipe(db, header, db.currentRows.data(), position, ReadMode::wholeRecord);
+    printField("Titel", fieldText(header.title));
+    printField("Rubrik", fieldText(header.category));
+    printField("Stichworte", fieldText(header.keywords));
+    printField("Portionen", fieldText(header.servings));
+    printField("Datum", fieldText(header.date));
+    printField("Bearbeitung", fieldText(header.author));
+    if (header.rating != 0)
+        std::printf("Note: %d\n", header.rating);
+    std::printf("\n");
+    for (int i = 0; i < std::clamp(header.ingredientCount, 0, kMaxIngredientRows); ++i) {
+        const IngredientLine& row = db.currentRows[i];
+        if (row.section[0] != 0)
+            std::printf("%s\n", toConsole(fieldText(row.section)).c_str());
+        const std::string quantity = row.quantity != 0 ? formatQuantity(row.quantity) : "";
+        std::printf("%7s %-10s %s\n", quantity.c_str(), toConsole(fieldText(row.unit)).c_str(),
+                    toConsole(fieldText(row.text)).c_str());
+    }
+    std::string text = toConsole(db.recordBuffer.data());
+    std::erase(text, '\r');
+    std::printf("\n%s\n", text.c_str());
+    return 0;
+}
+
+int runGenerate(const Options& options) {
+    SampleFormat format;
+    if (options.format == "mm") {
+        format = SampleFormat::mealMaster;
+    } else if (options.format == "rk") {
+        format = SampleFormat::rezKonv;
+    } else if (options.format == "bs") {
+        format = SampleFormat::bs;
+    } else {
+        return 2;
+    }
+    if (options.arguments.size() != 1 || options.count < 0)
+        return 2;
+    std::FILE* out = std::fopen(options.arguments[0].c_str(), "wb");
+    if (!out) {
+        std::fprintf(stderr, "%s kann nicht geschrieben werden.\n", options.arguments[0].c_str());
+        return 1;
+    }
+    SampleGenerator generator(format, options.seed);
+    std::string text;
+    for (int i = 0; i < options.count; ++i) {
+        text.clear();
+        generator.appendRecipe(text);
+        std::fwrite(text.data(), 1, text.size(), out);
+    }
+    return std::fclose(out) == 0 ? 0 : 1;
+}
+
+int run(int argc, char** argv) {
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (options.command == "generate")
+        return runGenerate(options);
+    ConsolePlatform console;
+    Database db(console.platform, options.folder);
+    NameTables tables;
+    const OpenDatabaseResult opened = openDatabase(db, tables);
+    if (!opened.ok) {
+        std::fprintf(stderr, "%s\n", toConsole(opened.message).c_str());
+        return 1;
+    }
+    int result = 2;
+    if (options.command == "import") {
+        result = runImport(db, tables, options);
+    } else if (options.command == "export") {
+        result = runExport(db, options);
+    } else if (options.command == "list") {
+        result = runList(db);
+    } else if (options.command == "show") {
+        result = runShow(db, options);
+    }
+    if (result == 2)
+        std::fputs(kUsage, stderr);
+    return result;
+}
+
+}  // namespace
+}  // namespace topfland::cli
+
+int main(int argc, char** argv) {
+    return topfland::cli::run(argc, argv);
+}

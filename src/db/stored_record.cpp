@@ -1,0 +1,135 @@
+#include "db/stored_record.h"
+
+#include <lzo/lzo1x.h>
+
+#include <cstddef>
+#include <cstring>
+
+#include "common/fixed_text.h"
+#include "common/letter_case.h"
+#include "db/title_index.h"
+
+namespace topfland {
+namespace {
+
+constexpr std::size_t kCompressionRoom = kMaxRecordSize + kMaxRecordSize / 16 + 64 + 3;
+
+bool recordFits(const std::vector<char>& record) {
+    if (record.size() < static_cast<std::size_t>(kHeaderSize))
+        return false;
+    std::int32_t rows = 0;
+    std::memcpy(&rows, record.data() + offsetof(RecipeHeader, ingredientCount), sizeof rows);
+    return rows >= 0 && rows <= kMaxIngredientRows &&
+           static_cast<std::size_t>(kHeaderSize) + static_cast<std::size_t>(rows) * kRowSize <=
+               record.size();
+}
+
+}  // namespace
+
+StoredRecord::StoredRecord() {
+    block.reserve(kCompressedBufferSize);
+    record.reserve(kMaxRecordSize);
+}
+
+RecipeHeader StoredRecord::header() const {
+    RecipeHeader header;
+    std::memcpy(&header, record.data(), kHeaderSize);
+    return header;
+}
+
+IngredientLine* StoredRecord::rows() {
+    return reinterpret_cast<IngredientLine*>(record.data() + kHeaderSize);
+}
+
+namespace {
+
+RecordStatus readPicturePath(File& data, std::int64_t end, std::int64_t dataSize,
+                             StoredRecord& out) {
+    std::int32_t pathLength = 0;
+    if (end + 4 > dataSize)
+        return RecordStatus::damaged;
+    if (!readInt32(data, pathLength))
+        return RecordStatus::unreadable;
+    if (pathLength < 0 || pathLength >= kPicturePathSize || end + 4 + pathLength > dataSize) {
+        return RecordStatus::damaged;
+    }
+    out.picturePath.resize(static_cast<std::size_t>(pathLength));
+    return readExactly(data, out.picturePath.data(), out.picturePath.size())
+               ? RecordStatus::ok
+               : RecordStatus::unreadable;
+}
+
+}  // namespace
+
+RecordStatus readStoredRecord(File& data, std::int64_t dataSize, const IndexEntry& entry,
+                              StoredRecord& out) {
+    const std::int64_t offset = entry.dataOffset;
+    if (offset < 0 || offset >= dataSize)
+        return RecordStatus::outside;
+    if (offset + 4 > dataSize)
+        return RecordStatus::damaged;
+    std::int32_t length = 0;
+    if (!data.seek(offset) || !readInt32(data, length))
+        return RecordStatus::unreadable;
+    if (length <= 0 || length > kCompressedBufferSize || offset + 4 + length > dataSize) {
+        return RecordStatus::damaged;
+    }
+    out.block.resize(static_cast<std::size_t>(length));
+    if (!readExactly(data, out.block.data(), out.block.size()))
+        return RecordStatus::unreadable;
+
+    out.record.resize(kMaxRecordSize);
+    lzo_uint recordLength = kMaxRecordSize;
+    if (lzo1x_decompress_safe(out.block.data(), out.block.size(),
+                              reinterpret_cast<unsigned char*>(out.record.data()), &recordLength,
+                              nullptr) != LZO_E_OK) {
+        return RecordStatus::damaged;
+    }
+    out.record.resize(recordLength);
+    if (!recordFits(out.record))
+        return RecordStatus::damaged;
+
+    out.hasPicture = (entry.flags & hasPicture) != 0;
+    out.picturePath.clear();
+    return out.hasPicture ? readPicturePath(data, offset + 4 + length, dataSize, out)
+                          : RecordStatus::ok;
+}
+
+bool compressStoredRecord(const StoredRecord& in, std::vector<unsigned char>& block,
+                          std::vector<unsigned char>& workMemory) {
+    block.resize(kCompressionRoom);
+    workMemory.resize(LZO1X_1_MEM_COMPRESS);
+    lzo_uint length = 0;
+    lzo1x_1_compress(reinterpret_cast<const unsigned char*>(in.record.data()), in.record.size(),
+                     block.data(), &length, workMemory.data());
+    block.resize(length);
+    return length <= static_cast<lzo_uint>(kMaxRecordSize);
+}
+
+bool writeStoredRecord(File& data, const std::vector<unsigned char>& block,
+                       const StoredRecord& record) {
+    if (!writeInt32(data, static_cast<std::int32_t>(block.size())) ||
+        !writeExactly(data, block.data(), block.size())) {
+        return false;
+    }
+    // The flag promises a path behind the block, so the length goes out even when empty.
+    return !record.hasPicture ||
+           (writeInt32(data, static_cast<std::int32_t>(record.picturePath.size())) &&
+            writeExactly(data, record.picturePath.data(), record.picturePath.size()));
+}
+
+bool carriesKeyOf(const RecipeHeader& header, const IndexEntry& entry) {
+    char title[sizeof header.title + 1] = {};
+    std::memcpy(title, header.title, sizeof header.title);
+    char key[68];
+    formTitleKey(title, key);
+    return compareNoCase(fieldText(key), fieldText(entry.titleKey)) == 0;
+}
+
+std::int64_t storedSize(const std::vector<unsigned char>& block, const StoredRecord& record) {
+    const std::int64_t pathBytes =
+        record.hasPicture ? 4 + static_cast<std::int64_t>(record.picturePath.size()) : 0;
+    return 4 + static_cast<std::int64_t>(block.size()) + pathBytes;
+}
+
+}  // namespace topfland

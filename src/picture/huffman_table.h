@@ -1,0 +1,39 @@
+// A Huffman table of a JPEG file with its decoding tables: the code-length walk over
+// MINCODE/MAXCODE/VALPTR, and a lookup of the first bits that gives the same values faster.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace topfland {
+
+inline constexpr int kHuffmanLookaheadBits = 9;
+
+struct HuffmanTable {
+    std::array<std::uint8_t, 16> bits{};     // number of codes of length 1 to 16
+    std::array<std::uint8_t, 256> values{};  // the symbols in code order
+    int valueCount = 0;
+
+    // Indexed by code length 1 to 16; maxCode is -1 for a length without codes.
+    std::array<std::int32_t, 17> minCode{};
+    std::array<std::int32_t, 17> maxCode{};
+    std::array<std::int32_t, 17> valuePointer{};
+    // Indexed by the next kHuffmanLookaheadBits bits: code length << 8 | symbol, or 0 when
+    // the code is longer than the lookahead and the walk has to decide.
+    std::array<std::uint16_t, 1 << kHuffmanLookaheadBits> lookahead{};
+};
+
+// Fills the decoding tables from bits and values.
+void buildDecodingTables(HuffmanTable& table);
+
+struct HuffmanResult {
+    int value;
+    int length;  // bits the code took
+};
+
+// Decodes one symbol from the next 16 bits (most significant first) by walking the code
+// lengths. A bit pattern that is no code of 16 bits or fewer (only in damaged files) gives
+// symbol 0 and takes all 16 bits.
+HuffmanResult walkCodeLengths(const HuffmanTable& table, std::uint32_t next16Bits);
+
+}  // namespace topfland

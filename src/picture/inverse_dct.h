@@ -1,0 +1,16 @@
+// The integer inverse DCT of one 8 x 8 block.
+#pragma once
+
+#include <cstdint>
+
+namespace topfland {
+
+// Transforms dequantised coefficients in natural (row-major) order into samples 0 to 255.
+// The rows are transformed first, then the columns; each pass keeps 16-bit results.
+// coefficients is used as work space.
+void inverseDct(std::int16_t coefficients[64], std::uint8_t samples[64]);
+
+// The same for a block whose only non-zero coefficient is the DC one.
+void inverseDctOfDcOnly(std::int16_t dc, std::uint8_t samples[64]);
+
+}  // namespace topfland

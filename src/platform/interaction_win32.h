@@ -1,0 +1,41 @@
+// The user side of the platform seam on Windows: message boxes owned by the main window,
+// the system beep, the wait cursor, Esc during long work, the local clock, the debugger
+// output and the OEM code page.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/interaction.h"
+
+namespace topfland {
+
+class Win32Interaction : public Interaction {
+  public:
+    // owner names the variable that holds the main window, which may change or be none.
+    explicit Win32Interaction(const HWND& owner) : owner_(owner) {}
+    MessageAnswer showMessage(std::string_view text, MessageKind kind) override;
+    void beep() override;
+    bool progressTick(int percent) override;
+    void showCounter(long count) override;
+    void setBusy(bool busy) override;
+
+  private:
+    const HWND& owner_;
+};
+
+class Win32Clock : public Clock {
+  public:
+    CalendarDate today() override;
+};
+
+class Win32Trace : public Trace {
+  public:
+    void write(std::string_view text) override;
+};
+
+class Win32Codepage : public Codepage {
+  public:
+    void oemToAnsi(char* text, std::size_t length) override;
+};
+
+}  // namespace topfland

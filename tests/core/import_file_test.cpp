@@ -1,0 +1,61 @@
+#include "exchange/import_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/import_fixture.h"
+
+namespace topfland {
+namespace {
+
+using testing::crlfLines;
+
+TEST(ImportFile, RecognisesTheFormatFromTheStartOfTheFile) {
+    struct Case {
+        std::string content;
+        std::int32_t recipes;
+        bool message;
+    } cases[] = {
+        {crlfLines({"MMMMM----- Meal-Master -----", "      Title: A", "MMMMM"}), 1, false},
+        {crlfLines({"========== REZKONV-Rezept ==========", "  Titel: A", "====="}), 1, false},
+        {crlfLines({"#T1 A", "#ZB Kein MEAL-MASTER hier"}), 1, false},
+        {crlfLines({"Nur Text"}), 0, true},
+        {std::string(10001, ' ') + crlfLines({"#T1 A"}), 0, true},
+        {std::string("\0#T1 A\r\n", 8), 0, true},
+    };
+    for (const Case& c : cases) {
+        testing::ImportFixture fx;
+        fx.base.db.turboMode = true;
+        fx.writeImportFile(c.content);
+        EXPECT_EQ(importFile(fx.context), c.recipes > 0) << c.content.substr(0, 30);
+        EXPECT_EQ(fx.count(), c.recipes) << c.content.substr(0, 30);
+        EXPECT_FALSE(fx.base.db.turboMode);
+        ASSERT_EQ(fx.ui.messages.size(), c.message ? 1u : 0u) << c.content.substr(0, 30);
+        if (c.message) {
+            EXPECT_EQ(fx.ui.messages[0].text, "Kein bekanntes Importformat\noder die Datei " +
+                                                  fx.context.importFileName + "\nexistiert nicht.");
+        }
+    }
+}
+
+TEST(ImportFile, MissingFileIsReported) {
+    testing::ImportFixture fx;
+    fx.context.importFileName = fx.base.folder.file("FEHLT.MM");
+    EXPECT_FALSE(importFile(fx.context));
+    EXPECT_EQ(fx.ui.messages.size(), 1u);
+}
+
+TEST(ImportFile, RezKonvGoesThroughTheConverterWhenTheSettingsSaySo) {
+    testing::ImportFixture fx;
+    fx.writeImportFile(crlfLines({"========== REZKONV-Rezept ==========", "  Titel: A", "====="}));
+    int converted = 0;
+    fx.context.converterImport = [&](ImportContext&) { ++converted; };
+    fx.settings.rezkonvForImport = 1;
+    EXPECT_TRUE(importFile(fx.context));
+    EXPECT_EQ(converted, 1);
+    EXPECT_EQ(fx.count(), 0);
+}
+
+}  // namespace
+}  // namespace topfland

@@ -1,0 +1,476 @@
+#include "picture/jpeg_decoder.h"
+
+#include <gtest/gtest.h>
+#include <turbojpeg.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/settings.h"
+#include "support/fake_platform.h"
+
+namespace topfland {
+namespace {
+
+using testing::FakePlatform;
+using testing::TempFolder;
+using Bytes = std::vector<unsigned char>;
+
+// A picture with smooth gradients, hard edges and noise, so that every coefficient matters.
+void writeTestPicture(const std::string& path, int width, int height, bool grey) {
+    std::string data =
+        (grey ? "P5\n" : "P6\n") + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
+    std::uint32_t noise = 12345;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            noise = noise * 1103515245 + 12345;
+            const int jitter = static_cast<int>(noise >> 27) - 16;
+            const bool box = x > width / 3 && x < width / 2 && y > height / 4 && y < height * 3 / 4;
+            const int channels[3] = {x * 255 / width + jitter, box ? 230 : y * 255 / height,
+                                     static_cast<int>(128 + 100 * std::sin((x + 2 * y) / 5.0))};
+            for (int c = 0; c < (grey ? 1 : 3); ++c) {
+                data += static_cast<char>(std::clamp(channels[c], 0, 255));
+            }
+        }
+    }
+    testing::writeWholeFile(path, data);
+}
+
+// Encodes the test picture with libjpeg-turbo's cjpeg and gives the file's bytes.
+Bytes encodeTestPicture(const TempFolder& folder, int width, int height,
+                        const std::string& options) {
+    const bool grey = options.find("-grayscale") != std::string::npos;
+    const std::string source = folder.file("source.pnm");
+    const std::string target = folder.file("encoded.jpg");
+    writeTestPicture(source, width, height, grey);
+    const std::string command = "cjpeg " + options + " -outfile " + target + " " + source;
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return testing::readWholeFile(target);
+}
+
+// libjpeg-turbo's decoding of the same file, blue-green-red, with chroma samples repeated
+// as this decoder does; empty when it refuses the file.
+Bytes decodeWithLibjpeg(Bytes jpeg, int& width, int& height) {
+    tjhandle handle = tjInitDecompress();
+    int subsampling = 0;
+    int colourspace = 0;
+    Bytes pixels;
+    if (tjDecompressHeader3(handle, jpeg.data(), jpeg.size(), &width, &height, &subsampling,
+                            &colourspace) == 0) {
+        pixels.resize(static_cast<std::size_t>(width) * height * 3);
+        if (tjDecompress2(handle, jpeg.data(), jpeg.size(), pixels.data(), width, 0, height,
+                          TJPF_BGR, TJFLAG_FASTUPSAMPLE) != 0)
+            pixels.clear();
+    }
+    tjDestroy(handle);
+    return pixels;
+}
+
+// Position of the first marker with this code (its 0xFF byte), or npos.
+std::size_t findMarker(const Bytes& jpeg, int code) {
+    for (std::size_t i = 0; i + 1 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == code)
+            return i;
+    }
+    return std::string::npos;
+}
+
+struct Decoded {
+    std::unique_ptr<DecodedPicture> picture;
+    std::string trace;
+};
+
+Decoded decodeBytes(const TempFolder& folder, const Bytes& jpeg,
+                    const CancelKeyCheck& cancel = {}) {
+    FakePlatform fake;
+    const std::string path = folder.file("picture.jpg");
+    testing::writeWholeFile(path, jpeg);
+    Decoded result;
+    result.picture = decodeJpegFile(fake.platform, path, cancel);
+    for (const std::string& line : fake.trace.lines)
+        result.trace += line;
+    return result;
+}
+
+// Largest difference per channel (blue, green, red) over the picture's own pixels.
+std::array<int, 3> largestDifference(const DecodedPicture& picture, const Bytes& reference) {
+    std::array<int, 3> largest{};
+    for (int y = 0; y < picture.frameHeight; ++y) {
+        const std::uint8_t* row = picture.pictureBits() + y * picture.rowStride();
+        for (int x = 0; x < picture.frameWidth; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                const int theirs =
+                    reference[(static_cast<std::size_t>(y) * picture.frameWidth + x) * 3 + c];
+                largest[c] = std::max(largest[c], std::abs(row[3 * x + c] - theirs));
+            }
+        }
+    }
+    return largest;
+}
+
+struct MatchCase {
+    const char* name;
+    const char* options;
+    int width;
+    int height;
+    Bytes mustContain;  // proves the file is the kind the case is about
+};
+
+class JpegMatchesLibjpeg : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(JpegMatchesLibjpeg, EveryPixelWithinThreeLevels) {
+    const MatchCase& c = GetParam();
+    TempFolder folder;
+    const Bytes jpeg = encodeTestPicture(folder, c.width, c.height, c.options);
+    if (!c.mustContain.empty()) {
+        ASSERT_NE(std::search(jpeg.begin(), jpeg.end(), c.mustContain.begin(), c.mustContain.end()),
+                  jpeg.end());
+    }
+    int width = 0;
+    int height = 0;
+    const Bytes reference = decodeWithLibjpeg(jpeg, width, height);
+    ASSERT_FALSE(reference.empty());
+
+    const Decoded decoded = decodeBytes(folder, jpeg);
+    ASSERT_TRUE(decoded.picture);
+    const DecodedPicture& picture = *decoded.picture;
+    EXPECT_EQ(picture.frameWidth, width);
+    EXPECT_EQ(picture.frameHeight, height);
+    EXPECT_EQ(picture.pictureHeader.width, (width + 15) / 16 * 16);
+    EXPECT_EQ(picture.pictureHeader.height, height);
+
+    const std::array<int, 3> largest = largestDifference(picture, reference);
+    std::printf("%s: largest difference blue %d, green %d, red %d\n", c.name, largest[0],
+                largest[1], largest[2]);
+    for (int channel : largest)
+        EXPECT_LE(channel, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, JpegMatchesLibjpeg,
+    ::testing::Values(
+        MatchCase{"grey", "-grayscale", 64, 48, {}},
+        MatchCase{"grey_odd_size", "-grayscale", 37, 21, {}},
+        MatchCase{"ycc444", "-sample 1x1", 61, 47, {}},
+        MatchCase{"ycc422", "-sample 2x1", 100, 75, {}},
+        MatchCase{"ycc420", "-sample 2x2", 100, 75, {}},
+        MatchCase{"ycc440", "-sample 1x2", 100, 75, {}},
+        MatchCase{"one_pixel", "-sample 2x2", 1, 1, {}},
+        MatchCase{"restart_every_4_mcus", "-sample 2x2 -restart 4B", 100, 75, {0xFF, 0xD3}},
+        MatchCase{"restart_every_mcu_row", "-sample 2x1 -restart 1", 123, 45, {0xFF, 0xD1}},
+        MatchCase{"grey_restart", "-grayscale -restart 3B", 50, 30, {0xFF, 0xD2}},
+        // Quality 3 needs quantisation values above 255: 16-bit tables in an SOF1 frame.
+        MatchCase{"sixteen_bit_tables", "-quality 3 -sample 2x2", 100, 75, {0xFF, 0xC1}},
+        MatchCase{"best_quality", "-quality 100 -sample 1x1", 64, 64, {}},
+        MatchCase{"optimised_tables", "-optimize -sample 2x2", 33, 17, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JpegDecoder, SixteenBitTableIsMarkedWide) {
+    TempFolder folder;
+    const Bytes jpeg = encodeTestPicture(folder, 16, 16, "-quality 3");
+    const std::size_t dqt = findMarker(jpeg, 0xDB);
+    ASSERT_NE(dqt, std::string::npos);
+    EXPECT_EQ(jpeg[dqt + 4] >> 4, 1);
+}
+
+TEST(JpegDecoder, LaysOutRowsOfWholeMcus) {
+    TempFolder folder;
+    const Decoded decoded = decodeBytes(folder, encodeTestPicture(folder, 100, 75, "-sample 2x2"));
+    ASSERT_TRUE(decoded.picture);
+    const DecodedPicture& picture = *decoded.picture;
+    const BitmapInfoHeader& header = picture.pictureHeader;
+    EXPECT_EQ(header.size, 40u);
+    EXPECT_EQ(header.width, 112);
+    EXPECT_EQ(header.height, 75);
+    EXPECT_EQ(header.planes, 1);
+    EXPECT_EQ(header.bitCount, 24);
+    EXPECT_EQ(header.compression, 0u);
+    EXPECT_EQ(header.sizeImage, 112u * 80 * 3);
+    EXPECT_EQ(header.xPelsPerMeter, 39);  // cjpeg writes JFIF with density 1 and no units
+    EXPECT_EQ(header.clrUsed, 0u);
+    EXPECT_EQ(picture.rowStride(), 336u);
+    EXPECT_EQ(picture.blockSize(), 44u + 112 * 80 * 3 + 20044);
+    EXPECT_EQ(std::memcmp(picture.block(), &header, sizeof header), 0);
+}
+
+TEST(JpegDecoder, GreyGivesEqualBlueGreenRedInEveryRow) {
+    TempFolder folder;
+    const Decoded decoded = decodeBytes(folder, encodeTestPicture(folder, 37, 21, "-grayscale"));
+    ASSERT_TRUE(decoded.picture);
+    const DecodedPicture& picture = *decoded.picture;
+    for (int y = 0; y < 32; ++y) {
+        const std::uint8_t* pixel = picture.pictureBits() + y * picture.rowStride();
+        for (int x = 0; x < 48; ++x, pixel += 3) {
+            ASSERT_EQ(pixel[0], pixel[1]);
+            ASSERT_EQ(pixel[0], pixel[2]);
+        }
+    }
+}
+
+// A file system that counts the pauses asked of it.
+class PauseCountingFiles : public PosixFileSystem {
+  public:
+    void sleepMilliseconds(int) override { ++pauses; }
+    int pauses = 0;
+};
+
+Bytes withExifBeforeJfif(const Bytes& jpeg, std::size_t payloadSize) {
+    Bytes exif = {0xFF, 0xE1, 0, 0, 'E', 'x', 'i', 'f', 0, 0};
+    for (std::size_t i = 0; i < payloadSize; ++i)
+        exif.push_back(static_cast<unsigned char>(i));
+    const std::size_t length = exif.size() - 2;
+    exif[2] = static_cast<unsigned char>(length >> 8);
+    exif[3] = static_cast<unsigned char>(length);
+    Bytes result = jpeg;
+    result.insert(result.begin() + 2, exif.begin(), exif.end());
+    return result;
+}
+
+TEST(JpegDecoder, LargeExifBeforeJfifIsTracedWithoutPausing) {
+    TempFolder folder;
+    const Bytes plain = encodeTestPicture(folder, 100, 75, "-sample 2x2");
+    const Bytes jpeg = withExifBeforeJfif(plain, 60000);
+    testing::writeWholeFile(folder.file("exif.jpg"), jpeg);
+
+    PauseCountingFiles files;
+    testing::FakeInteraction ui;
+    testing::FixedClock clock;
+    testing::RecordingTrace trace;
+    testing::GermanCodepage codepage;
+    Platform platform{files, ui, clock, trace, codepage};
+    const auto picture = decodeJpegFile(platform, folder.file("exif.jpg"));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(files.pauses, 0);
+
+    std::string text;
+    for (const std::string& line : trace.lines)
+        text += line;
+    EXPECT_EQ(text.rfind("Marker E1:\r\n45(E)78(x)69(i)66(f)00(.)00(.)00(.)01(.)", 0), 0u);
+    // 60006 bytes: 3750 full lines, one of 6, and the line end after the dump.
+    EXPECT_NE(text.find("5E(^)5F(_)\r\nAPP0:\r\n"), std::string::npos);
+
+    const Decoded withoutExif = decodeBytes(folder, plain);
+    ASSERT_TRUE(withoutExif.picture);
+    EXPECT_EQ(std::memcmp(picture->block(), withoutExif.picture->block(), picture->blockSize()), 0);
+}
+
+TEST(JpegDecoder, TracesTheSegmentsItMeets) {
+    TempFolder folder;
+    const Decoded decoded =
+        decodeBytes(folder, encodeTestPicture(folder, 16, 16, "-grayscale -restart 1B"));
+    ASSERT_TRUE(decoded.picture);
+    EXPECT_EQ(decoded.trace,
+              "APP0:\r\n"
+              "4A(J)46(F)49(I)46(F)00(.)01(.)01(.)00(.)00(.)01(.)00(.)01(.)00(.)00(.)\r\n"
+              "DQT:data\r\n"
+              "Marker C0\r\n"
+              "DHT:data\r\n"
+              "DHT:data\r\n"
+              "DRI:0001\r\n"
+              "Marker DA\r\n");
+}
+
+// Patches a JFIF APP0 of a cjpeg file: version, units and densities.
+Bytes withJfif(Bytes jpeg, int major, int minor, int units, int xDensity, int yDensity) {
+    const std::size_t app0 = findMarker(jpeg, 0xE0);
+    const std::size_t at = app0 + 4;  // behind marker and length
+    jpeg[at + 5] = static_cast<unsigned char>(major);
+    jpeg[at + 6] = static_cast<unsigned char>(minor);
+    jpeg[at + 7] = static_cast<unsigned char>(units);
+    jpeg[at + 8] = static_cast<unsigned char>(xDensity >> 8);
+    jpeg[at + 9] = static_cast<unsigned char>(xDensity);
+    jpeg[at + 10] = static_cast<unsigned char>(yDensity >> 8);
+    jpeg[at + 11] = static_cast<unsigned char>(yDensity);
+    return jpeg;
+}
+
+TEST(JpegDecoder, JfifDensityGivesPixelsPerMetre) {
+    struct Case {
+        int minor, units, xDensity, yDensity, xPels, yPels;
+    } cases[] = {
+        {2, 1, 72, 72, 2834, 2834},     // dots per inch, truncated
+        {1, 1, 300, 150, 11811, 5905},  // exact: no rounding error creeps in
+        {2, 2, 20, 40, 2000, 4000},     // dots per centimetre
+        {1, 0, 1, 1, 39, 39},           // an aspect ratio only
+    };
+    TempFolder folder;
+    const Bytes base = encodeTestPicture(folder, 16, 16, "-grayscale");
+    for (const Case& c : cases) {
+        const Decoded decoded =
+            decodeBytes(folder, withJfif(base, 1, c.minor, c.units, c.xDensity, c.yDensity));
+        ASSERT_TRUE(decoded.picture) << c.xDensity;
+        EXPECT_EQ(decoded.picture->pictureHeader.xPelsPerMeter, c.xPels);
+        EXPECT_EQ(decoded.picture->pictureHeader.yPelsPerMeter, c.yPels);
+    }
+    EXPECT_FALSE(decodeBytes(folder, withJfif(base, 2, 0, 1, 72, 72)).picture);
+}
+
+TEST(JpegDecoder, RefusesOtherCodingProcesses) {
+    struct Case {
+        const char* options;
+        int frameMarker;
+    } cases[] = {{"-progressive", 0xC2}, {"-arithmetic", 0xC9}};
+    TempFolder folder;
+    for (const Case& c : cases) {
+        const Bytes jpeg = encodeTestPicture(folder, 32, 32, c.options);
+        ASSERT_NE(findMarker(jpeg, c.frameMarker), std::string::npos) << c.options;
+        EXPECT_FALSE(decodeBytes(folder, jpeg).picture) << c.options;
+    }
+}
+
+TEST(JpegDecoder, MissingFileGivesNull) {
+    FakePlatform fake;
+    TempFolder folder;
+    EXPECT_FALSE(decodeJpegFile(fake.platform, folder.file("fehlt.jpg")));
+}
+
+// Damage done to a 4:2:0 file of 100 x 75 pixels, each refused.
+struct Damage {
+    const char* name;
+    std::function<void(Bytes&)> apply;
+};
+
+std::size_t frameAt(const Bytes& jpeg) {
+    return findMarker(jpeg, 0xC0);
+}
+std::size_t scanAt(const Bytes& jpeg) {
+    return findMarker(jpeg, 0xDA);
+}
+
+void putWord(Bytes& jpeg, std::size_t at, int value) {
+    jpeg[at] = static_cast<unsigned char>(value >> 8);
+    jpeg[at + 1] = static_cast<unsigned char>(value);
+}
+
+const Damage kDamages[] = {
+    {"no_start_of_image", [](Bytes& j) { j.erase(j.begin(), j.begin() + 2); }},
+    {"twelve_bit_samples", [](Bytes& j) { j[frameAt(j) + 4] = 12; }},
+    {"zero_height", [](Bytes& j) { putWord(j, frameAt(j) + 5, 0); }},
+    {"negative_width", [](Bytes& j) { putWord(j, frameAt(j) + 7, 0x8000); }},
+    {"larger_than_memory_allows",
+     [](Bytes& j) {
+         putWord(j, frameAt(j) + 5, 32000);
+         putWord(j, frameAt(j) + 7, 32000);
+     }},
+    {"no_components", [](Bytes& j) { j[frameAt(j) + 9] = 0; }},
+    {"four_components", [](Bytes& j) { j[frameAt(j) + 9] = 4; }},
+    {"two_components", [](Bytes& j) { j[frameAt(j) + 9] = 2; }},
+    {"luminance_sampled_3x1", [](Bytes& j) { j[frameAt(j) + 11] = 0x31; }},
+    {"luminance_sampled_0x2", [](Bytes& j) { j[frameAt(j) + 11] = 0x02; }},
+    {"colour_sampled_2x2", [](Bytes& j) { j[frameAt(j) + 14] = 0x22; }},
+    {"quantisation_table_3", [](Bytes& j) { j[findMarker(j, 0xDB) + 4] = 0x03; }},
+    {"huffman_table_3", [](Bytes& j) { j[findMarker(j, 0xC4) + 4] = 0x13; }},
+    {"huffman_class_2", [](Bytes& j) { j[findMarker(j, 0xC4) + 4] = 0x20; }},
+    {"more_than_256_huffman_values",
+     [](Bytes& j) {
+         const std::size_t counts = findMarker(j, 0xC4) + 5;
+         for (int i = 0; i < 16; ++i)
+             j[counts + i] = 20;
+         putWord(j, counts - 3, 2 + 17 + 320);
+     }},
+    {"undefined_ac_table", [](Bytes& j) { j[scanAt(j) + 6] = 0x02; }},
+    {"scan_components_swapped", [](Bytes& j) { std::swap(j[scanAt(j) + 7], j[scanAt(j) + 9]); }},
+    {"unknown_scan_component", [](Bytes& j) { j[scanAt(j) + 5] = 9; }},
+    {"scan_length_off", [](Bytes& j) { putWord(j, scanAt(j) + 2, 13); }},
+    {"scan_of_one_component",
+     [](Bytes& j) {
+         putWord(j, scanAt(j) + 2, 8);
+         j[scanAt(j) + 4] = 1;
+         j.erase(j.begin() + scanAt(j) + 7, j.begin() + scanAt(j) + 11);
+     }},
+    {"end_of_image_instead_of_scan", [](Bytes& j) { j[scanAt(j) + 1] = 0xD9; }},
+    {"segment_length_below_2", [](Bytes& j) { putWord(j, findMarker(j, 0xDB) + 2, 1); }},
+};
+
+class JpegRefusesDamage : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(JpegRefusesDamage, GivesNull) {
+    TempFolder folder;
+    Bytes jpeg = encodeTestPicture(folder, 100, 75, "-sample 2x2");
+    GetParam().apply(jpeg);
+    EXPECT_FALSE(decodeBytes(folder, jpeg).picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, JpegRefusesDamage, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JpegDecoder, FileCutShortAnywhereGivesNull) {
+    TempFolder folder;
+    const Bytes jpeg = encodeTestPicture(folder, 100, 75, "-sample 2x2 -restart 2B");
+    for (std::size_t size = 0; size + 2 < jpeg.size(); ++size) {
+        const Bytes cut(jpeg.begin(), jpeg.begin() + size);
+        ASSERT_FALSE(decodeBytes(folder, cut).picture)
+            << "cut at " << size << " of " << jpeg.size();
+    }
+    // Without its end-of-image marker the file still holds all of the picture.
+    EXPECT_TRUE(decodeBytes(folder, Bytes(jpeg.begin(), jpeg.end() - 2)).picture);
+}
+
+TEST(JpegDecoder, DamagedEntropyDataStaysInsideTheBitmap) {
+    TempFolder folder;
+    const Bytes jpeg = encodeTestPicture(folder, 100, 75, "-sample 2x2 -restart 3B");
+    const std::size_t data = scanAt(jpeg) + 14;
+    std::uint32_t random = 99;
+    for (int round = 0; round < 300; ++round) {
+        Bytes damaged = jpeg;
+        for (int i = 0; i < 1 + round % 8; ++i) {
+            random = random * 1664525 + 1013904223;
+            const std::size_t at = data + (random >> 8) % (damaged.size() - 2 - data);
+            damaged[at] = static_cast<unsigned char>(random >> 3);
+        }
+        // Either result is fine; reading or writing outside a buffer is not (ASan build).
+        decodeBytes(folder, damaged);
+    }
+}
+
+TEST(JpegDecoder, CancelKeyStopsTheDecode) {
+    TempFolder folder;
+    const Bytes colour = encodeTestPicture(folder, 100, 75, "-sample 2x2");
+    // 5 MCU rows of 16 pixels, then 80 rows of colour conversion.
+    for (int stopAt : {1, 5, 6, 85}) {
+        int calls = 0;
+        const Decoded decoded =
+            decodeBytes(folder, colour, [&] { return ++calls == stopAt ? 1 : 0; });
+        EXPECT_FALSE(decoded.picture) << stopAt;
+        EXPECT_EQ(calls, stopAt);
+    }
+    int calls = 0;
+    EXPECT_TRUE(decodeBytes(folder, colour, [&] { return ++calls, 0; }).picture);
+    EXPECT_EQ(calls, 85);
+
+    const Bytes grey = encodeTestPicture(folder, 100, 75, "-grayscale");
+    calls = 0;
+    EXPECT_TRUE(decodeBytes(folder, grey, [&] { return ++calls, 0; }).picture);
+    EXPECT_EQ(calls, 10);  // one per MCU row; grey needs no conversion
+}
+
+TEST(CheckCancelKey, OnlyBrowseKeysWhileTheSettingIsOn) {
+    const std::int32_t on = searchflag::expertMode | searchflag::cancelPictureLoading;
+    const std::int32_t off = searchflag::expertMode;
+    struct Case {
+        std::int32_t flags;
+        int key;
+        int result;
+    } cases[] = {
+        {on, virtualkey::f3, 1},
+        {on, virtualkey::f4, 1},
+        {on, virtualkey::add, 1},
+        {on, virtualkey::subtract, 1},
+        {on, 0, 0},
+        {on, 0x1B, 0},  // Esc
+        {on, 0x74, 0},
+        {off, virtualkey::f4, 0},
+        {off, virtualkey::add, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(checkCancelKey(c.flags, c.key), c.result) << c.key;
+}
+
+}  // namespace
+}  // namespace topfland

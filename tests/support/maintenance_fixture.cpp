@@ -1,0 +1,77 @@
+#include "support/maintenance_fixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/fixed_text.h"
+#include "db/record_store.h"
+#include "db/title_index.h"
+
+namespace topfland::testing {
+namespace {
+
+RecipeHeader prepare(TestDatabase& t, const RecipeSpec& spec, std::vector<char>& buffer) {
+    RecipeHeader header{};
+    setFieldText(header.title, spec.title);
+    setFieldText(header.category, spec.category);
+    setFieldText(header.keywords, spec.keywords);
+    header.ingredientCount = static_cast<std::int32_t>(spec.unitCodes.size());
+    for (std::size_t i = 0; i < spec.unitCodes.size(); ++i) {
+        IngredientLine& row = t.db.currentRows[i];
+        row = IngredientLine{};
+        row.quantity = row.exchangeQuantity = 1.5;
+        std::memcpy(row.unitCode, spec.unitCodes[i].data(),
+                    std::min<std::size_t>(spec.unitCodes[i].size(), sizeof row.unitCode));
+        setFieldText(row.unit, "alt");
+        setFieldText(row.text, "Zutat " + std::to_string(i + 1));
+    }
+    buffer.assign(kMaxRecordSize, 0);
+    std::memcpy(buffer.data(), spec.text.data(), spec.text.size());
+    t.db.currentPicturePath.fill(0);
+    std::memcpy(t.db.currentPicturePath.data(), spec.picture.data(), spec.picture.size());
+    return header;
+}
+
+}  // namespace
+
+std::int32_t storeSpec(TestDatabase& t, const RecipeSpec& spec) {
+    std::vector<char> buffer;
+    const RecipeHeader header = prepare(t, spec, buffer);
+    t.db.currentEntry = IndexEntry{};
+    t.db.currentEntry.cookbook = spec.cookbook;
+    std::int32_t position = 0;
+    if (!storeRecipe(t.db, buffer.data(), position, header, true))
+        std::abort();
+    return position;
+}
+
+std::int32_t replaceSpec(TestDatabase& t, std::int32_t position, const RecipeSpec& spec) {
+    std::vector<char> buffer;
+    const RecipeHeader header = prepare(t, spec, buffer);
+    if (!storeRecipe(t.db, buffer.data(), position, header, false))
+        std::abort();
+    return position;
+}
+
+void PrintTo(const RecipeSnapshot& recipe, std::ostream* out) {
+    *out << recipe.key << " (" << recipe.cookbook << ", " << recipe.flags << ")";
+}
+
+std::vector<RecipeSnapshot> allRecipes(TestDatabase& t) {
+    std::vector<RecipeSnapshot> recipes;
+    if (!loadIndex(t.db))
+        return recipes;
+    for (std::int32_t i = 0; i <= t.db.lastEntry; ++i) {
+        RecipeHeader header{};
+        readRecipe(t.db, header, t.db.currentRows.data(), i, ReadMode::wholeRecord);
+        recipes.push_back({std::string(fieldText(t.db.currentEntry.titleKey)),
+                           t.db.currentEntry.cookbook, t.db.currentEntry.flags,
+                           std::string(fieldText(header.title)), t.db.recordBuffer.data(),
+                           t.db.currentPicturePath.data()});
+    }
+    t.db.turboMode = false;
+    return recipes;
+}
+
+}  // namespace topfland::testing

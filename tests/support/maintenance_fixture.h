@@ -1,0 +1,45 @@
+// Recipes with every field a maintenance test looks at, stored the way the program stores
+// them, and the checks that a database is whole.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support/test_database.h"
+
+namespace topfland::testing {
+
+struct RecipeSpec {
+    std::string title{};
+    std::string category{};
+    std::string keywords{};
+    std::uint16_t cookbook = 0;
+    std::string picture{};
+    std::vector<std::string> unitCodes{};  // one row per code
+    std::string text{};
+};
+
+// Stores the recipe as a new one; answers its position.
+std::int32_t storeSpec(TestDatabase& t, const RecipeSpec& spec);
+// Stores the recipe over the one at the position; answers the new position.
+std::int32_t replaceSpec(TestDatabase& t, std::int32_t position, const RecipeSpec& spec);
+
+// What a recipe is made of, as read back through the index.
+struct RecipeSnapshot {
+    std::string key;
+    std::uint16_t cookbook;
+    std::uint16_t flags;
+    std::string title;
+    std::string text;
+    std::string picture;
+    bool operator==(const RecipeSnapshot&) const = default;
+};
+
+void PrintTo(const RecipeSnapshot& recipe, std::ostream* out);
+
+// Every recipe of the database in index order, read afresh from the files.
+std::vector<RecipeSnapshot> allRecipes(TestDatabase& t);
+
+}  // namespace topfland::testing

@@ -1,0 +1,388 @@
+#!/usr/bin/env python3
+"""Draws the toolbar strip and the program icon into resources/.
+
+The pictures are small pixel drawings kept here as text, so that they can be changed
+with an editor and drawn again:  python3 tools/draw_images.py
+The toolbar is an 8-bit bitmap whose light grey (C0C0C0) the toolbar turns into the
+colour of button faces; the icon holds 32x32 and 16x16 images with alpha.
+"""
+import math
+import pathlib
+import struct
+
+RESOURCES = pathlib.Path(__file__).resolve().parent.parent / "resources"
+
+PALETTE = {
+    ".": (0xC0, 0xC0, 0xC0),  # button face after mapping
+    "k": (0x00, 0x00, 0x00),
+    "w": (0xFF, 0xFF, 0xFF),
+    "g": (0x80, 0x80, 0x80),
+    "d": (0x40, 0x40, 0x40),
+    "s": (0xD8, 0xD8, 0xD8),
+    "y": (0xFF, 0xD8, 0x40),
+    "Y": (0xD0, 0xA0, 0x20),
+    "b": (0x20, 0x50, 0xC0),
+    "B": (0xA8, 0xD0, 0xF8),
+    "r": (0xD0, 0x20, 0x20),
+    "G": (0x20, 0x90, 0x40),
+    "n": (0x9A, 0x66, 0x33),
+    "o": (0xF0, 0x90, 0x20),
+}
+
+FOLDER = [
+    "kYYYYYYkkkkkkkkkk.",
+    "kyyyyyyyyyyyyyyyk.",
+    "kyyyyyyyyyyyyyyyk.",
+    "kyyyyyyyyyyyyyyyk.",
+    "kyyyyyyyyyyyyyyyk.",
+    "kkkkkkkkkkkkkkkkk.",
+    "..................",
+]
+
+# The 13 toolbar images, 18 x 16 each, in the order of the bitmap.
+TOOLBAR = [
+    # 0 new recipe: a fresh page with a sparkle
+    [
+        "..............y...",
+        "..kkkkkkk.....y...",
+        "..kwwwwwkk..yyyyy.",
+        "..kwwwwwkwk...y...",
+        "..kwwwwwkkkk..y...",
+        "..kwwwwwwwwk......",
+        "..kwggggggwk......",
+        "..kwwwwwwwwk......",
+        "..kwggggggwk......",
+        "..kwwwwwwwwk......",
+        "..kwggggggwk......",
+        "..kwwwwwwwwk......",
+        "..kwgggggwwk......",
+        "..kwwwwwwwwk......",
+        "..kkkkkkkkkk......",
+        "..................",
+    ],
+    # 1 import: an arrow down into a folder
+    [
+        ".........GG.......",
+        ".........GG.......",
+        ".........GG.......",
+        ".........GG.......",
+        "......GGGGGGGG....",
+        ".......GGGGGG.....",
+        "........GGGG......",
+        ".kkkkk...GG.......",
+        "kYYYYYk...........",
+    ]
+    + FOLDER,
+    # 2 export: an arrow up out of a folder
+    [
+        ".........bb.......",
+        "........bbbb......",
+        ".......bbbbbb.....",
+        "......bbbbbbbb....",
+        ".........bb.......",
+        ".........bb.......",
+        ".........bb.......",
+        ".kkkkk...bb.......",
+        "kYYYYYk..bb.......",
+    ]
+    + FOLDER,
+    # 3 print: a printer with a page
+    [
+        "..................",
+        ".....kkkkkkkk.....",
+        ".....kwwwwwwk.....",
+        ".....kwggggwk.....",
+        ".....kwwwwwwk.....",
+        "..kkkkkkkkkkkkkk..",
+        ".kssssssssssssssk.",
+        ".kssssssssssssGsk.",
+        ".kssssssssssssssk.",
+        ".kggggggggggggggk.",
+        ".kgkkkkkkkkkkkkgk.",
+        ".kggkwwwwwwwwkggk.",
+        "..kkkwggggggwkkk..",
+        "....kwwwwwwwwk....",
+        "....kkkkkkkkkk....",
+        "..................",
+    ],
+    # 4 print preview: a page under a magnifying glass
+    [
+        ".kkkkkkkkk........",
+        ".kwwwwwwwkk.......",
+        ".kwggggwwkwk......",
+        ".kwwwwwwwkkkk.....",
+        ".kwggggggwwwk.....",
+        ".kwwwwkkkkwwk.....",
+        ".kwggkBBBBkwk.....",
+        ".kwwkBwBBBBkk.....",
+        ".kwgkBBBBBBkk.....",
+        ".kwwkBBBBBBkk.....",
+        ".kwggkBBBBkkk.....",
+        ".kwwwwkkkkkdd.....",
+        ".kkkkkkkkkkkddd...",
+        "............ddd...",
+        ".............ddd..",
+        "..............dd..",
+    ],
+    # 5 copy as Meal-Master: two pages, "MM" on the front one
+    [
+        "kkkkkkkkk.........",
+        "kwwwwwwwk.........",
+        "kwggggwwk.........",
+        "kwwwkkkkkkkkkkkkk.",
+        "kwggkwwwwwwwwwwwk.",
+        "kwwwkwwwwwwwwwwwk.",
+        "kwggkbwwwbwbwwwbk.",
+        "kwwwkbbwbbwbbwbbk.",
+        "kwggkbwbwbwbwbwbk.",
+        "kwwwkbwwwbwbwwwbk.",
+        "kkkkkbwwwbwbwwwbk.",
+        "....kwwwwwwwwwwwk.",
+        "....kwggggggggwwk.",
+        "....kwwwwwwwwwwwk.",
+        "....kkkkkkkkkkkkk.",
+        "..................",
+    ],
+    # 6 paste: a clipboard with a page
+    [
+        "......kkkkk.......",
+        ".nnnnnksssknnnnn..",
+        ".nnnnkkkkkkknnnn..",
+        ".nnwwwwwwwwwwwnn..",
+        ".nnwggggggggwwnn..",
+        ".nnwwwwwwwwwwwnn..",
+        ".nnwgggggggwwwnn..",
+        ".nnwwwwwwwwwwwnn..",
+        ".nnwggggggggwwnn..",
+        ".nnwwwwwwwwwwwnn..",
+        ".nnwgggggwwwwwnn..",
+        ".nnwwwwwwwwwwwnn..",
+        ".nnnnnnnnnnnnnnn..",
+        ".nnnnnnnnnnnnnnn..",
+        "..................",
+        "..................",
+    ],
+    # 7 search: a magnifying glass
+    [
+        "..................",
+        "....kkkkk.........",
+        "...kBBBBBk........",
+        "..kBwwBBBBk.......",
+        "..kBwBBBBBk.......",
+        "..kBBBBBBBk.......",
+        "..kBBBBBBBk.......",
+        "..kBBBBBBBk.......",
+        "...kBBBBBk........",
+        "....kkkkkdd.......",
+        "..........ndd.....",
+        "...........nnd....",
+        "............nnd...",
+        ".............nnd..",
+        "..............nd..",
+        "..................",
+    ],
+    # 8 help: a question mark on a blue disc
+    [
+        ".....kkkkkkk......",
+        "...kkbbbbbbbkk....",
+        "..kbbbbbbbbbbbk...",
+        ".kbbbbwwwwwbbbbk..",
+        ".kbbbwwbbbwwbbbk..",
+        "kbbbbbbbbbwwbbbbk.",
+        "kbbbbbbbbwwbbbbbk.",
+        "kbbbbbbbwwbbbbbbk.",
+        "kbbbbbbbwwbbbbbbk.",
+        "kbbbbbbbbbbbbbbbk.",
+        ".kbbbbbbwwbbbbbk..",
+        ".kbbbbbbwwbbbbbk..",
+        "..kbbbbbbbbbbbk...",
+        "...kkbbbbbbbkk....",
+        ".....kkkkkkk......",
+        "..................",
+    ],
+    # 9 read aloud: a loudspeaker with sound waves
+    [
+        "..................",
+        "........k.........",
+        ".......kk.....b...",
+        "......kdk..b...b..",
+        ".kkkkkdsk...b...b.",
+        ".kssssdsk.b..b..b.",
+        ".kssssdsk..b.b..b.",
+        ".kssssdsk..b.b..b.",
+        ".kssssdsk.b..b..b.",
+        ".kkkkkdsk...b...b.",
+        "......kdk..b...b..",
+        ".......kk.....b...",
+        "........k.........",
+        "..................",
+        "..................",
+        "..................",
+    ],
+    # 10 copy as RezKonv: two pages, "RK" on the front one
+    [
+        "kkkkkkkkk.........",
+        "kwwwwwwwk.........",
+        "kwggggwwk.........",
+        "kwwwkkkkkkkkkkkkk.",
+        "kwggkwwwwwwwwwwwk.",
+        "kwwwkwwwwwwwwwwwk.",
+        "kwggkwwrrrwwrwwrk.",
+        "kwwwkwwrwwrwrwrwk.",
+        "kwggkwwrrrwwrrwwk.",
+        "kwwwkwwrwrwwrwrwk.",
+        "kkkkkwwrwwrwrwwrk.",
+        "....kwwwwwwwwwwwk.",
+        "....kwggggggggwwk.",
+        "....kwwwwwwwwwwwk.",
+        "....kkkkkkkkkkkkk.",
+        "..................",
+    ],
+    # 11 convert umlauts: an A with its two dots
+    [
+        "..................",
+        "....rr....rr......",
+        "....rr....rr......",
+        "..................",
+        "......kkkkk.......",
+        ".....kk...kk......",
+        "....kk.....kk.....",
+        "....kk.....kk.....",
+        "...kk.......kk....",
+        "...kkkkkkkkkkk....",
+        "...kk.......kk....",
+        "..kk.........kk...",
+        "..kk.........kk...",
+        "..kk.........kk...",
+        "..................",
+        "..................",
+    ],
+    # 12 cookbook tree: a root with three branches
+    [
+        ".kkkkk............",
+        ".kbbbk............",
+        ".kkkkk............",
+        "...g..............",
+        "...g....kkkkk.....",
+        "...gggggkGGGk.gggg",
+        "...g....kkkkk.....",
+        "...g..............",
+        "...g....kkkkk.....",
+        "...gggggkGGGk.gggg",
+        "...g....kkkkk.....",
+        "...g..............",
+        "...g....kkkkk.....",
+        "...gggggkGGGk.gggg",
+        "........kkkkk.....",
+        "..................",
+    ],
+]
+
+
+def check(images, width, height):
+    for number, rows in enumerate(images):
+        assert len(rows) == height, (number, len(rows))
+        for row in rows:
+            assert len(row) == width, (number, row, len(row))
+            assert set(row) <= set(PALETTE), (number, row)
+
+
+def bitmap_8bit(rows):
+    """A bottom-up 8-bit BMP of text rows, with the palette in PALETTE's order."""
+    keys = list(PALETTE)
+    height, width = len(rows), len(rows[0])
+    stride = (width + 3) & ~3
+    pixels = b"".join(
+        bytes(keys.index(c) for c in row) + b"\0" * (stride - width) for row in reversed(rows)
+    )
+    colours = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE.values())
+    colours += b"\0" * (4 * 256 - len(colours))
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 8, 0, len(pixels), 2835, 2835, 256, 0)
+    offset = 14 + len(info) + len(colours)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    return header + info + colours + pixels
+
+
+def toolbar_strip():
+    check(TOOLBAR, 18, 16)
+    return ["".join(image[y] for image in TOOLBAR) for y in range(16)]
+
+
+# The icon: a red enamel cooking pot with a lid and rising steam.
+def pot_pixels(size):
+    scale = size / 32.0
+    red, dark, light = (200, 40, 30), (130, 22, 16), (236, 96, 80)
+    steel, steel_dark, black = (190, 198, 206), (110, 118, 126), (30, 20, 20)
+    pixels = [[None] * size for _ in range(size)]
+
+    def put(x, y, colour):
+        if 0 <= x < size and 0 <= y < size:
+            pixels[y][x] = colour
+
+    def rect(x0, y0, x1, y1, colour):
+        for y in range(round(y0 * scale), round(y1 * scale)):
+            for x in range(round(x0 * scale), round(x1 * scale)):
+                put(x, y, colour)
+
+    # handles, body with shading, rim
+    rect(0, 16, 5, 20, black)
+    rect(27, 16, 32, 20, black)
+    rect(4, 14, 28, 29, black)
+    for y in range(round(15 * scale), round(28 * scale)):
+        for x in range(round(5 * scale), round(27 * scale)):
+            t = (x / scale - 5) / 22
+            put(x, y, light if t < 0.18 else dark if t > 0.8 else red)
+    for cx, cy in ((10, 19), (17, 23), (22, 18), (12, 25)):
+        rect(cx, cy, cx + 2, cy + 2, (250, 240, 235))
+    rect(3, 12, 29, 15, black)
+    rect(4, 13, 28, 14, dark)
+    # lid: half an ellipse, and its knob
+    cx, cy, rx, ry = 16 * scale, 12 * scale, 12 * scale, 5 * scale
+    for y in range(size):
+        for x in range(size):
+            dx, dy = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
+            if y + 0.5 < cy and dx * dx + dy * dy <= 1.0:
+                edge = dx * dx + dy * dy > 0.72
+                put(x, y, black if edge else steel_dark if dx > 0.45 else steel)
+    rect(14, 4, 18, 7, black)
+    rect(15, 5, 17, 6, steel)
+    # steam
+    for base in (9, 22):
+        for i in range(round(5 * scale)):
+            x = base * scale + math.sin(i / scale * 1.3) * 1.2 * scale
+            put(int(x), i, (150, 160, 175))
+    return pixels
+
+
+def icon_image(size):
+    pixels = pot_pixels(size)
+    rows = b"".join(
+        bytes(c for p in pixels[y] for c in ((p[2], p[1], p[0], 255) if p else (0, 0, 0, 0)))
+        for y in reversed(range(size))
+    )
+    mask_stride = ((size + 31) // 32) * 4
+    mask = b""
+    for y in reversed(range(size)):
+        row = bytearray(mask_stride)
+        for x in range(size):
+            if pixels[y][x] is None:
+                row[x // 8] |= 0x80 >> (x % 8)
+        mask += bytes(row)
+    info = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(rows) + len(mask), 0, 0, 0, 0)
+    return info + rows + mask
+
+
+def icon_file(sizes):
+    images = [icon_image(s) for s in sizes]
+    data = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for size, image in zip(sizes, images):
+        data += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(image), offset)
+        offset += len(image)
+    return data + b"".join(images)
+
+
+if __name__ == "__main__":
+    (RESOURCES / "toolbar.bmp").write_bytes(bitmap_8bit(toolbar_strip()))
+    (RESOURCES / "mehlwerk.ico").write_bytes(icon_file([32, 16]))
+    print("drew", RESOURCES / "toolbar.bmp", "and", RESOURCES / "mehlwerk.ico")
