@@ -10,6 +10,7 @@
 #include "app/toolbar_window.h"
 #include "app/view_pane_dialog.h"
 #include "db/record_store.h"
+#include "dupes/duplicate_scan_win32.h"
 #include "resource.h"
 
 namespace topfland {
@@ -77,6 +78,11 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             break;
         case IDM_DELETE_MARKED:
             deleteMarkedRecipes(shell);
+            break;
+        case IDM_DUPLICATES:
+            runDuplicateScan(shell);
+            if (shell.db.lastEntry >= 0)
+                showRecipeAt(shell, 0);
             break;
         case IDM_ABOUT:
             runAboutBox(shell.windows.mainWindow);
