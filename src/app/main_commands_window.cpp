@@ -13,6 +13,7 @@
 #include "db/maintenance.h"
 #include "db/move_dialog.h"
 #include "db/record_store.h"
+#include "dupes/duplicate_scan_win32.h"
 #include "resource.h"
 
 namespace topfland {
@@ -104,6 +105,11 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             break;
         case IDM_MOVE_TO_COOKBOOK:
             runMoveDialog(shell.windows.mainWindow);
+            break;
+        case IDM_DUPLICATES:
+            runDuplicateScan(shell);
+            if (shell.db.lastEntry >= 0)
+                showRecipeAt(shell, 0);
             break;
         case IDM_ABOUT:
             runAboutBox(shell.windows.mainWindow);

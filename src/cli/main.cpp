@@ -205,7 +205,7 @@ int runShow(Database& db, const Options& options) {
     if (header.rating != 0)
         std::printf("Note: %d\n", header.rating);
     std::printf("\n");
-    for (int i = 0; i < std::clamp(header.ingredientCount, 0, kMaxIngredientRows); ++i) {
+    for (int i = 0; i < std::clamp(int{header.ingredientCount}, 0, kMaxIngredientRows); ++i) {
         const IngredientLine& row = db.currentRows[i];
         if (row.section[0] != 0)
             std::printf("%s\n", toConsole(fieldText(row.section)).c_str());
