@@ -204,6 +204,9 @@ TEST_F(CookbookDialogs, TestAndReorganiseRunFromTheMaintenanceMenu) {
               "Datensicherung machen !");
     EXPECT_EQ(shell->db.currentPos, shown);
     EXPECT_EQ(shell->db.lastEntry, 6);
+    // The copies have replaced the database files, also while the program holds them open.
+    EXPECT_EQ(GetFileAttributesA(folder.file("A.IDX").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesA(folder.file("TOPFALT.DAT").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_FALSE(std::string(shell->db.currentHeader.title).empty());
 }
 
