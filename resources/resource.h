@@ -67,6 +67,11 @@
 #define IDC_RECIPE_TEXT 1119
 #define IDC_RATING 2207
 
+// The cookbook dialogs TOPFLAND and MOVETOPFLAND.
+#define IDC_COOKBOOKS 2215
+#define IDC_RENAME_COOKBOOK 2216
+#define IDC_COOKBOOK_NAME 2217
+
 // Controls of the compare dialogs VERGLEICH and VERGLEICH2 (with IDC_TITLE and
 // IDC_RECIPE_TEXT for the stored recipe).
 #define IDC_COMPARE_TITLE 2211
