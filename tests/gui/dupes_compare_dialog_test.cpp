@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "dupes/compare_dialog.h"
 #include "dupes/duplicate_scan.h"
 #include "resource.h"
+#include "support/shell_fixture.h"
 
 namespace topfland {
 namespace {
@@ -92,21 +92,8 @@ void CALLBACK answerScan(HWND, UINT, UINT_PTR, DWORD) {
 
 class CompareDialogTest : public ::testing::Test {
   protected:
-    CompareDialogTest() {
-        static int counter = 0;
-        folder = (std::filesystem::temp_directory_path() /
-                  ("topfland-compare-" + std::to_string(GetCurrentProcessId()) + "-" +
-                   std::to_string(++counter)))
-                     .string() +
-                 "\\";
-        std::filesystem::create_directories(folder);
-        shell = std::make_unique<Shell>(GetModuleHandleA(nullptr), folder);
+    CompareDialogTest() : shell(std::make_unique<Shell>(GetModuleHandleA(nullptr), folder.path())) {
         openDatabase(shell->db, shell->names);
-    }
-    ~CompareDialogTest() override {
-        shell.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     void store(const char* title, std::vector<const char*> rows, const char* text) {
@@ -143,7 +130,7 @@ class CompareDialogTest : public ::testing::Test {
         return result;
     }
 
-    std::string folder;
+    gui::TempFolder folder;
     std::unique_ptr<Shell> shell;
 };
 
@@ -224,6 +211,31 @@ TEST_F(CompareDialogTest, TheScanShowsEachPairAndDeletesWhatTheUserChooses) {
     EXPECT_EQ(answers.messages, std::vector<std::string>{"Vergleich beendet !"});
     ASSERT_EQ(shell->db.lastEntry, 2);
     EXPECT_EQ(fieldText(shell->db.indexBlock[1].titleKey), "C Kuchen");
+}
+
+class DuplicateCommand : public gui::ShellTest {};
+
+TEST_F(DuplicateCommand, ScansAndThenShowsTheFirstRecipe) {
+    // Recipes without rows are alike; with no minimum of rows they are all compared.
+    storeRecipes({{"Apfel", 0, "Waschen."}, {"Birne", 0, "Schälen."}, {"Quitte", 0}});
+    writeSettings("[IMPORT]\r\nNZUTATEN=0\r\n");
+    ASSERT_TRUE(start());
+    ScanScript answers;
+    answers.commands = {IDC_COMPARE_DELETE_FIRST};
+    scanScript = &answers;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, answerScan);
+    SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_DUPLICATES, 0);
+    pump();
+    KillTimer(nullptr, timer);
+    scanScript = nullptr;
+
+    const std::vector<std::string> pairs = {"Apfel | Birne", "Birne | Quitte"};
+    EXPECT_EQ(answers.pairs, pairs);
+    EXPECT_EQ(answers.messages, std::vector<std::string>{"Vergleich beendet !"});
+    char title[80] = {};
+    GetDlgItemTextA(shell->windows.viewPane, IDC_TITLE, title, sizeof title);
+    EXPECT_STREQ(title, "Birne");
+    EXPECT_EQ(shell->db.currentPos, 0);
 }
 
 }  // namespace
