@@ -124,8 +124,7 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
         // These open the dialogs and run the work of features that come later: import and
         // export (101, 102), printing (105, 106, 2106, 2107), the settings dialog (2111),
         // the clipboard (110, 111, 2119, 112), changes to marked recipes (2123, 2124, 2125,
-        // 150, 2112), cookbooks (2117, 2116), maintenance (120, 121, 2118), help (130) and
-        // the cookbook tree (152).
+        // 150, 2112), help (130) and the cookbook tree (152).
         case IDM_IMPORT:
         case IDM_EXPORT:
         case IDM_PRINT_RECIPE:
@@ -142,11 +141,6 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
         case IDM_UPPERCASE_TITLES:
         case IDM_CHANGE_MARKED:
         case IDM_CHANGE_KEYWORD:
-        case IDM_MOVE_TO_COOKBOOK:
-        case IDM_COOKBOOKS:
-        case IDM_TEST_DATABASE:
-        case IDM_REORGANIZE:
-        case IDM_DUPLICATES:
         case IDM_HELP:
         case IDM_TREE:
         default:
