@@ -61,6 +61,9 @@ class Shell {
     Settings settings;
     std::string settingsPath;  // TOPFLAND.INI beside the database
 
+    // Set by any command that reaches the progress box; the print job clears and reads it.
+    int printAborted = 0;
+
     HookLibrary hook;
     AgentLibrary agent;
 

@@ -6,6 +6,9 @@ namespace topfland {
 
 namespace {
 
+// The control of a dialog into which the bar of a long operation is drawn.
+constexpr int kProgressBarControl = 1000;
+
 UINT messageBoxStyle(MessageKind kind) {
     switch (kind) {
         case MessageKind::warning:
@@ -41,16 +44,55 @@ void Win32Interaction::beep() {
     MessageBeep(MB_OK);
 }
 
-bool Win32Interaction::progressTick(int) {
-    // Only keys are taken from the queue: a click on a menu must not start a second long
-    // operation inside the running one.
-    bool cancel = false;
+bool Win32Interaction::progressTick(int percent) {
+    // One key-down is taken per step, and only keys: a click on a menu must not start a
+    // second long operation inside the running one. Other keys pressed meanwhile are lost.
     MSG message;
-    while (PeekMessageA(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
-        if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE)
-            cancel = true;
+    if (PeekMessageA(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE) &&
+        message.wParam == VK_ESCAPE)
+        return true;
+    if (progressBox_ && IsWindow(progressBox_))
+        drawProgress(percent);
+    return false;
+}
+
+void Win32Interaction::drawProgress(int percent) {
+    const HWND control = GetDlgItem(progressBox_, kProgressBarControl);
+    if (!control)
+        return;
+    RECT client;
+    GetClientRect(control, &client);
+    const ProgressDrawing plan = planProgressDrawing(bar_, percent, client.right);
+    if (!plan.draw)
+        return;
+    // No message loop runs during the work: what is pending is painted here, and only that.
+    if (IsWindow(owner_))
+        UpdateWindow(owner_);
+    UpdateWindow(progressBox_);
+
+    const int width = client.right;
+    const int height = client.bottom;
+    const HDC dc = GetDC(control);
+    const POINT frame[] = {
+        {0, 0}, {width - 1, 0}, {width - 1, height - 1}, {0, height - 1}, {0, 0}};
+    Polyline(dc, frame, 5);
+    if (plan.percent != 0) {
+        const RECT done{1, 1, plan.filledRight, height - 1};
+        const HBRUSH green = CreateSolidBrush(RGB(127, 255, 127));
+        FillRect(dc, &done, green);
+        DeleteObject(green);
     }
-    return cancel;
+    if (plan.whiteRest) {
+        const RECT rest{plan.filledRight + 1, 1, width - 1, height - 1};
+        FillRect(dc, &rest, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    const HGDIOBJ oldFont =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextAlign(dc, TA_CENTER | TA_TOP);
+    TextOutA(dc, width / 2, 2, plan.label.c_str(), static_cast<int>(plan.label.size()));
+    SelectObject(dc, oldFont);
+    ReleaseDC(control, dc);
 }
 
 void Win32Interaction::showCounter(long) {}

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "app/progress_bar.h"
 #include "platform/interaction.h"
 
 namespace topfland {
@@ -19,8 +20,16 @@ class Win32Interaction : public Interaction {
     void showCounter(long count) override;
     void setBusy(bool busy) override;
 
+    // The dialog whose control 1000 shows the bar of the running long operation, or none.
+    void setProgressBox(HWND box) { progressBox_ = box; }
+    HWND progressBox() const { return progressBox_; }
+
   private:
+    void drawProgress(int percent);
+
     const HWND& owner_;
+    HWND progressBox_ = nullptr;
+    ProgressBar bar_;
 };
 
 class Win32Clock : public Clock {
