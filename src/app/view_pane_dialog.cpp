@@ -80,6 +80,15 @@ void step(Shell& shell, Direction direction) {
     db.turboMode = false;
 }
 
+void clearShownRecipe(Shell& shell) {
+    Database& db = shell.db;
+    db.currentPos = 0;
+    db.currentHeader = {};
+    db.currentEntry = {};
+    std::fill(db.recordBuffer.begin(), db.recordBuffer.end(), 0);
+    fillRecipeFields(db.currentHeader, shell.windows.viewPane);
+}
+
 void showSelectedCookbook(Shell& shell) {
     Database& db = shell.db;
     db.turboMode = true;
@@ -90,14 +99,30 @@ void showSelectedCookbook(Shell& shell) {
         if (findMarked(db, position, Direction::forwards)) {
             showRecipeAt(shell, position);
         } else {
-            db.currentPos = 0;
-            db.currentHeader = {};
-            db.currentEntry = {};
-            std::fill(db.recordBuffer.begin(), db.recordBuffer.end(), 0);
-            fillRecipeFields(db.currentHeader, shell.windows.viewPane);
+            clearShownRecipe(shell);
         }
     }
     db.turboMode = false;
+}
+
+// Only a recipe of the selected cookbook may be deleted, so that what the user sees in the
+// toolbar is what he deletes from.
+void deleteShownRecipe(Shell& shell) {
+    Database& db = shell.db;
+    if (db.lastEntry < 0 ||
+        db.currentEntry.cookbook != static_cast<std::uint16_t>(db.currentCookbook))
+        return;
+    if (shell.ui.showMessage("Rezept wirklich löschen?", MessageKind::destructiveQuestion) !=
+        MessageAnswer::yes)
+        return;
+    if (shell.windows.searchDialog)
+        SendMessageA(shell.windows.searchDialog, WM_COMMAND, IDCANCEL, 0);
+    std::int32_t position = db.currentPos;
+    deleteEntry(db, position);
+    if (db.lastEntry < 0)
+        clearShownRecipe(shell);  // nothing is left to show: no deleted recipe stays on view
+    else
+        showRecipeAt(shell, position);
 }
 
 void initialize(Shell& shell, HWND pane) {
@@ -120,8 +145,16 @@ void runCommand(Shell& shell, int command) {
         case IDC_COOKBOOK_SELECTED:
             showSelectedCookbook(shell);
             return;
+        case IDC_DELETE_RECIPE:
+            deleteShownRecipe(shell);
+            break;
+        case IDC_CHANGE_RECIPE:
+        case IDC_NEW_RECIPE:
+            // Changing and entering recipes happen in the recipe editor, which opens here
+            // once it exists; until then the shown recipe stays as after a cancelled edit.
+            break;
         default:
-            // Searching and editing open their own dialogs, which come with those features.
+            // The search opens its modeless dialog once it exists; the focus stays put.
             return;
     }
     SetFocus(shell.windows.quickSearchEdit);

@@ -3,12 +3,34 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "resource.h"
 #include "support/shell_fixture.h"
 
 namespace topfland::gui {
 namespace {
+
+void setOldWriteTime(const std::string& path) {
+    const HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    SYSTEMTIME old{};
+    old.wYear = 2001;
+    old.wMonth = 1;
+    old.wDay = 1;
+    FILETIME stamp;
+    SystemTimeToFileTime(&old, &stamp);
+    SetFileTime(file, nullptr, nullptr, &stamp);
+    CloseHandle(file);
+}
+
+int writeYear(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data);
+    SYSTEMTIME time{};
+    FileTimeToSystemTime(&data.ftLastWriteTime, &time);
+    return time.wYear;
+}
 
 class ViewPane : public ShellTest {
   protected:
@@ -88,6 +110,103 @@ TEST_F(ViewPane, DeletingTheMarkedRecipesAsksFirst) {
     EXPECT_EQ(shell->db.lastEntry, 1);
     EXPECT_EQ(shown(IDC_TITLE), "Apfelkuchen");
     EXPECT_EQ(shown(IDC_RECIPE_COUNT), "2 Rezepte");
+}
+
+TEST_F(ViewPane, DeletingTheFirstRecipeAsksAndShowsTheNextOne) {
+    const HWND pane = shell->windows.viewPane;
+    {
+        MessageBoxCatcher refuse(IDNO);
+        command(pane, IDC_DELETE_RECIPE);
+        ASSERT_EQ(refuse.texts.size(), 1u);
+        EXPECT_EQ(refuse.texts[0], "Rezept wirklich löschen?");
+        EXPECT_EQ(shell->db.lastEntry, 3);
+    }
+    MessageBoxCatcher agree(IDYES);
+    command(pane, IDC_DELETE_RECIPE);
+    EXPECT_EQ(shell->db.lastEntry, 2);
+    EXPECT_EQ(shown(IDC_TITLE), "Brot");
+    EXPECT_EQ(shown(IDC_RECIPE_COUNT), "3 Rezepte");
+}
+
+TEST_F(ViewPane, ARecipeOfAnotherCookbookIsNotDeleted) {
+    const HWND pane = shell->windows.viewPane;
+    command(pane, IDC_NEXT_RECIPE);
+    command(pane, IDC_NEXT_RECIPE);  // "Chili" of cookbook 2; stepping selected cookbook 2
+    ASSERT_EQ(shown(IDC_TITLE), "Chili");
+    shell->db.currentCookbook = 0;
+    MessageBoxCatcher agree(IDYES);
+    command(pane, IDC_DELETE_RECIPE);
+    EXPECT_TRUE(agree.texts.empty());
+    EXPECT_EQ(shell->db.lastEntry, 3);
+}
+
+TEST_F(ViewPane, CtrlAMarksExactlyTheSelectedCookbookInTheFile) {
+    shell->db.currentCookbook = 2;
+    command(shell->windows.mainWindow, IDM_MARK_COOKBOOK);
+    const auto index = readFileBytes(folder.file("TOPFLAND.IDX"));
+    ASSERT_EQ(index.size(), 4u + 4u * 76u);
+    for (int entry = 0; entry < 4; ++entry) {
+        const unsigned char* e = index.data() + 4 + entry * 76;
+        const int cookbook = e[68] | e[69] << 8;
+        EXPECT_EQ((e[70] & 1) != 0, cookbook == 2) << entry;
+    }
+    EXPECT_EQ(shell->db.markedCount, 2);
+}
+
+TEST_F(ViewPane, DeletingWithNoneMarkedStillWritesTheIndexAndShowsTheFirst) {
+    chooseCookbook(9);
+    const std::string indexFile = folder.file("TOPFLAND.IDX");
+    const auto before = readFileBytes(indexFile);
+    setOldWriteTime(indexFile);
+    MessageBoxCatcher agree(IDYES);
+    command(shell->windows.mainWindow, IDM_DELETE_MARKED);
+    EXPECT_EQ(shell->db.lastEntry, 3);
+    EXPECT_EQ(readFileBytes(indexFile), before);
+    EXPECT_NE(writeYear(indexFile), 2001);
+    EXPECT_EQ(shown(IDC_TITLE), "Apfelkuchen");
+}
+
+// Presses keys the moment the progress box comes up, so that the running work finds them.
+class KeysForTheProgressBox {
+  public:
+    explicit KeysForTheProgressBox(std::vector<WPARAM> keys) : keys_(std::move(keys)) {
+        active_ = this;
+        hook_ = SetWindowsHookExA(WH_CBT, watch, nullptr, GetCurrentThreadId());
+    }
+    ~KeysForTheProgressBox() {
+        UnhookWindowsHookEx(hook_);
+        active_ = nullptr;
+    }
+    bool boxSeen = false;
+
+  private:
+    static LRESULT CALLBACK watch(int code, WPARAM wParam, LPARAM lParam) {
+        const HWND window = reinterpret_cast<HWND>(wParam);
+        if (code == HCBT_ACTIVATE && active_ && !active_->boxSeen &&
+            GetDlgItem(window, IDC_PROGRESS_BAR)) {
+            active_->boxSeen = true;
+            for (WPARAM key : active_->keys_)
+                PostMessageA(window, WM_KEYDOWN, key, 0);
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static KeysForTheProgressBox* active_;
+    std::vector<WPARAM> keys_;
+    HHOOK hook_;
+};
+KeysForTheProgressBox* KeysForTheProgressBox::active_ = nullptr;
+
+TEST_F(ViewPane, EscDuringDeletingKeepsWhatWasDeleted) {
+    // Everything is marked; another key is lost in the first step, Esc stops the second, so
+    // only the last recipe goes.
+    MessageBoxCatcher agree(IDYES);
+    KeysForTheProgressBox keys({'X', VK_ESCAPE});
+    command(shell->windows.mainWindow, IDM_DELETE_MARKED);
+    EXPECT_TRUE(keys.boxSeen);
+    EXPECT_EQ(shell->db.lastEntry, 2);
+    EXPECT_EQ(readFileBytes(folder.file("TOPFLAND.IDX"))[0], 2);  // count field: entries - 1
+    EXPECT_EQ(shell->windows.progressBox, nullptr);
+    EXPECT_EQ(shown(IDC_TITLE), "Apfelkuchen");
 }
 
 }  // namespace
