@@ -34,7 +34,7 @@ function(topfland_add_fuzzers)
     set(work ${CMAKE_BINARY_DIR}/fuzz-corpus/${corpus})
     file(MAKE_DIRECTORY ${work})
     add_test(NAME fuzz.${corpus}
-      COMMAND ${name} -max_total_time=${TOPFLAND_FUZZ_SECONDS} -max_len=20000
+      COMMAND ${name} -max_total_time=${TOPFLAND_FUZZ_SECONDS} -max_len=20000 -timeout=10
               -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz-
               ${work} ${PROJECT_SOURCE_DIR}/fuzz/corpus/${corpus})
     set_tests_properties(fuzz.${corpus} PROPERTIES LABELS fuzz)

@@ -10,6 +10,10 @@ bool isWrapBreak(char c) {
     return c != 0 && std::strchr(" .,:;-/!?", c) != nullptr;
 }
 
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
 }  // namespace
 
 bool splitAtBreak(std::string& text, std::size_t width, std::string& rest) {
@@ -47,14 +51,18 @@ void wrapText(std::string& text, int width) {
             counter = 0;
         if (counter <= width)
             continue;
-        // Look back over the characters the counter covers, the visited one included.
+        // Look back over the characters the counter covers, the visited one included, but
+        // not across a line end: a break character that already starts its line gains
+        // nothing, and breaking in front of it again and again would never end.
         const std::size_t lowest = i + 1 > static_cast<std::size_t>(counter)
                                        ? i + 1 - static_cast<std::size_t>(counter)
                                        : 0;
         std::size_t j = i + 1;
-        while (j > lowest && !isWrapBreak(text[j - 1]))
+        while (j > lowest && !isWrapBreak(text[j - 1]) && !isLineEnd(text[j - 1]))
             --j;
-        if (j > lowest) {
+        const bool useful = j > lowest && isWrapBreak(text[j - 1]) &&
+                            (text[j - 1] == ' ' || (j >= 2 && !isLineEnd(text[j - 2])));
+        if (useful) {
             const std::size_t at = j - 1;
             if (text[at] == ' ') {
                 text[at] = '\r';
