@@ -66,3 +66,17 @@
 #define IDC_PICTURE 1118
 #define IDC_RECIPE_TEXT 1119
 #define IDC_RATING 2207
+
+// The cookbook dialogs TOPFLAND and MOVETOPFLAND.
+#define IDC_COOKBOOKS 2215
+#define IDC_RENAME_COOKBOOK 2216
+#define IDC_COOKBOOK_NAME 2217
+
+// Controls of the compare dialogs VERGLEICH and VERGLEICH2 (with IDC_TITLE and
+// IDC_RECIPE_TEXT for the stored recipe).
+#define IDC_COMPARE_TITLE 2211
+#define IDC_COMPARE_TEXT 2212
+#define IDC_COMPARE_REPLACE 2213
+#define IDC_COMPARE_SKIP 2220
+#define IDC_COMPARE_DIFF 2231
+#define IDC_COMPARE_DELETE_FIRST 3

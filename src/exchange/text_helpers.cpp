@@ -10,10 +10,6 @@ bool isWrapBreak(char c) {
     return c != 0 && std::strchr(" .,:;-/!?", c) != nullptr;
 }
 
-bool isLineEnd(char c) {
-    return c == '\r' || c == '\n';
-}
-
 }  // namespace
 
 bool splitAtBreak(std::string& text, std::size_t width, std::string& rest) {
@@ -46,23 +42,26 @@ void formatToday(Clock& clock, char (&text)[12], CalendarDate* parts) {
 
 void wrapText(std::string& text, int width) {
     long counter = 0;
+    std::size_t lineStart = 0;  // first character after the last line end, read or made
     for (std::size_t i = 0; i < text.size(); ++i, ++counter) {
-        if (text[i] == '\r' || text[i] == '\n')
+        if (text[i] == '\r' || text[i] == '\n') {
             counter = 0;
+            lineStart = i + 1;
+        }
         if (counter <= width)
             continue;
-        // Look back over the characters the counter covers, the visited one included, but
-        // not across a line end: a break character that already starts its line gains
-        // nothing, and breaking in front of it again and again would never end.
+        // Look back over the characters the counter covers, the visited one included.
         const std::size_t lowest = i + 1 > static_cast<std::size_t>(counter)
                                        ? i + 1 - static_cast<std::size_t>(counter)
                                        : 0;
         std::size_t j = i + 1;
-        while (j > lowest && !isWrapBreak(text[j - 1]) && !isLineEnd(text[j - 1]))
+        while (j > lowest && !isWrapBreak(text[j - 1]))
             --j;
-        const bool useful = j > lowest && isWrapBreak(text[j - 1]) &&
-                            (text[j - 1] == ' ' || (j >= 2 && !isLineEnd(text[j - 2])));
-        if (useful) {
+        // A break character that already starts its line would only be pushed onto a line
+        // of its own again and again; break in front of the visited character instead.
+        if (j > lowest && j - 1 == lineStart && text[j - 1] != ' ')
+            j = lowest;
+        if (j > lowest) {
             const std::size_t at = j - 1;
             if (text[at] == ' ') {
                 text[at] = '\r';
@@ -70,6 +69,7 @@ void wrapText(std::string& text, int width) {
             } else {
                 text.insert(at, "\r\n");
             }
+            lineStart = at + 2;
             counter = static_cast<long>(i - at);
         } else {
             text.insert(i, "\r\n");

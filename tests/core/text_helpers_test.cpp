@@ -136,6 +136,17 @@ TEST(WrapText, AnyLineOfTheLineBufferEnds) {
     }
 }
 
+TEST(WrapText, BreakCharacterAtTheEdgeOfTheLookBackEndsTheLoop) {
+    // The break in front of "-" leaves it starting the next line; scanning on must not
+    // find it again and push it down for ever.
+    for (std::size_t before : {73u, 74u, 75u, 76u}) {
+        std::string text = std::string(before, 'a') + "-" + std::string(200, 'b');
+        wrapText(text, 75);
+        EXPECT_LT(text.size(), before + 1 + 200 + 12) << before;
+        EXPECT_EQ(text.find("\r\n\r\n"), std::string::npos) << before;
+    }
+}
+
 TEST(WrapText, ShortLinesAndEmptyTextStay) {
     for (std::string text :
          {std::string(), std::string("kurz"), std::string("a\r\nb\r\n"), std::string(76, 'a')}) {
