@@ -1,8 +1,9 @@
 # Fuzz targets for the readers of outside data (libFuzzer with AddressSanitizer and
 # UndefinedBehaviorSanitizer). Configure a build of its own with clang:
 #   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DTOPFLAND_FUZZ=ON -DTOPFLAND_WINDOWS=OFF
-# Every fuzz/*_fuzz.cpp becomes a target; CTest runs each briefly on its seed corpus
-# (label "fuzz"), and fuzz/run.sh runs them for longer.
+# Every fuzz/*_fuzz.cpp becomes a target; CTest runs each on its seed corpus and a fixed
+# number of mutations from a fixed seed (label "fuzz"), so the same tree always runs the same
+# inputs; fuzz/run.sh runs them for longer.
 option(TOPFLAND_FUZZ "Build the fuzz targets (clang only)" OFF)
 if(NOT TOPFLAND_FUZZ)
   return()
@@ -16,7 +17,7 @@ set(TOPFLAND_CHARSET_OPTIONS -finput-charset=UTF-8)
 set(TOPFLAND_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all)
 add_compile_options(${TOPFLAND_SANITIZERS} -fsanitize=fuzzer-no-link -fno-omit-frame-pointer -g)
 add_link_options(${TOPFLAND_SANITIZERS})
-set(TOPFLAND_FUZZ_SECONDS 5 CACHE STRING "How long CTest runs each fuzz target")
+set(TOPFLAND_FUZZ_RUNS 3000 CACHE STRING "How many inputs CTest gives each fuzz target")
 
 function(topfland_add_fuzzers)
   file(GLOB fuzzers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/*_fuzz.cpp)
@@ -32,11 +33,16 @@ function(topfland_add_fuzzers)
     add_dependencies(fuzz_targets ${name})
     string(REGEX REPLACE "_fuzz$" "" corpus ${name})
     set(work ${CMAKE_BINARY_DIR}/fuzz-corpus/${corpus})
+    set(seeds ${PROJECT_SOURCE_DIR}/fuzz/corpus/${corpus})
     file(MAKE_DIRECTORY ${work})
+    if(NOT EXISTS ${seeds})
+      set(seeds)
+    endif()
+    # A fresh work corpus each run keeps the inputs the same from run to run.
     add_test(NAME fuzz.${corpus}
-      COMMAND ${name} -max_total_time=${TOPFLAND_FUZZ_SECONDS} -max_len=20000 -timeout=10
-              -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz-
-              ${work} ${PROJECT_SOURCE_DIR}/fuzz/corpus/${corpus})
+      COMMAND ${PROJECT_SOURCE_DIR}/tools/run-fuzz-smoke.sh ${work}
+              $<TARGET_FILE:${name}> -seed=1 -runs=${TOPFLAND_FUZZ_RUNS} -timeout=25
+              -max_len=20000 -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz- ${work} ${seeds})
     set_tests_properties(fuzz.${corpus} PROPERTIES LABELS fuzz)
   endforeach()
 endfunction()

@@ -6,26 +6,21 @@ include(${PROJECT_SOURCE_DIR}/cmake/Fuzz.cmake)
 find_path(LZO_INCLUDE_DIR lzo/lzo1x.h REQUIRED)
 find_library(LZO_LIBRARY lzo2 REQUIRED)
 
-# Fuzzing (fuzz/CMakeLists.txt says how): everything sanitised, in a tree of its own. Clang
-# knows no CP1252 execution charset, so literals stay UTF-8 there; the fuzzers look for
-# crashes, not for texts.
-option(TOPFLAND_FUZZ "Build the libFuzzer targets in fuzz/ (configure with clang)" OFF)
-if(TOPFLAND_FUZZ)
-  set(TOPFLAND_CHARSET_OPTIONS)
-  add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all)
-  add_link_options(-fsanitize=address,undefined)
-endif()
-
 add_library(topfland_core STATIC ${TOPFLAND_CORE_SOURCES} ${TOPFLAND_POSIX_SOURCES})
 topfland_target_defaults(topfland_core)
 target_include_directories(topfland_core PUBLIC ${PROJECT_SOURCE_DIR}/src ${LZO_INCLUDE_DIR})
 target_link_libraries(topfland_core PUBLIC ${LZO_LIBRARY})
+file(GLOB TOPFLAND_TEST_SUPPORT CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
+
+# A fuzz build makes the fuzz targets and nothing else.
+if(TOPFLAND_FUZZ)
+  return()
+endif()
 
 # Unit tests of the core.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 file(GLOB TOPFLAND_CORE_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/core/*.cpp)
-file(GLOB TOPFLAND_TEST_SUPPORT CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
 add_executable(core_tests ${TOPFLAND_CORE_TESTS} ${TOPFLAND_TEST_SUPPORT})
 topfland_target_defaults(core_tests)
 target_include_directories(core_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -63,6 +58,9 @@ endif()
 # The Windows program and its GUI tests, built with mingw-w64 and run under Wine.
 include(${PROJECT_SOURCE_DIR}/cmake/WindowsBuilds.cmake)
 
-if(TOPFLAND_FUZZ)
-  add_subdirectory(fuzz)
-endif()
+# The fuzz targets live in a sanitised clang build of their own beside this one
+# (tools/test.sh makes it); their short runs join this build's tests when it exists.
+set(TOPFLAND_FUZZ_BUILD_DIR ${CMAKE_BINARY_DIR}-fuzz CACHE PATH "The clang build of the fuzz targets")
+file(WRITE ${CMAKE_BINARY_DIR}/FuzzTests.cmake
+  "if(EXISTS \"${TOPFLAND_FUZZ_BUILD_DIR}/CTestTestfile.cmake\")\n  subdirs(\"${TOPFLAND_FUZZ_BUILD_DIR}\")\nendif()\n")
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/FuzzTests.cmake)

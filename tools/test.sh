@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
-# Configures and builds everything, then runs every test through CTest.
+# Configures and builds everything, then runs every test through one CTest run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
+jobs=${JOBS:-$(nproc)}
 
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja
-cmake --build "$build" -j "${JOBS:-$(nproc)}"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
-
-# The fuzz targets of the readers, built with clang and run for a few seconds each, so that
-# they keep building and keep passing. FUZZ=0 leaves them out.
-if [ "${FUZZ:-1}" != 0 ] && command -v clang++ >/dev/null; then
-  fuzz_build="$build-fuzz"
+# The fuzz targets of the readers, built with clang and sanitisers in a tree of their own.
+# Their short runs are tests of the main build. FUZZ=0 skips building them.
+fuzz_build="$build-fuzz"
+if [ "${FUZZ:-1}" != 0 ]; then
   [ -f "$fuzz_build/CMakeCache.txt" ] ||
     CC=clang CXX=clang++ cmake -S . -B "$fuzz_build" -G Ninja -DTOPFLAND_FUZZ=ON -DTOPFLAND_WINDOWS=OFF
-  cmake --build "$fuzz_build" --target fuzz_targets -j "${JOBS:-$(nproc)}"
-  ctest --test-dir "$fuzz_build" -L fuzz --output-on-failure
+  cmake --build "$fuzz_build" --target fuzz_targets -j "$jobs"
 fi
+
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja
+cmake --build "$build" -j "$jobs"
+ctest --test-dir "$build" --output-on-failure -j "$jobs"

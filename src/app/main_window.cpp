@@ -58,13 +58,6 @@ void onClose(Shell& shell) {
     UnregisterClassA(kMainWindowClass, shell.instance);
 }
 
-// A block handed over by another process: recipe text from byte 24 behind the word 518.
-bool isHandedOverRecipe(WPARAM sender, const COPYDATASTRUCT* block) {
-    constexpr DWORD kRecipeBlock = 518;
-    return block && sender == 0 && block->lpData && block->cbData >= sizeof(DWORD) &&
-           *static_cast<const DWORD*>(block->lpData) == kRecipeBlock;
-}
-
 }  // namespace
 
 void layoutMainWindow(Shell& shell) {
@@ -115,11 +108,6 @@ LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
             if (reinterpret_cast<NMHDR*>(lParam)->code == TTN_NEEDTEXTA)
                 answerTooltipRequest(shell, reinterpret_cast<NMHDR*>(lParam));
             return 0;
-        case WM_COPYDATA:
-            // Importing handed-over text comes with the clipboard import; until then the
-            // block is only recognised.
-            return isHandedOverRecipe(wParam, reinterpret_cast<const COPYDATASTRUCT*>(lParam)) ? 1
-                                                                                               : 0;
         case WM_CLOSE:
             onClose(shell);
             return 0;

@@ -7,6 +7,7 @@
 
 #include "common/fixed_text.h"
 #include "db/database_messages.h"
+#include "db/stored_record.h"
 #include "db/title_index.h"
 
 namespace topfland {
@@ -161,47 +162,19 @@ bool loadEntry(Database& db, std::int32_t position) {
     return true;
 }
 
-// Reads and checks the stored record of currentEntry into recordBuffer. Every length
-// comes from the file and is checked before it is used.
+// Reads and checks the stored record of currentEntry into recordBuffer, its picture path
+// into currentPicturePath.
 bool readRecord(Database& db, std::size_t& recordLength) {
     auto data = openShared(db.platform.files, db.pathOf(kDataFileName), OpenMode::readOnly);
     if (!data)
         return false;
-    const std::int64_t fileSize = data->size();
-    const std::int64_t offset = db.currentEntry.dataOffset;
-    std::int32_t compressedLength = 0;
-    if (offset < 0 || offset + 4 > fileSize || !data->seek(offset) ||
-        !readInt32(*data, compressedLength)) {
+    RecordTarget target{db.compressedBuffer.data(), db.recordBuffer.data(),
+                        db.currentPicturePath.data()};
+    if (readRecordInto(*data, data->size(), db.currentEntry, target) != RecordStatus::ok) {
+        db.currentPicturePath.fill(0);
         return false;
     }
-    if (compressedLength <= 0 || compressedLength > kCompressedBufferSize ||
-        offset + 4 + compressedLength > fileSize ||
-        !readExactly(*data, db.compressedBuffer.data(),
-                     static_cast<std::size_t>(compressedLength))) {
-        return false;
-    }
-    lzo_uint length = kMaxRecordSize;
-    const int result = lzo1x_decompress_safe(
-        db.compressedBuffer.data(), static_cast<lzo_uint>(compressedLength),
-        reinterpret_cast<unsigned char*>(db.recordBuffer.data()), &length, nullptr);
-    if (result != LZO_E_OK || length < static_cast<lzo_uint>(kHeaderSize))
-        return false;
-    std::int32_t rows = 0;
-    std::memcpy(&rows, db.recordBuffer.data() + offsetof(RecipeHeader, ingredientCount),
-                sizeof rows);
-    if (rows < 0 || rows > kMaxIngredientRows || textOffset(rows) > length)
-        return false;
-    recordLength = length;
-
-    if (db.currentEntry.flags & hasPicture) {
-        std::int32_t pathLength = 0;
-        if (!readInt32(*data, pathLength) || pathLength < 0 || pathLength >= kPicturePathSize ||
-            !readExactly(*data, db.currentPicturePath.data(),
-                         static_cast<std::size_t>(pathLength))) {
-            db.currentPicturePath.fill(0);
-            return false;
-        }
-    }
+    recordLength = target.recordLength;
     return true;
 }
 

@@ -4,7 +4,7 @@
 // data file. Until the replacement the database is only read, so a cancel or failure at any
 // point leaves it as it was.
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <optional>

@@ -14,14 +14,14 @@ namespace {
 
 constexpr std::size_t kCompressionRoom = kMaxRecordSize + kMaxRecordSize / 16 + 64 + 3;
 
-bool recordFits(const std::vector<char>& record) {
-    if (record.size() < static_cast<std::size_t>(kHeaderSize))
+bool recordFits(const char* record, std::size_t length) {
+    if (length < static_cast<std::size_t>(kHeaderSize))
         return false;
     std::int32_t rows = 0;
-    std::memcpy(&rows, record.data() + offsetof(RecipeHeader, ingredientCount), sizeof rows);
+    std::memcpy(&rows, record + offsetof(RecipeHeader, ingredientCount), sizeof rows);
     return rows >= 0 && rows <= kMaxIngredientRows &&
            static_cast<std::size_t>(kHeaderSize) + static_cast<std::size_t>(rows) * kRowSize <=
-               record.size();
+               length;
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ IngredientLine* StoredRecord::rows() {
 namespace {
 
 RecordStatus readPicturePath(File& data, std::int64_t end, std::int64_t dataSize,
-                             StoredRecord& out) {
+                             char* picturePath) {
     std::int32_t pathLength = 0;
     if (end + 4 > dataSize)
         return RecordStatus::damaged;
@@ -53,16 +53,16 @@ RecordStatus readPicturePath(File& data, std::int64_t end, std::int64_t dataSize
     if (pathLength < 0 || pathLength >= kPicturePathSize || end + 4 + pathLength > dataSize) {
         return RecordStatus::damaged;
     }
-    out.picturePath.resize(static_cast<std::size_t>(pathLength));
-    return readExactly(data, out.picturePath.data(), out.picturePath.size())
+    std::memset(picturePath, 0, kPicturePathSize);
+    return readExactly(data, picturePath, static_cast<std::size_t>(pathLength))
                ? RecordStatus::ok
                : RecordStatus::unreadable;
 }
 
 }  // namespace
 
-RecordStatus readStoredRecord(File& data, std::int64_t dataSize, const IndexEntry& entry,
-                              StoredRecord& out) {
+RecordStatus readRecordInto(File& data, std::int64_t dataSize, const IndexEntry& entry,
+                            RecordTarget& target) {
     const std::int64_t offset = entry.dataOffset;
     if (offset < 0 || offset >= dataSize)
         return RecordStatus::outside;
@@ -74,25 +74,36 @@ RecordStatus readStoredRecord(File& data, std::int64_t dataSize, const IndexEntr
     if (length <= 0 || length > kCompressedBufferSize || offset + 4 + length > dataSize) {
         return RecordStatus::damaged;
     }
-    out.block.resize(static_cast<std::size_t>(length));
-    if (!readExactly(data, out.block.data(), out.block.size()))
+    target.blockLength = static_cast<std::size_t>(length);
+    if (!readExactly(data, target.block, target.blockLength))
         return RecordStatus::unreadable;
 
-    out.record.resize(kMaxRecordSize);
     lzo_uint recordLength = kMaxRecordSize;
-    if (lzo1x_decompress_safe(out.block.data(), out.block.size(),
-                              reinterpret_cast<unsigned char*>(out.record.data()), &recordLength,
-                              nullptr) != LZO_E_OK) {
+    if (lzo1x_decompress_safe(target.block, target.blockLength,
+                              reinterpret_cast<unsigned char*>(target.record), &recordLength,
+                              nullptr) != LZO_E_OK ||
+        !recordFits(target.record, recordLength)) {
         return RecordStatus::damaged;
     }
-    out.record.resize(recordLength);
-    if (!recordFits(out.record))
-        return RecordStatus::damaged;
+    target.recordLength = recordLength;
+    target.picturePath[0] = 0;
+    return (entry.flags & hasPicture)
+               ? readPicturePath(data, offset + 4 + length, dataSize, target.picturePath)
+               : RecordStatus::ok;
+}
 
+RecordStatus readStoredRecord(File& data, std::int64_t dataSize, const IndexEntry& entry,
+                              StoredRecord& out) {
+    out.block.resize(kCompressedBufferSize);
+    out.record.resize(kMaxRecordSize);
+    char picturePath[kPicturePathSize];
+    RecordTarget target{out.block.data(), out.record.data(), picturePath};
+    const RecordStatus status = readRecordInto(data, dataSize, entry, target);
+    out.block.resize(target.blockLength);
+    out.record.resize(target.recordLength);
     out.hasPicture = (entry.flags & hasPicture) != 0;
-    out.picturePath.clear();
-    return out.hasPicture ? readPicturePath(data, offset + 4 + length, dataSize, out)
-                          : RecordStatus::ok;
+    out.picturePath = status == RecordStatus::ok && out.hasPicture ? picturePath : "";
+    return status;
 }
 
 bool compressStoredRecord(const StoredRecord& in, std::vector<unsigned char>& block,

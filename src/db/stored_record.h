@@ -32,6 +32,21 @@ enum class RecordStatus {
     unreadable,  // the file did not give bytes it holds: a read error, not damage
 };
 
+// Fixed buffers to read one record into: room for kCompressedBufferSize block bytes,
+// kMaxRecordSize record bytes and a NUL-terminated picture path of kPicturePathSize bytes.
+struct RecordTarget {
+    unsigned char* block;
+    char* record;
+    char* picturePath;
+    std::size_t blockLength = 0;
+    std::size_t recordLength = 0;
+};
+
+// Reads the record the entry names into the target, checking every length against the file
+// and the buffers before it is used.
+RecordStatus readRecordInto(File& data, std::int64_t dataSize, const IndexEntry& entry,
+                            RecordTarget& target);
+
 // Reads the record the entry names. Every length is checked against the file and the
 // buffers before it is used.
 RecordStatus readStoredRecord(File& data, std::int64_t dataSize, const IndexEntry& entry,

@@ -17,8 +17,9 @@ std::string recipeCompareText(const RecipeHeader& header, std::span<const Ingred
     text += "\r\nPortionen: ";
     text += fieldText(header.servings);
     text += "\r\n\r\n";
-    const auto rowCount = static_cast<int>(
-        std::min(static_cast<std::size_t>(std::max(header.ingredientCount, 0)), rows.size()));
+    const std::int32_t claimedRows = header.ingredientCount;  // a copy: never bind a packed field
+    const auto rowCount =
+        static_cast<int>(std::min(static_cast<std::size_t>(std::max(claimedRows, 0)), rows.size()));
     text += buildRecipeViewText(rows.data(), rowCount, {});
     text += "\r\n";
     text += preparationText;

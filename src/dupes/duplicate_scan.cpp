@@ -74,8 +74,8 @@ LetterProfile profileAt(Database& db, std::int32_t position, bool countPreparati
     if (!readRecipe(db, header, rows.data(), position, ReadMode::headerOnly))
         return {};
     constexpr int kRowsInBuffer = (kMaxRecordSize - kHeaderSize) / kRowSize;
-    const auto rowCount =
-        static_cast<std::size_t>(std::clamp(header.ingredientCount, 0, kRowsInBuffer));
+    const std::int32_t claimedRows = header.ingredientCount;  // a copy: never bind a packed field
+    const auto rowCount = static_cast<std::size_t>(std::clamp(claimedRows, 0, kRowsInBuffer));
     std::memcpy(rows.data(), db.recordBuffer.data() + kHeaderSize, rowCount * kRowSize);
     return computeLetterProfile(header, std::span(rows.data(), rowCount), {}, false);
 }

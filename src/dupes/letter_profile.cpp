@@ -50,8 +50,9 @@ float letterTerm(int x, int y) {
 LetterProfile computeLetterProfile(const RecipeHeader& header, std::span<const IngredientLine> rows,
                                    std::string_view preparationText, bool countPreparationText) {
     LetterProfile profile;
+    const std::int32_t claimedRows = header.ingredientCount;  // a copy: never bind a packed field
     const std::size_t rowCount =
-        std::min(static_cast<std::size_t>(std::max(header.ingredientCount, 0)), rows.size());
+        std::min(static_cast<std::size_t>(std::max(claimedRows, 0)), rows.size());
     for (std::size_t i = 0; i < rowCount; ++i) {
         if (startsSourceNotes(rows[i]))
             break;

@@ -1,9 +1,12 @@
 #include "db/maintenance.h"
 
 #include <gtest/gtest.h>
+#include <lzo/lzo1x.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -126,6 +129,58 @@ TEST_F(Maintenance, UnitCodesComeOutNormalised) {
         kReorganizeQuestion,
         "Die Einheit:\rzz\nim Rezept:\nEintopf\rkonnte nicht konvertiert werden."};
     EXPECT_EQ(messages(), expected);
+}
+
+// A record that another compressor packed tightly, but that LZO1X-1 cannot pack into a
+// stored block once its units are normalised: pseudo-random text with short repeats.
+std::vector<unsigned char> hardToCompressRecord() {
+    std::vector<unsigned char> record(kMaxRecordSize);
+    std::mt19937 random(7);
+    for (unsigned char& byte : record)
+        byte = static_cast<unsigned char>(random());
+    for (std::size_t p = 2000; p + 16 < record.size(); p += 40) {
+        const std::size_t from = random() % (p - 1000);
+        std::copy_n(record.begin() + static_cast<std::ptrdiff_t>(from), 12,
+                    record.begin() + static_cast<std::ptrdiff_t>(p));
+    }
+    // Only the fields the program reads are set; the bytes behind their ends stay random.
+    RecipeHeader header;
+    std::memcpy(&header, record.data(), sizeof header);
+    std::memcpy(header.title, "Riesig", 7);
+    header.category[0] = 0;
+    header.keywords[0] = 0;
+    header.ingredientCount = 1;
+    std::memcpy(record.data(), &header, sizeof header);
+    std::memcpy(record.data() + sizeof header + offsetof(IngredientLine, unitCode), "EL", 3);
+    return record;
+}
+
+TEST_F(Maintenance, ARecordThatNoLongerFitsAfterNormalisingIsCopiedUnchanged) {
+    const std::vector<unsigned char> record = hardToCompressRecord();
+    std::vector<unsigned char> block(kMaxRecordSize + kMaxRecordSize / 16 + 67);
+    std::vector<unsigned char> work(LZO1X_999_MEM_COMPRESS);
+    lzo_uint fast = 0;
+    lzo1x_1_compress(record.data(), record.size(), block.data(), &fast, work.data());
+    ASSERT_GT(fast, static_cast<lzo_uint>(kMaxRecordSize)) << "the fixture must not fit";
+    lzo_uint tight = 0;
+    lzo1x_999_compress(record.data(), record.size(), block.data(), &tight, work.data());
+    ASSERT_LE(tight, static_cast<lzo_uint>(kMaxRecordSize));
+
+    storeSpec(t, {.title = "Riesig"});
+    std::vector<unsigned char> stored = {static_cast<unsigned char>(tight),
+                                         static_cast<unsigned char>(tight >> 8), 0, 0};
+    stored.insert(stored.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(tight));
+    std::vector<unsigned char> data = file("TOPFLAND.DAT");
+    const auto offset = static_cast<std::int32_t>(data.size());
+    data.insert(data.end(), stored.begin(), stored.end());
+    writeWholeFile(t.folder.file("TOPFLAND.DAT"), data);
+    changeEntry(0, [&](IndexEntry& riesig) { riesig.dataOffset = offset; });
+
+    ASSERT_TRUE(reorganizeDatabase(t.db, t.tables).replaced);
+    EXPECT_EQ(file("TOPFLAND.DAT"), stored);
+    t.read(0);
+    EXPECT_STREQ(t.db.currentRows[0].unitCode, "EL");
+    EXPECT_EQ(messages(), std::vector<std::string>{kReorganizeQuestion});
 }
 
 TEST_F(Maintenance, EntriesThatCannotBeCopiedAreReportedAndDropped) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,9 @@
 #include "db/record_store.h"
 #include "db/title_index.h"
 #include "dupes/compare_dialog.h"
+#include "dupes/duplicate_scan.h"
 #include "resource.h"
+#include "support/shell_fixture.h"
 
 namespace topfland {
 namespace {
@@ -58,23 +59,41 @@ void CALLBACK driveDialog(HWND, UINT, UINT_PTR, DWORD) {
     PostMessageA(dialog, WM_COMMAND, script->command ? script->command : IDCANCEL, 0);
 }
 
+// Answers the dialogs of a whole duplicate scan: each compare dialog with the next command,
+// the closing message box with OK.
+struct ScanScript {
+    std::vector<int> commands;
+    std::vector<std::string> pairs;  // "first | second" as shown
+    std::vector<std::string> messages;
+    HWND lastHandled = nullptr;
+};
+
+ScanScript* scanScript = nullptr;
+
+void CALLBACK answerScan(HWND, UINT, UINT_PTR, DWORD) {
+    if (!scanScript)
+        return;
+    if (const HWND dialog = FindWindowA("#32770", "Rezepte vergleichen");
+        dialog && dialog != scanScript->lastHandled) {
+        scanScript->lastHandled = dialog;
+        scanScript->pairs.push_back(controlText(dialog, IDC_COMPARE_TITLE) + " | " +
+                                    controlText(dialog, IDC_TITLE));
+        const std::size_t next = scanScript->pairs.size() - 1;
+        const int command =
+            next < scanScript->commands.size() ? scanScript->commands[next] : IDC_COMPARE_SKIP;
+        PostMessageA(dialog, WM_COMMAND, command, 0);
+    } else if (const HWND box = FindWindowA("#32770", "Topfland, V3.62");
+               box && box != scanScript->lastHandled) {
+        scanScript->lastHandled = box;
+        scanScript->messages.push_back(controlText(box, 0xFFFF));
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+    }
+}
+
 class CompareDialogTest : public ::testing::Test {
   protected:
-    CompareDialogTest() {
-        static int counter = 0;
-        folder = (std::filesystem::temp_directory_path() /
-                  ("topfland-compare-" + std::to_string(GetCurrentProcessId()) + "-" +
-                   std::to_string(++counter)))
-                     .string() +
-                 "\\";
-        std::filesystem::create_directories(folder);
-        shell = std::make_unique<Shell>(GetModuleHandleA(nullptr), folder);
+    CompareDialogTest() : shell(std::make_unique<Shell>(GetModuleHandleA(nullptr), folder.path())) {
         openDatabase(shell->db, shell->names);
-    }
-    ~CompareDialogTest() override {
-        shell.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     void store(const char* title, std::vector<const char*> rows, const char* text) {
@@ -111,7 +130,7 @@ class CompareDialogTest : public ::testing::Test {
         return result;
     }
 
-    std::string folder;
+    gui::TempFolder folder;
     std::unique_ptr<Shell> shell;
 };
 
@@ -172,6 +191,51 @@ TEST_F(CompareDialogTest, ImportDialogTakesTheEditedTitleAndMayDeleteTheOldRecip
     GetCursorPos(&where);
     EXPECT_EQ(where.x, 40);
     EXPECT_EQ(where.y, 30);
+}
+
+TEST_F(CompareDialogTest, TheScanShowsEachPairAndDeletesWhatTheUserChooses) {
+    store("A Suppe", {"Linsen", "Speck", "Essig"}, "");
+    store("B Suppe", {"Essig", "Linsen", "Speck"}, "");
+    store("C Kuchen", {"Mehl", "Zucker", "Butter"}, "");
+    store("D Suppe", {"Speck", "Essig", "Linsen"}, "");
+    ScanScript answers;
+    answers.commands = {IDOK};  // "2. Rezept löschen" on the first pair
+    scanScript = &answers;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, answerScan);
+    duplicateScan(shell->db, shell->settings, compareDialogFor(*shell));
+    KillTimer(nullptr, timer);
+    scanScript = nullptr;
+
+    const std::vector<std::string> pairs = {"A Suppe | B Suppe", "A Suppe | D Suppe"};
+    EXPECT_EQ(answers.pairs, pairs);
+    EXPECT_EQ(answers.messages, std::vector<std::string>{"Vergleich beendet !"});
+    ASSERT_EQ(shell->db.lastEntry, 2);
+    EXPECT_EQ(fieldText(shell->db.indexBlock[1].titleKey), "C Kuchen");
+}
+
+class DuplicateCommand : public gui::ShellTest {};
+
+TEST_F(DuplicateCommand, ScansAndThenShowsTheFirstRecipe) {
+    // Recipes without rows are alike; with no minimum of rows they are all compared.
+    storeRecipes({{"Apfel", 0, "Waschen."}, {"Birne", 0, "Schälen."}, {"Quitte", 0}});
+    writeSettings("[IMPORT]\r\nNZUTATEN=0\r\n");
+    ASSERT_TRUE(start());
+    ScanScript answers;
+    answers.commands = {IDC_COMPARE_DELETE_FIRST};
+    scanScript = &answers;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, answerScan);
+    SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_DUPLICATES, 0);
+    pump();
+    KillTimer(nullptr, timer);
+    scanScript = nullptr;
+
+    const std::vector<std::string> pairs = {"Apfel | Birne", "Birne | Quitte"};
+    EXPECT_EQ(answers.pairs, pairs);
+    EXPECT_EQ(answers.messages, std::vector<std::string>{"Vergleich beendet !"});
+    char title[80] = {};
+    GetDlgItemTextA(shell->windows.viewPane, IDC_TITLE, title, sizeof title);
+    EXPECT_STREQ(title, "Birne");
+    EXPECT_EQ(shell->db.currentPos, 0);
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#include "platform/file_win32.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "support/shell_fixture.h"
+
+namespace topfland::gui {
+namespace {
+
+class Win32Files : public ::testing::Test {
+  protected:
+    TempFolder folder;
+    Win32FileSystem files;
+    std::string path = folder.file("TOPFLAND.IDX");
+};
+
+TEST_F(Win32Files, WritesReadsAndSeeks) {
+    OpenStatus status;
+    auto file = files.open(path, OpenMode::create, status);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(status, OpenStatus::ok);
+    EXPECT_EQ(file->write("Apfelkuchen", 11), 11u);
+    EXPECT_TRUE(file->flush());
+    EXPECT_EQ(file->size(), 11);
+    ASSERT_TRUE(file->seek(5));
+    char text[7] = {};
+    EXPECT_EQ(file->read(text, 6), 6u);
+    EXPECT_STREQ(text, "kuchen");
+    EXPECT_EQ(file->read(text, 6), 0u);
+    EXPECT_FALSE(file->seek(-1));
+}
+
+TEST_F(Win32Files, OpenFailuresSayWhy) {
+    OpenStatus status;
+    EXPECT_FALSE(files.open(folder.file("FEHLT.DAT"), OpenMode::readWrite, status));
+    EXPECT_EQ(status, OpenStatus::notFound);
+    EXPECT_FALSE(files.open(folder.file("KEIN\\ORDNER.DAT"), OpenMode::readWrite, status));
+    EXPECT_EQ(status, OpenStatus::notFound);
+
+    writeFileBytes(path, "1234");
+    // Another program holding the file for itself is a conflict worth waiting for.
+    const HANDLE exclusive = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(exclusive, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(files.open(path, OpenMode::readWrite, status));
+    EXPECT_EQ(status, OpenStatus::sharingConflict);
+    CloseHandle(exclusive);
+    EXPECT_TRUE(files.open(path, OpenMode::readWrite, status));
+}
+
+TEST_F(Win32Files, SharedOpensAllowEachOtherAndReplacement) {
+    writeFileBytes(path, "alt");
+    writeFileBytes(folder.file("A.IDX"), "neu");
+    OpenStatus status;
+    auto first = files.open(path, OpenMode::readWrite, status);
+    auto second = files.open(path, OpenMode::readOnly, status);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    first.reset();
+    second.reset();
+    EXPECT_TRUE(files.rename(folder.file("A.IDX"), path));
+    EXPECT_FALSE(files.exists(folder.file("A.IDX")));
+    const auto bytes = readFileBytes(path);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "neu");
+    EXPECT_TRUE(files.remove(path));
+    EXPECT_FALSE(files.exists(path));
+}
+
+TEST_F(Win32Files, TheDatabaseLockWaitsForItsHolder) {
+    writeFileBytes(path, std::string(4, '\xFF'));
+    auto held = files.lock(path);
+    ASSERT_TRUE(held);
+    std::atomic<bool> taken{false};
+    std::thread other([&] {
+        Win32FileSystem otherFiles;
+        auto lock = otherFiles.lock(path);
+        taken = lock != nullptr;
+    });
+    Sleep(200);
+    EXPECT_FALSE(taken);
+    // The lock lies beyond the file's content: reading and writing go on meanwhile.
+    OpenStatus status;
+    auto file = files.open(path, OpenMode::readWrite, status);
+    ASSERT_TRUE(file);
+    char bytes[4];
+    EXPECT_EQ(file->read(bytes, 4), 4u);
+    held.reset();
+    other.join();
+    EXPECT_TRUE(taken);
+}
+
+}  // namespace
+}  // namespace topfland::gui
