@@ -10,6 +10,9 @@
 #include "app/toolbar_window.h"
 #include "app/view_pane_dialog.h"
 #include "db/record_store.h"
+#include "exchange/copy_commands_win32.h"
+#include "exchange/export_dialog.h"
+#include "exchange/import_dialog.h"
 #include "resource.h"
 
 namespace topfland {
@@ -57,6 +60,20 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
     switch (command) {
         case IDM_NEW_RECIPE:
             postToViewPane(shell, IDC_NEW_RECIPE);
+            break;
+        case IDM_IMPORT:
+            runImportDialog(shell);
+            if (shell.db.lastEntry >= 0)
+                showRecipeAt(shell, 0);
+            break;
+        case IDM_EXPORT:
+            runExportDialog(shell);
+            break;
+        case IDM_COPY_TEXT:
+            copyPlainText(shell);
+            break;
+        case IDM_COPY_MEAL_MASTER:
+            copyMealMaster(shell);
             break;
         case IDM_EXIT:
             PostMessageA(shell.windows.mainWindow, WM_CLOSE, 0, 0);
