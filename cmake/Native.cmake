@@ -6,6 +6,16 @@ include(${PROJECT_SOURCE_DIR}/cmake/Fuzz.cmake)
 find_path(LZO_INCLUDE_DIR lzo/lzo1x.h REQUIRED)
 find_library(LZO_LIBRARY lzo2 REQUIRED)
 
+# Fuzzing (fuzz/CMakeLists.txt says how): everything sanitised, in a tree of its own. Clang
+# knows no CP1252 execution charset, so literals stay UTF-8 there; the fuzzers look for
+# crashes, not for texts.
+option(TOPFLAND_FUZZ "Build the libFuzzer targets in fuzz/ (configure with clang)" OFF)
+if(TOPFLAND_FUZZ)
+  set(TOPFLAND_CHARSET_OPTIONS)
+  add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 add_library(topfland_core STATIC ${TOPFLAND_CORE_SOURCES} ${TOPFLAND_POSIX_SOURCES})
 topfland_target_defaults(topfland_core)
 target_include_directories(topfland_core PUBLIC ${PROJECT_SOURCE_DIR}/src ${LZO_INCLUDE_DIR})
@@ -46,7 +56,13 @@ if(TOPFLAND_CLI_SOURCES)
   add_executable(topfland-cli ${TOPFLAND_CLI_SOURCES})
   topfland_target_defaults(topfland-cli)
   target_link_libraries(topfland-cli PRIVATE topfland_core)
+  add_test(NAME cli.round_trip
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/cli/round_trip.sh $<TARGET_FILE:topfland-cli>)
 endif()
 
 # The Windows program and its GUI tests, built with mingw-w64 and run under Wine.
 include(${PROJECT_SOURCE_DIR}/cmake/WindowsBuilds.cmake)
+
+if(TOPFLAND_FUZZ)
+  add_subdirectory(fuzz)
+endif()

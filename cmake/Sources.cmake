@@ -17,8 +17,13 @@ set(TOPFLAND_POSIX_SOURCES ${TOPFLAND_ALL_SOURCES})
 list(FILTER TOPFLAND_POSIX_SOURCES INCLUDE REGEX "_posix\\.cpp$")
 
 # Every text the program handles is Windows-1252; the sources are UTF-8.
-set(TOPFLAND_CHARSET_OPTIONS -finput-charset=UTF-8 -fexec-charset=CP1252)
-set(TOPFLAND_WARNINGS -Wall -Wextra -Wpedantic)
+if(MSVC)
+  set(TOPFLAND_CHARSET_OPTIONS /source-charset:utf-8 /execution-charset:windows-1252)
+  set(TOPFLAND_WARNINGS /W4)
+else()
+  set(TOPFLAND_CHARSET_OPTIONS -finput-charset=UTF-8 -fexec-charset=CP1252)
+  set(TOPFLAND_WARNINGS -Wall -Wextra -Wpedantic)
+endif()
 
 function(topfland_target_defaults target)
   target_compile_options(${target} PRIVATE ${TOPFLAND_CHARSET_OPTIONS} ${TOPFLAND_WARNINGS})

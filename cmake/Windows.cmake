@@ -4,7 +4,8 @@ include(CTest)
 enable_language(RC)
 
 set(TOPFLAND_LZO_SOURCE_DIR "" CACHE PATH "Unpacked lzo2 source package (tools/fetch-lzo.sh)")
-set(TOPFLAND_WINE_PREFIX "" CACHE PATH "Wine prefix the GUI tests run in; empty: no tests")
+set(TOPFLAND_WINE_PREFIX "" CACHE PATH "Wine prefix the GUI tests run in (Linux only)")
+set(TOPFLAND_GOOGLETEST_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")
 
 # LZO, compiled from the Debian source package; its own warnings are not ours to fix.
 if(NOT EXISTS "${TOPFLAND_LZO_SOURCE_DIR}/include/lzo/lzo1x.h")
@@ -13,7 +14,7 @@ endif()
 file(GLOB LZO_SOURCES ${TOPFLAND_LZO_SOURCE_DIR}/src/*.c)
 add_library(lzo2 STATIC ${LZO_SOURCES})
 target_include_directories(lzo2 SYSTEM PUBLIC ${TOPFLAND_LZO_SOURCE_DIR}/include)
-target_compile_options(lzo2 PRIVATE -w)
+target_compile_options(lzo2 PRIVATE $<IF:$<C_COMPILER_ID:MSVC>,/w,-w>)
 
 add_library(topfland_core STATIC ${TOPFLAND_CORE_SOURCES})
 topfland_target_defaults(topfland_core)
@@ -53,7 +54,7 @@ function(topfland_companion_dll name)
   topfland_target_defaults(${name})
   set_target_properties(${name} PROPERTIES PREFIX "")
   target_compile_definitions(${name} PRIVATE WIN32_LEAN_AND_MEAN)
-  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  if(MINGW AND CMAKE_SIZEOF_VOID_P EQUAL 4)
     target_link_options(${name} PRIVATE -Wl,--kill-at)
   endif()
 endfunction()
@@ -67,7 +68,8 @@ endif()
 
 # GoogleTest from the Debian source, built with this toolchain.
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+add_subdirectory(${TOPFLAND_GOOGLETEST_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
 # One test program per tests/gui/*_test.cpp, each with the program's resources, run in a
 # folder of its own under Wine. GUI tests share one display, so they run one at a time.
@@ -78,8 +80,8 @@ topfland_target_defaults(topfland_gui_support)
 target_include_directories(topfland_gui_support PUBLIC ${PROJECT_SOURCE_DIR}/tests/gui)
 target_link_libraries(topfland_gui_support PUBLIC topfland_shell GTest::gtest)
 
+include(GoogleTest)
 if(TOPFLAND_WINE_PREFIX)
-  include(GoogleTest)
   set(wine_run ${PROJECT_SOURCE_DIR}/tools/wine-run.sh --prefix=${TOPFLAND_WINE_PREFIX})
   set(CMAKE_CROSSCOMPILING_EMULATOR ${wine_run})
   add_custom_command(OUTPUT ${TOPFLAND_WINE_PREFIX}/.topfland-prefix-ready
@@ -100,7 +102,10 @@ foreach(test_source ${TOPFLAND_GUI_TESTS})
   target_link_libraries(gui_${test_name} PRIVATE topfland_gui_support topfland_resources
                                                  GTest::gtest_main)
   add_dependencies(gui_${test_name} sprech haken)
-  if(TOPFLAND_WINE_PREFIX)
+  if(CMAKE_HOST_WIN32)
+    gtest_discover_tests(gui_${test_name} TEST_PREFIX "gui." DISCOVERY_MODE PRE_TEST
+      PROPERTIES TIMEOUT 180 RESOURCE_LOCK desktop)
+  elseif(TOPFLAND_WINE_PREFIX)
     set(work_dir ${CMAKE_BINARY_DIR}/gui-work/${test_name})
     file(MAKE_DIRECTORY ${work_dir})
     gtest_discover_tests(gui_${test_name}

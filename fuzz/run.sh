@@ -9,6 +9,8 @@ shift || true
 [ -f "$build/CMakeCache.txt" ] ||
   CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DTOPFLAND_FUZZ=ON -DTOPFLAND_WINDOWS=OFF
 cmake --build "$build" --target fuzz_targets -j 2
+# Each input is imported into a database in a temporary folder: keep it in memory.
+[ -d /dev/shm ] && export TMPDIR=${TMPDIR:-/dev/shm}
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(meal_master rezkonv bs)
 for target in "${targets[@]}"; do

@@ -104,6 +104,11 @@ case $action in
   start-display)
     [ -n "${DISPLAY:-}" ] && exit 0
     launch_display >"$shared_display_file"
+    # Wine's server and desktop process would inherit the caller's output and keep it
+    # open for seconds after each program; started here, they hold /dev/null instead.
+    read -r display _ <"$shared_display_file"
+    wineserver -p </dev/null >/dev/null 2>&1
+    DISPLAY=$display wine cmd /c exit </dev/null >/dev/null 2>&1 || true
     exit 0
     ;;
   stop-display)

@@ -9,7 +9,11 @@
 #include "app/shell_win32.h"
 #include "app/toolbar_window.h"
 #include "app/view_pane_dialog.h"
+#include "db/cookbook_dialog.h"
+#include "db/maintenance.h"
+#include "db/move_dialog.h"
 #include "db/record_store.h"
+#include "dupes/duplicate_scan_win32.h"
 #include "exchange/copy_commands_win32.h"
 #include "exchange/export_dialog.h"
 #include "exchange/import_dialog.h"
@@ -53,6 +57,18 @@ void deleteMarkedRecipes(Shell& shell) {
     showRecipeAt(shell, 0);
 }
 
+void testDatabaseAndShowFirst(Shell& shell) {
+    if (runDatabaseTestCommand(shell.db))
+        showRecipeAt(shell, 0);
+}
+
+void reorganizeAndShowAgain(Shell& shell) {
+    // The cookbook tree is rebuilt here once it exists; until then there is none to rebuild.
+    const ReorganizeResult result = runReorganizeCommand(shell.db, shell.names, {});
+    if (result.shownPosition >= 0)
+        showRecipeAt(shell, result.shownPosition);
+}
+
 }  // namespace
 
 LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
@@ -94,6 +110,23 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             break;
         case IDM_DELETE_MARKED:
             deleteMarkedRecipes(shell);
+            break;
+        case IDM_TEST_DATABASE:
+            testDatabaseAndShowFirst(shell);
+            break;
+        case IDM_REORGANIZE:
+            reorganizeAndShowAgain(shell);
+            break;
+        case IDM_COOKBOOKS:
+            runCookbookDialog(shell.windows.mainWindow);
+            break;
+        case IDM_MOVE_TO_COOKBOOK:
+            runMoveDialog(shell.windows.mainWindow);
+            break;
+        case IDM_DUPLICATES:
+            runDuplicateScan(shell);
+            if (shell.db.lastEntry >= 0)
+                showRecipeAt(shell, 0);
             break;
         case IDM_ABOUT:
             runAboutBox(shell.windows.mainWindow);

@@ -11,7 +11,7 @@
 #include "app/shell_win32.h"
 #include "app/toolbar_window.h"
 #include "app/view_pane_dialog.h"
-#include "db/open_database.h"
+#include "db/open_recovered_database.h"
 #include "db/record_store.h"
 #include "db/title_index.h"
 #include "resource.h"
@@ -83,7 +83,7 @@ bool startProgram(Shell& shell) {
     shell.accelerators = LoadAcceleratorsA(shell.instance, "ACCELERATORS");
     shell.windows.aboutBox = createAboutBox(GetFocus());
 
-    const OpenDatabaseResult opened = openDatabase(shell.db, shell.names);
+    const OpenDatabaseResult opened = openRecoveredDatabase(shell.db, shell.names);
     if (!opened.ok) {
         shell.ui.showMessage(opened.message, MessageKind::error);
         shell.hook.removeHook();

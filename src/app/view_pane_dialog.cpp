@@ -7,7 +7,7 @@
 
 #include "app/cookbook_marks.h"
 #include "app/dialog_template_win32.h"
-#include "app/recipe_text.h"
+#include "app/recipe_view_text.h"
 #include "app/shell_win32.h"
 #include "common/fixed_text.h"
 #include "db/record_store.h"
@@ -16,15 +16,6 @@
 
 namespace topfland {
 namespace {
-
-// Quantities as the pane shows them until the exchange formats bring their formatter:
-// shortest form, decimal comma.
-std::string displayQuantity(double quantity) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", quantity);
-    std::replace(text, text + std::strlen(text), '.', ',');
-    return text;
-}
 
 template <std::size_t N>
 void setFieldControl(HWND target, int control, const char (&field)[N]) {
@@ -194,11 +185,10 @@ void fillRecipeFields(const RecipeHeader& header, HWND target) {
     SetDlgItemTextA(target, IDC_MARKED_COUNT, number);
 
     const int rows = std::clamp(header.ingredientCount, 0, kMaxIngredientRows);
-    const std::string text = composeRecipeText(
+    const std::string text = buildRecipeViewText(
         db.currentRows.data(), rows,
-        std::string(db.recordBuffer.data(), boundedLength(db.recordBuffer.data(), kMaxRecordSize))
-            .c_str(),
-        displayQuantity);
+        std::string_view(db.recordBuffer.data(),
+                         boundedLength(db.recordBuffer.data(), kMaxRecordSize)));
     SetDlgItemTextA(target, IDC_RECIPE_TEXT, text.empty() ? " " : text.c_str());
 }
 

@@ -12,7 +12,7 @@
 #include "cli/console_text.h"
 #include "common/fixed_text.h"
 #include "db/name_tables.h"
-#include "db/open_database.h"
+#include "db/open_recovered_database.h"
 #include "db/record_store.h"
 #include "db/title_index.h"
 #include "exchange/bs_writer.h"
@@ -205,7 +205,7 @@ int runShow(Database& db, const Options& options) {
     if (header.rating != 0)
         std::printf("Note: %d\n", header.rating);
     std::printf("\n");
-    for (int i = 0; i < std::clamp(header.ingredientCount, 0, kMaxIngredientRows); ++i) {
+    for (int i = 0; i < std::clamp(int{header.ingredientCount}, 0, kMaxIngredientRows); ++i) {
         const IngredientLine& row = db.currentRows[i];
         if (row.section[0] != 0)
             std::printf("%s\n", toConsole(fieldText(row.section)).c_str());
@@ -258,7 +258,7 @@ int run(int argc, char** argv) {
     ConsolePlatform console;
     Database db(console.platform, options.folder);
     NameTables tables;
-    const OpenDatabaseResult opened = openDatabase(db, tables);
+    const OpenDatabaseResult opened = openRecoveredDatabase(db, tables);
     if (!opened.ok) {
         std::fprintf(stderr, "%s\n", toConsole(opened.message).c_str());
         return 1;

@@ -5,6 +5,7 @@
 // point leaves it as it was.
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <string>
@@ -12,9 +13,9 @@
 #include "common/fixed_text.h"
 #include "db/database_swap.h"
 #include "db/maintenance.h"
-#include "db/row_units.h"
 #include "db/stored_record.h"
 #include "db/title_index.h"
+#include "exchange/unit_table.h"
 
 namespace topfland {
 namespace {
@@ -28,7 +29,9 @@ constexpr const char* kUnreadableText = "Die Datenbank kann nicht gelesen werden
 class Reorganizer {
   public:
     Reorganizer(Database& db, NameTables& tables)
-        : db_(db), tables_(tables), ui_(db.platform.ui), files_(db.platform.files) {}
+        : db_(db), tables_(tables), ui_(db.platform.ui), files_(db.platform.files) {
+        buildUnitTable(units_);
+    }
 
     ReorganizeResult run();
 
@@ -38,6 +41,7 @@ class Reorganizer {
     bool copyAll();
     bool copyEntry(std::int32_t position);
     bool writeCopy(IndexEntry copy, std::int32_t position);
+    void normalizeUnits();
     bool closeCopies();
     bool sortCopyIndex();
     void takeNewIndex();
@@ -60,6 +64,7 @@ class Reorganizer {
     std::int32_t copyLast_ = -1;
     std::int32_t shownOffset_ = -1;  // where the shown recipe went in A.DAT
 
+    UnitTable units_;
     std::optional<NameCollector> names_;
     StoredRecord record_;
     std::vector<unsigned char> block_;
@@ -202,11 +207,7 @@ bool Reorganizer::copyEntry(std::int32_t position) {
 // Writes the entry and the record with its units normalised. A record that would no longer
 // fit a stored block after that is copied exactly as it was.
 bool Reorganizer::writeCopy(IndexEntry copy, std::int32_t position) {
-    const RecipeHeader header = record_.header();
-    IngredientLine* rows = record_.rows();
-    for (std::int32_t r = 0; r < header.ingredientCount; ++r) {
-        normalizeRowUnit(db_, rows[r], fieldText(header.title));
-    }
+    normalizeUnits();
     const std::vector<unsigned char>& block =
         compressStoredRecord(record_, block_, workMemory_) ? block_ : record_.block;
 
@@ -223,6 +224,19 @@ bool Reorganizer::writeCopy(IndexEntry copy, std::int32_t position) {
     if (position == db_.currentPos)
         shownOffset_ = copy.dataOffset;
     return true;
+}
+
+// Cuts every row's unit code to two characters and brings it to its normal form; the unit
+// name then follows the unit table.
+void Reorganizer::normalizeUnits() {
+    const RecipeHeader header = record_.header();
+    char title[sizeof header.title + 1] = {};
+    std::memcpy(title, header.title, sizeof header.title);
+    IngredientLine* rows = record_.rows();
+    for (std::int32_t r = 0; r < header.ingredientCount; ++r) {
+        rows[r].unitCode[2] = 0;
+        normalizeUnitCode(units_, ui_, title, rows[r].unitCode, rows[r].unit);
+    }
 }
 
 // Puts the real count in front of the copied entries and pushes both copies to the disk.

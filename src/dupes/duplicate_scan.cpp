@@ -1,5 +1,6 @@
 #include "dupes/duplicate_scan.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -57,6 +58,28 @@ std::vector<bool> markedEntries(const Database& db) {
     return result;
 }
 
+// Reads the recipe at the position and counts its letters. Without the preparation text only
+// the header is asked for: the whole record still lies in recordBuffer then, and copying
+// its rows from there spares clearing all 1,000 rows for every recipe.
+LetterProfile profileAt(Database& db, std::int32_t position, bool countPreparationText,
+                        std::vector<IngredientLine>& rows) {
+    RecipeHeader header{};
+    if (countPreparationText) {
+        if (!readRecipe(db, header, rows.data(), position, ReadMode::wholeRecord))
+            return {};
+        const std::string_view text(db.recordBuffer.data(),
+                                    boundedLength(db.recordBuffer.data(), kMaxRecordSize));
+        return computeLetterProfile(header, rows, text, true);
+    }
+    if (!readRecipe(db, header, rows.data(), position, ReadMode::headerOnly))
+        return {};
+    constexpr int kRowsInBuffer = (kMaxRecordSize - kHeaderSize) / kRowSize;
+    const auto rowCount =
+        static_cast<std::size_t>(std::clamp(header.ingredientCount, 0, kRowsInBuffer));
+    std::memcpy(rows.data(), db.recordBuffer.data() + kHeaderSize, rowCount * kRowSize);
+    return computeLetterProfile(header, std::span(rows.data(), rowCount), {}, false);
+}
+
 }  // namespace
 
 bool ScanProgress::show(std::int64_t done, std::int64_t total) {
@@ -74,7 +97,6 @@ bool buildProfileTable(Database& db, bool countPreparationText, ScanProgress& pr
     const bool wasTurbo = db.turboMode;
     db.turboMode = true;
     std::vector<IngredientLine> rows(kMaxIngredientRows);
-    RecipeHeader header{};
     bool finished = true;
     for (std::size_t k = 0; k < profileTable.size(); ++k) {
         if (!progress.show(static_cast<std::int64_t>(k) + 1,
@@ -82,13 +104,7 @@ bool buildProfileTable(Database& db, bool countPreparationText, ScanProgress& pr
             finished = false;
             break;
         }
-        if (!readRecipe(db, header, rows.data(), static_cast<std::int32_t>(k),
-                        ReadMode::wholeRecord)) {
-            continue;
-        }
-        const std::string_view text(db.recordBuffer.data(),
-                                    boundedLength(db.recordBuffer.data(), kMaxRecordSize));
-        profileTable[k] = computeLetterProfile(header, rows, text, countPreparationText);
+        profileTable[k] = profileAt(db, static_cast<std::int32_t>(k), countPreparationText, rows);
     }
     db.turboMode = wasTurbo;
     return finished;

@@ -81,7 +81,7 @@ class RecipeGroups {
             auto [place, isNew] =
                 groupOf_.try_emplace(keyOf(recipe.rows, recipe.letters), groups_.size());
             if (isNew) {
-                groups_.push_back({recipe.letters, {}, {}, {}});
+                groups_.push_back({recipe.letters, {}, {}, {}, 0});
                 if (byRows_.size() <= static_cast<std::size_t>(recipe.rows))
                     byRows_.resize(recipe.rows + 1);
                 byRows_[recipe.rows].push_back(place->second);
@@ -97,7 +97,7 @@ class RecipeGroups {
     // is below the limit. Groups whose letters differ from those of `first` in as many
     // letters as the limit are passed over whole: each such letter adds exactly 1.
     void collectClose(int rows, const RecipeKeys& first, const Closeness& closeness,
-                      std::uint32_t after, std::vector<std::uint32_t>& out) const {
+                      std::uint32_t after, std::vector<std::uint32_t>& out) {
         if (rows < 0 || static_cast<std::size_t>(rows) >= byRows_.size())
             return;
         if (closeness.limit <= 1.0f) {
@@ -120,17 +120,19 @@ class RecipeGroups {
         std::vector<std::uint32_t> ids;
         std::vector<LetterFingerprint> fingerprints;
         std::vector<DistanceCounts> counts;
+        std::size_t passed = 0;  // how many of the ids are at or below the last `after`
     };
 
     static std::uint64_t keyOf(int rows, std::uint32_t letters) {
         return (static_cast<std::uint64_t>(rows) << 32) | letters;
     }
 
-    static void collectFrom(const Group& group, const RecipeKeys& first, const Closeness& closeness,
+    // The search asks with an ever larger `after`, so each group only moves its start on.
+    static void collectFrom(Group& group, const RecipeKeys& first, const Closeness& closeness,
                             std::uint32_t after, std::vector<std::uint32_t>& out) {
-        const auto start = std::upper_bound(group.ids.begin(), group.ids.end(), after);
-        for (auto k = static_cast<std::size_t>(start - group.ids.begin()); k < group.ids.size();
-             ++k) {
+        while (group.passed < group.ids.size() && group.ids[group.passed] <= after)
+            ++group.passed;
+        for (std::size_t k = group.passed; k < group.ids.size(); ++k) {
             if (fingerprintGap(first.fingerprint, group.fingerprints[k]) >= closeness.gap)
                 continue;
             if (distanceBelow(first.counts, group.counts[k], closeness.limit))
@@ -148,7 +150,7 @@ class RecipeGroups {
 bool visitSimilarPairs(std::span<const LetterProfile> profiles, const std::vector<bool>& marked,
                        const PairRules& rules, PairVisitor& visitor) {
     const std::vector<RecipeKeys> keys = keysOf(profiles);
-    const RecipeGroups groups(keys);
+    RecipeGroups groups(keys);
     const Closeness closeness(rules.limit);
     PositionTracker positions(profiles.size());
     const int minRows = std::max(rules.minRows, 0);

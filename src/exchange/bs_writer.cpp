@@ -81,7 +81,7 @@ void appendBsRecipe(std::string& out, const RecipeHeader& header, const Ingredie
     if (header.author[0] != 0)
         writeBsTag(out, "#AT ", fieldText(header.author));
     writeBsTag(out, "#RU ", fieldText(header.category));
-    const int count = std::clamp(header.ingredientCount, 0, kMaxIngredientRows);
+    const int count = std::clamp(int{header.ingredientCount}, 0, kMaxIngredientRows);
     for (int i = 0; i < count; ++i) {
         const IngredientLine& row = rows[i];
         if (row.section[0] != 0)

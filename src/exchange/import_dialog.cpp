@@ -5,6 +5,7 @@
 
 #include "app/dialog_template_win32.h"
 #include "app/shell_win32.h"
+#include "dupes/compare_dialog.h"
 #include "exchange/exchange_file_dialog.h"
 #include "exchange/import_run.h"
 #include "exchange/rezkonv_converter.h"
@@ -60,6 +61,9 @@ void importChosenFiles(Shell& shell, HWND dialog) {
     context.defaultAuthor = shell.defaultAuthor;
     context.dosCharset = shell.dosCharset;
     context.converterImport = importRezKonvThroughConverter;
+    context.compare = [&shell](std::int32_t storedPosition, ImportedRecipe) {
+        return static_cast<int>(runCompareDialog(shell, CompareKind::import, storedPosition));
+    };
 
     shell.windows.progressBox = dialog;
     shell.ui.setProgressWindow(dialog);

@@ -86,7 +86,7 @@ void appendMealMasterBlock(std::string& out, const RecipeHeader& header, const I
                                                               : std::string("1 Portion")));
     line(out, "");
 
-    const int count = std::clamp(header.ingredientCount, 0, kMaxIngredientRows);
+    const int count = std::clamp(int{header.ingredientCount}, 0, kMaxIngredientRows);
     for (int i = 0; i < count; ++i) {
         const IngredientLine& row = rows[i];
         if (row.section[0] != 0)

@@ -49,7 +49,6 @@ class RecipeImport {
     void clearRows();
     // Empties the scratch header and the preparation text.
     void clearRecipe();
-    void setRowCount(int count) { rowCount_ = count; }
 
     std::size_t textLength() const { return textLength_; }
     void clearText();

@@ -19,8 +19,7 @@ struct ColourTables {
     }
 };
 
-inline std::uint8_t limitToByte(std::int32_t scaled) {
-    const std::int32_t value = (scaled + 512) >> 10;
+inline std::uint8_t limitToByte(std::int32_t value) {
     return static_cast<std::uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
 }
 
@@ -29,14 +28,28 @@ void spreadGrey(std::uint8_t* row, std::size_t width) {
         row[1] = row[2] = row[0];
 }
 
-void convertColourRow(std::uint8_t* row, std::size_t width, const ColourTables& tables) {
+// 1024 x Y is a whole multiple of 1024, so (term + 1024 x Y + 512) >> 10 is Y plus
+// (term + 512) >> 10: the blue and red offsets come straight from a table.
+struct ColourOffsets {
+    explicit ColourOffsets(const ColourTables& tables) {
+        for (int v = 0; v < 256; ++v) {
+            blue[v] = (tables.cbBlue[v] + 512) >> 10;
+            red[v] = (tables.crRed[v] + 512) >> 10;
+            greenOfCb[v] = 512 - tables.cbGreen[v];
+            greenOfCr[v] = tables.crGreen[v];
+        }
+    }
+    std::array<std::int32_t, 256> blue, red, greenOfCb, greenOfCr;
+};
+
+void convertColourRow(std::uint8_t* row, std::size_t width, const ColourOffsets& offsets) {
     for (std::size_t x = 0; x < width; ++x, row += 3) {
-        const std::int32_t y = 1024 * row[0];
+        const std::int32_t y = row[0];
         const int cb = row[1];
         const int cr = row[2];
-        row[0] = limitToByte(tables.cbBlue[cb] + y);
-        row[1] = limitToByte(y - tables.crGreen[cr] - tables.cbGreen[cb]);
-        row[2] = limitToByte(tables.crRed[cr] + y);
+        row[0] = limitToByte(y + offsets.blue[cb]);
+        row[1] = limitToByte(y + ((offsets.greenOfCb[cb] - offsets.greenOfCr[cr]) >> 10));
+        row[2] = limitToByte(y + offsets.red[cr]);
     }
 }
 
@@ -49,11 +62,11 @@ bool convertToBgr(std::uint8_t* rows, std::size_t width, std::size_t rowCount, s
             spreadGrey(rows + r * stride, width);
         return true;
     }
-    const ColourTables tables;
+    const ColourOffsets offsets{ColourTables()};
     for (std::size_t r = 0; r < rowCount; ++r) {
         if (cancelled())
             return false;
-        convertColourRow(rows + r * stride, width, tables);
+        convertColourRow(rows + r * stride, width, offsets);
     }
     return true;
 }

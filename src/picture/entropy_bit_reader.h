@@ -33,6 +33,12 @@ class EntropyBitReader {
         return static_cast<int>((buffer_ >> count_) & ((1u << n) - 1));
     }
 
+    // The next n bits without taking them, and taking them; ensure() must have been called.
+    std::uint32_t peek(int n) const {
+        return static_cast<std::uint32_t>(buffer_ >> (count_ - n)) & ((1u << n) - 1);
+    }
+    void skip(int n) { count_ -= n; }
+
     // One Huffman symbol; ensure() must have been called.
     int decode(const HuffmanTable& table) {
         const unsigned entry = table.lookahead[peek(kHuffmanLookaheadBits)];
@@ -52,10 +58,6 @@ class EntropyBitReader {
     int stopMarker() const { return stopMarker_; }
 
   private:
-    std::uint32_t peek(int n) const {
-        return static_cast<std::uint32_t>(buffer_ >> (count_ - n)) & ((1u << n) - 1);
-    }
-
     // Reads bytes until more than 56 bits are held. A marker is left in the file for the
     // restart handling; from there on, and at the end of the file, zero bits are fed.
     void fill() {

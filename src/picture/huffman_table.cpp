@@ -26,6 +26,18 @@ void buildDecodingTables(HuffmanTable& table) {
         const bool fits = result.length <= kHuffmanLookaheadBits;
         table.lookahead[prefix] =
             fits ? static_cast<std::uint16_t>(result.length << 8 | result.value) : 0;
+
+        const int size = result.value & 15;
+        const int bits = result.length + size;
+        if (fits && size != 0 && bits <= kHuffmanLookaheadBits) {
+            const int valueBits =
+                static_cast<int>(prefix >> (kHuffmanLookaheadBits - bits)) & ((1 << size) - 1);
+            table.shortCoefficients[prefix] = {
+                static_cast<std::int16_t>(extendSigned(valueBits, size)),
+                static_cast<std::uint8_t>(result.value >> 4), static_cast<std::uint8_t>(bits)};
+        } else {
+            table.shortCoefficients[prefix] = {0, 0, 0};
+        }
     }
 }
 

@@ -21,7 +21,22 @@ struct HuffmanTable {
     // Indexed by the next kHuffmanLookaheadBits bits: code length << 8 | symbol, or 0 when
     // the code is longer than the lookahead and the walk has to decide.
     std::array<std::uint16_t, 1 << kHuffmanLookaheadBits> lookahead{};
+
+    // For AC tables, indexed like lookahead: a coefficient whose code and value bits both
+    // lie within the lookahead, decoded in one step. bits is 0 where there is none.
+    struct ShortCoefficient {
+        std::int16_t value;
+        std::uint8_t run;   // zeros before it
+        std::uint8_t bits;  // code and value bits together
+    };
+    std::array<ShortCoefficient, 1 << kHuffmanLookaheadBits> shortCoefficients{};
 };
+
+// A value of bits bits as a signed difference (EXTEND of the JPEG standard): the lower half
+// of the range is negative.
+inline int extendSigned(int value, int bits) {
+    return value < (1 << (bits - 1)) ? value - (1 << bits) + 1 : value;
+}
 
 // Fills the decoding tables from bits and values.
 void buildDecodingTables(HuffmanTable& table);

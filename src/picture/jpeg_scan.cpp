@@ -15,11 +15,6 @@ constexpr int kNaturalOrder[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 2
                                    35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
                                    58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
-// A value of t bits as a signed difference: the lower half of the range is negative.
-inline int extend(int value, int bits) {
-    return value < (1 << (bits - 1)) ? value - (1 << bits) + 1 : value;
-}
-
 // What one scan component decodes with.
 struct ComponentTables {
     const HuffmanTable* dc;
@@ -37,28 +32,39 @@ void decodeBlock(EntropyBitReader& bits, ComponentTables& tables, std::uint8_t s
     const int category = bits.decode(*tables.dc);
     // Categories above 15 exist only in damaged files; they add nothing.
     const int difference =
-        category > 0 && category < 16 ? extend(bits.take(category), category) : 0;
+        category > 0 && category < 16 ? extendSigned(bits.take(category), category) : 0;
     tables.predictor = static_cast<std::int16_t>(tables.predictor + difference);
     coefficients[0] = static_cast<std::int16_t>(tables.predictor * quant[0]);
 
     bool anyAc = false;
+    const HuffmanTable& ac = *tables.ac;
     for (int k = 1; k < 64; ++k) {
         bits.ensure();
-        const int runAndSize = bits.decode(*tables.ac);
-        const int size = runAndSize & 15;
-        const int run = runAndSize >> 4;
-        if (size != 0) {
-            k += run;
-            if (k > 63)
-                break;  // a run past the block: damaged data
-            const int value = extend(bits.take(size), size);
-            coefficients[kNaturalOrder[k]] = static_cast<std::int16_t>(value * quant[k]);
-            anyAc = true;
-        } else if (run == 15) {
-            k += 15;
+        const HuffmanTable::ShortCoefficient& known =
+            ac.shortCoefficients[bits.peek(kHuffmanLookaheadBits)];
+        int value = 0;
+        if (known.bits != 0) {
+            // The common case: code and value in one look.
+            bits.skip(known.bits);
+            k += known.run;
+            value = known.value;
         } else {
-            break;
+            const int runAndSize = bits.decode(ac);
+            const int size = runAndSize & 15;
+            const int run = runAndSize >> 4;
+            if (size == 0) {
+                if (run != 15)
+                    break;  // end of block
+                k += 15;    // sixteen zeros
+                continue;
+            }
+            k += run;
+            value = extendSigned(bits.take(size), size);
         }
+        if (k > 63)
+            break;  // a run past the block: damaged data
+        coefficients[kNaturalOrder[k]] = static_cast<std::int16_t>(value * quant[k]);
+        anyAc = true;
     }
     if (anyAc) {
         inverseDct(coefficients, samples);
@@ -76,14 +82,14 @@ void placeLuminance(const std::uint8_t samples[64], std::uint8_t* pixel, std::si
 }
 
 // Writes a colour block into one byte of the pixels it covers, each sample spread over
-// horizontal x vertical pixels.
-void placeColour(const std::uint8_t samples[64], std::uint8_t* pixel, std::size_t stride,
-                 int horizontal, int vertical) {
+// Wide x High pixels.
+template <int Wide, int High>
+void placeColour(const std::uint8_t samples[64], std::uint8_t* pixel, std::size_t stride) {
     for (int i = 0; i < 8; ++i) {
-        for (int dv = 0; dv < vertical; ++dv, pixel += stride) {
+        for (int dv = 0; dv < High; ++dv, pixel += stride) {
             std::uint8_t* out = pixel;
             for (int j = 0; j < 8; ++j) {
-                for (int dh = 0; dh < horizontal; ++dh, out += 3)
+                for (int dh = 0; dh < Wide; ++dh, out += 3)
                     *out = samples[8 * i + j];
             }
         }
@@ -107,6 +113,12 @@ class ScanDecoder {
             mcuWide_ = state.components[0].horizontal;
             mcuHigh_ = state.components[0].vertical;
         }
+        const int layout = state.componentCount == 1 ? 0 : 2 * mcuHigh_ + mcuWide_;
+        decodeMcu_ = layout == 0   ? &ScanDecoder::decodeGreyMcu
+                     : layout == 3 ? &ScanDecoder::decodeColourMcu<1, 1>
+                     : layout == 4 ? &ScanDecoder::decodeColourMcu<2, 1>
+                     : layout == 5 ? &ScanDecoder::decodeColourMcu<1, 2>
+                                   : &ScanDecoder::decodeColourMcu<2, 2>;
     }
 
     ScanResult run(std::uint8_t* rows, const CancelKeyCheck& checkCancelKey) {
@@ -123,8 +135,8 @@ class ScanDecoder {
                         return ScanResult::cutShort;
                     countdown = state_.restartInterval;
                 }
-                decodeMcu(rows + static_cast<std::size_t>(b) * 8 * stride_ +
-                          static_cast<std::size_t>(c) * 8 * 3);
+                (this->*decodeMcu_)(rows + static_cast<std::size_t>(b) * 8 * stride_ +
+                                    static_cast<std::size_t>(c) * 8 * 3);
                 if (bits_.ranPastData() && !canResume())
                     return ScanResult::cutShort;
                 --countdown;
@@ -149,17 +161,25 @@ class ScanDecoder {
         return state_.restartInterval != 0 && code >= marker::rst0 && code <= marker::rst7;
     }
 
-    void decodeMcu(std::uint8_t* mcu) {
+    void decodeGreyMcu(std::uint8_t* mcu) {
         std::uint8_t samples[64];
-        for (int v = 0; v < mcuHigh_; ++v) {
-            for (int h = 0; h < mcuWide_; ++h) {
+        decodeBlock(bits_, tables_[0], samples);
+        placeLuminance(samples, mcu, stride_);
+    }
+
+    // Luminance in Wide x High blocks, then one block of each colour difference.
+    template <int Wide, int High>
+    void decodeColourMcu(std::uint8_t* mcu) {
+        std::uint8_t samples[64];
+        for (int v = 0; v < High; ++v) {
+            for (int h = 0; h < Wide; ++h) {
                 decodeBlock(bits_, tables_[0], samples);
                 placeLuminance(samples, mcu + 8 * (v * stride_ + 3 * h), stride_);
             }
         }
-        for (int i = 1; i < state_.componentCount; ++i) {
+        for (int i = 1; i <= 2; ++i) {
             decodeBlock(bits_, tables_[i], samples);
-            placeColour(samples, mcu + i, stride_, mcuWide_, mcuHigh_);
+            placeColour<Wide, High>(samples, mcu + i, stride_);
         }
     }
 
@@ -170,6 +190,7 @@ class ScanDecoder {
     ComponentTables tables_[kMaxJpegComponents] = {};
     int mcuWide_ = 1;
     int mcuHigh_ = 1;
+    void (ScanDecoder::*decodeMcu_)(std::uint8_t* mcu) = nullptr;
 };
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(BsReader, StoresTheWorkedExampleFieldByField) {
     EXPECT_EQ(fieldText(header.servings), "4");
     EXPECT_EQ(fieldText(header.author), "");
     EXPECT_EQ(fieldText(header.date), "");
-    ASSERT_EQ(header.ingredientCount, 3);
+    ASSERT_EQ(+header.ingredientCount, 3);
     struct Row {
         double quantity;
         const char* code;
@@ -84,7 +84,7 @@ TEST_F(BsReader, IngredientRows) {
         const std::string title = "Zeile " + std::to_string(n++);
         import(crlfLines({"#T1 " + title, std::string("#ZT ") + c.value}));
         const RecipeHeader header = fx.readTitle(title.c_str());
-        ASSERT_EQ(header.ingredientCount, 1) << c.value;
+        ASSERT_EQ(+header.ingredientCount, 1) << c.value;
         EXPECT_DOUBLE_EQ(fx.row(0).quantity, c.quantity) << c.value;
         EXPECT_EQ(fieldText(fx.row(0).unitCode), c.code) << c.value;
         EXPECT_EQ(fieldText(fx.row(0).unit), c.unit) << c.value;
@@ -95,7 +95,7 @@ TEST_F(BsReader, IngredientRows) {
 TEST_F(BsReader, LongIngredientTextContinuesInTheNextRow) {
     const RecipeHeader header =
         importOne({"#ZT 1 Zwiebel, fein gehackt und in Ringe geschnitten", "#ZT 2 EL Öl"});
-    ASSERT_EQ(header.ingredientCount, 3);
+    ASSERT_EQ(+header.ingredientCount, 3);
     EXPECT_EQ(fieldText(fx.row(0).text), "Zwiebel, fein gehackt und");
     EXPECT_DOUBLE_EQ(fx.row(1).quantity, 0);
     EXPECT_EQ(fieldText(fx.row(1).unitCode), "");
@@ -105,7 +105,7 @@ TEST_F(BsReader, LongIngredientTextContinuesInTheNextRow) {
 
 TEST_F(BsReader, SectionsAreCentredBetweenDashes) {
     const RecipeHeader header = importOne({"#SC Teig", "#ZT 250 g Mehl"});
-    ASSERT_EQ(header.ingredientCount, 1);
+    ASSERT_EQ(+header.ingredientCount, 1);
     EXPECT_EQ(fieldText(fx.row(0).section), std::string(30, '-') + "Teig" + std::string(30, '-'));
     const std::string longHeading(45, 'B');
     import(crlfLines({"#T1 Lang", "#SC " + longHeading, "#ZT Mehl"}));
@@ -132,6 +132,15 @@ TEST_F(BsReader, PreparationTextParagraphsAndLongLines) {
     importOne({"#ZB Zeile 1", "#ZB   Zeile 2", "#ZB " + longLine});
     EXPECT_EQ(fx.text(), "Zeile 1\r\n\r\nZeile 2\r\n" + std::string(70, 'a') + "\r\n" +
                              std::string(20, 'b') + "\r\n");
+}
+
+TEST_F(BsReader, OverLongLinesAreReadInPiecesOfTheLineBuffer) {
+    // The second piece of a 124-character line is a line of its own: "xZBy..." is taken as
+    // preparation text by its second and third character, "aaaa..." is ignored.
+    const std::string first = std::string(60, 'a') + " " + std::string(36, 'b');  // 97
+    importOne({"#ZB " + first + "xZB Rest", "#ZB " + first + "aaaaaaaa"});
+    EXPECT_EQ(fx.text(), std::string(60, 'a') + "\r\n" + std::string(36, 'b') + "\r\nRest\r\n" +
+                             std::string(60, 'a') + "\r\n" + std::string(36, 'b') + "\r\n");
 }
 
 TEST_F(BsReader, LinesBeforeTheFirstTitleAreDropped) {

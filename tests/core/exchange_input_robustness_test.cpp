@@ -50,7 +50,7 @@ TEST_P(InputRobustness, LongLinesAreReadInPieces) {
     import(recipe(std::string(5000, 'L') + "\r\n" + GetParam().row));
     const RecipeHeader header = fx.readTitle("Probe");
     EXPECT_EQ(fieldText(header.title), "Probe");
-    EXPECT_EQ(header.ingredientCount, 1);
+    EXPECT_EQ(+header.ingredientCount, 1);
 }
 
 TEST_P(InputRobustness, NulBytesEndTheirLine) {
@@ -58,7 +58,7 @@ TEST_P(InputRobustness, NulBytesEndTheirLine) {
     body.insert(body.size() - 2, std::string("\0Rest", 5));
     import(recipe(std::string("Text\0mehr\r\n", 11) + body));
     const RecipeHeader header = fx.readTitle("Probe");
-    EXPECT_EQ(header.ingredientCount, 1);
+    EXPECT_EQ(+header.ingredientCount, 1);
     EXPECT_EQ(fx.text().find("mehr"), std::string::npos);
 }
 
@@ -82,8 +82,8 @@ TEST_P(InputRobustness, ThousandsOfIngredientLines) {
         body += GetParam().row;
     import(recipe(body));
     const RecipeHeader header = fx.readTitle("Probe");
-    EXPECT_GT(header.ingredientCount, 0);
-    EXPECT_LE(header.ingredientCount, 999);
+    EXPECT_GT(+header.ingredientCount, 0);
+    EXPECT_LE(+header.ingredientCount, 999);
     EXPECT_EQ(fieldText(fx.row(0).text), "Milch");
 }
 
@@ -123,7 +123,7 @@ TEST_P(InputRobustness, ZeroDenominatorsAndHugeNumbers) {
     const std::string rows = rowWith("1/0") + rowWith(bs ? digits : "999999");
     import(recipe(rows + (bs ? "#ST P" : ":Note           : ") + digits + "\r\n"));
     const RecipeHeader header = fx.readTitle("Probe");
-    EXPECT_EQ(header.ingredientCount, 2);
+    EXPECT_EQ(+header.ingredientCount, 2);
     EXPECT_DOUBLE_EQ(fx.row(0).quantity, 1);
     EXPECT_GT(fx.row(1).quantity, 1e5);
     EXPECT_EQ(fx.ui.messages.size(), 1u);

@@ -157,6 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MatchCase{"grey", "-grayscale", 64, 48, {}},
         MatchCase{"grey_odd_size", "-grayscale", 37, 21, {}},
+        // One component declared 2 x 2: its scan still holds the blocks one by one.
+        MatchCase{"grey_sampled_2x2", "-grayscale -sample 2x2", 100, 75, {0x01, 0x22, 0x00}},
         MatchCase{"ycc444", "-sample 1x1", 61, 47, {}},
         MatchCase{"ycc422", "-sample 2x1", 100, 75, {}},
         MatchCase{"ycc420", "-sample 2x2", 100, 75, {}},

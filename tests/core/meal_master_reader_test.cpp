@@ -49,7 +49,7 @@ TEST_F(MealMasterReader, StoresTheWorkedExampleFieldByField) {
     EXPECT_EQ(fieldText(header.author), "Redaktion");
     EXPECT_EQ(fieldText(header.date), "15.12.2026");
     EXPECT_EQ(header.rating, 0);
-    ASSERT_EQ(header.ingredientCount, 3);
+    ASSERT_EQ(+header.ingredientCount, 3);
     struct Row {
         double quantity;
         const char* code;
@@ -102,7 +102,7 @@ TEST_F(MealMasterReader, IngredientLineShapes) {
         const std::string title = "Zeile " + std::to_string(n++);
         import(recipeWith({c.line}, title.c_str()));
         const RecipeHeader header = fx.readTitle(title.c_str());
-        ASSERT_EQ(header.ingredientCount, 1) << c.line;
+        ASSERT_EQ(+header.ingredientCount, 1) << c.line;
         EXPECT_DOUBLE_EQ(fx.row(0).quantity, c.quantity) << c.line;
         EXPECT_EQ(fieldText(fx.row(0).unitCode), c.code) << c.line;
         EXPECT_EQ(fieldText(fx.row(0).unit), c.unit) << c.line;
@@ -126,7 +126,7 @@ TEST_F(MealMasterReader, LinesThatAreNotRows) {
         import(recipeWith({c.line}, title.c_str()));
         const RecipeHeader header = fx.readTitle(title.c_str());
         EXPECT_EQ(fieldText(header.title), title);
-        EXPECT_EQ(header.ingredientCount, 0) << c.line;
+        EXPECT_EQ(+header.ingredientCount, 0) << c.line;
         EXPECT_EQ(fx.text(), c.text) << c.line;
     }
 }
@@ -142,7 +142,7 @@ TEST_F(MealMasterReader, SectionHeadingGoesToTheNextRow) {
                        "MMMMM-------------------------fuellung------------------------",
                        "      2 ts Zucker"}));
     const RecipeHeader header = fx.readTitle("Test");
-    ASSERT_EQ(header.ingredientCount, 2);
+    ASSERT_EQ(+header.ingredientCount, 2);
     EXPECT_EQ(fieldText(fx.row(0).section), "");
     EXPECT_EQ(fieldText(fx.row(1).section),
               "-------------------------FUELLUNG------------------------");
@@ -209,7 +209,7 @@ TEST_F(MealMasterReader, UnfinishedRecipesAreNotStored) {
                       "      Title: Dritter", "Text"}));
     ASSERT_EQ(fx.count(), 1);
     const RecipeHeader header = fx.readTitle("Zweiter");
-    ASSERT_EQ(header.ingredientCount, 1);
+    ASSERT_EQ(+header.ingredientCount, 1);
     EXPECT_EQ(fieldText(fx.row(0).text), "Salz");
     // The heading of the dropped recipe does not reach the next one.
     EXPECT_EQ(fieldText(fx.row(0).section), "");
@@ -249,7 +249,7 @@ TEST_F(MealMasterReader, CompareDialogAnswers) {
         f.context.compare = [&](std::int32_t position, ImportedRecipe imported) {
             askedAbout = position;
             EXPECT_EQ(fieldText(imported.header.title), "Apfelkuchen");
-            EXPECT_EQ(imported.header.ingredientCount, 3);
+            EXPECT_EQ(+imported.header.ingredientCount, 3);
             EXPECT_EQ(fieldText(imported.rows[2].text), "Butter");
             EXPECT_STREQ(imported.text, "Teig kneten.\r\nBacken.");
             return c.answer;
@@ -273,7 +273,7 @@ TEST_F(MealMasterReader, CompareDialogMayRenameAndTake) {
     import(apfelkuchen());
     EXPECT_EQ(fx.count(), 2);
     const RecipeHeader header = fx.readTitle("Apfelkuchen (2)");
-    EXPECT_EQ(header.ingredientCount, 3);
+    EXPECT_EQ(+header.ingredientCount, 3);
 }
 
 TEST_F(MealMasterReader, EscKeepsTheRecipesFinishedBefore) {
@@ -312,7 +312,7 @@ TEST_F(MealMasterReader, WorkHeaderIsPutBack) {
 TEST_F(MealMasterReader, BadUnitsAndFractionsAreReportedAndTheImportGoesOn) {
     import(recipeWith({"    1/0 c  Milch", "      1 zq Quark"}));
     const RecipeHeader header = fx.readTitle("Test");
-    ASSERT_EQ(header.ingredientCount, 1);
+    ASSERT_EQ(+header.ingredientCount, 1);
     EXPECT_DOUBLE_EQ(fx.row(0).quantity, 1);
     ASSERT_EQ(fx.ui.messages.size(), 1u);
     EXPECT_EQ(fx.ui.messages[0].text, "Fehlerhaft formatierte Zutatenzeile:\n1/0");

@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "db/database_swap.h"
 #include "db/maintenance.h"
-#include "db/open_database.h"
+#include "db/open_recovered_database.h"
 #include "db/title_index.h"
 #include "support/faulty_file_system.h"
 #include "support/maintenance_fixture.h"
@@ -77,8 +76,7 @@ class InterruptedReorganisation : public ::testing::Test {
     void expectWholeDatabase() {
         Database db{t.fake.platform, t.folder.path()};
         NameTables tables;
-        ASSERT_NE(recoverInterruptedReorganisation(db), Recovery::failed);
-        ASSERT_TRUE(openDatabase(db, tables).ok);
+        ASSERT_TRUE(openRecoveredDatabase(db, tables).ok);
         t.fake.ui.messages.clear();
         testDatabase(db);
         ASSERT_EQ(t.fake.ui.messages.size(), 1u) << t.fake.ui.messages[0].text;

@@ -41,7 +41,7 @@ TEST_F(RezKonvReader, StoresTheWorkedExampleFieldByField) {
     EXPECT_EQ(fieldText(header.keywords), "Eintopf");
     EXPECT_EQ(fieldText(header.servings), "4 Personen");
     EXPECT_EQ(fieldText(header.date), "15.12.2026");
-    ASSERT_EQ(header.ingredientCount, 4);
+    ASSERT_EQ(+header.ingredientCount, 4);
     struct Row {
         double quantity;
         const char* code;
@@ -85,7 +85,7 @@ TEST_F(RezKonvReader, UnitColumns) {
         const std::string title = "Zeile " + std::to_string(n++);
         import(recipeWith({c.line}, title.c_str()));
         const RecipeHeader header = fx.readTitle(title.c_str());
-        ASSERT_EQ(header.ingredientCount, 1) << c.line;
+        ASSERT_EQ(+header.ingredientCount, 1) << c.line;
         EXPECT_DOUBLE_EQ(fx.row(0).quantity, c.quantity) << c.line;
         EXPECT_EQ(fieldText(fx.row(0).unitCode), c.code) << c.line;
         EXPECT_EQ(fieldText(fx.row(0).unit), c.unit) << c.line;
@@ -96,7 +96,7 @@ TEST_F(RezKonvReader, UnitColumns) {
 TEST_F(RezKonvReader, BlankLineOfEighteenColumnsIsAnEmptyRow) {
     import(recipeWith({std::string(18, ' ')}));
     const RecipeHeader header = fx.readTitle("Test");
-    ASSERT_EQ(header.ingredientCount, 1);
+    ASSERT_EQ(+header.ingredientCount, 1);
     EXPECT_EQ(fieldText(fx.row(0).text), "");
 }
 
@@ -109,7 +109,7 @@ TEST_F(RezKonvReader, CommasStayInTextLines) {
 TEST_F(RezKonvReader, SectionLines) {
     import(recipeWith({"=====Teig=====", "    250 g          Mehl"}));
     const RecipeHeader header = fx.readTitle("Test");
-    ASSERT_EQ(header.ingredientCount, 1);
+    ASSERT_EQ(+header.ingredientCount, 1);
     EXPECT_EQ(fieldText(fx.row(0).section), "-----TEIG-----");
 }
 

@@ -93,6 +93,15 @@ constexpr const char* kIngredients[] = {
     "Frühlingszwiebeln",
 };
 
+// How cooks describe what to do with an ingredient before it goes in.
+constexpr const char* kNotes[] = {
+    "fein gehackt", "grob gewürfelt", "in Scheiben",   "in Streifen", "gerieben",
+    "frisch",       "tiefgekühlt",    "aus der Dose",  "geschält",    "entkernt",
+    "zerdrückt",    "halbiert",       "geviertelt",    "getrocknet",  "blanchiert",
+    "zimmerwarm",   "nach Geschmack", "zum Bestreuen", "zum Braten",  "für die Form",
+    "in Ringen",    "gehobelt",       "abgetropft",    "kalt",        "aus der Mühle",
+};
+
 constexpr const char* kUnits[] = {"g", "Essl.", "Teel.", "ml", "Stück", "  ", "Prise", "Bund"};
 constexpr double kQuantities[] = {0, 0.5, 1, 2, 3, 0.25, 100, 250, 500, 1.5};
 
@@ -158,8 +167,12 @@ TestRecipe RecipeGenerator::next() {
     const std::uint32_t rowCount = 2 + random(24);
     for (std::uint32_t i = 0; i < rowCount; ++i) {
         constexpr std::uint32_t kIngredientCount = std::size(kIngredients);
-        recipe.rows.push_back(makeRow({kIngredients[random(kIngredientCount)],
-                                       kQuantities[random(std::size(kQuantities))],
+        std::string text = kIngredients[random(kIngredientCount)];
+        if (random(5) < 2) {
+            text += ", ";
+            text += kNotes[random(std::size(kNotes))];
+        }
+        recipe.rows.push_back(makeRow({text.c_str(), kQuantities[random(std::size(kQuantities))],
                                        kUnits[random(std::size(kUnits))]}));
     }
     recipe.header.ingredientCount = static_cast<std::int32_t>(rowCount);

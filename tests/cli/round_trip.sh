@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The command-line tool end to end: generate, import (known titles skipped or kept),
+# export in both formats, import the exports elsewhere, list and show.
+set -euo pipefail
+cli=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+fail() { echo "FAILED: $*" >&2; exit 1; }
+count() { "$cli" --db "$1" list | wc -l; }
+
+"$cli" generate --format mm --count 50 --seed 9 sample.mm
+mkdir one two three
+"$cli" --db one import sample.mm 2>/dev/null >/dev/null
+[ "$(count one)" -eq 50 ] || fail "first import"
+"$cli" --db one import sample.mm 2>/dev/null >/dev/null
+[ "$(count one)" -eq 50 ] || fail "known titles are skipped by default"
+"$cli" --db one import --same-title=keep sample.mm 2>/dev/null >/dev/null
+[ "$(count one)" -eq 100 ] || fail "known titles kept under a new title"
+"$cli" --db one list | grep -q ' (2)$' || fail "kept recipes are renamed"
+
+"$cli" --db one export --format mm --all all.mm 2>/dev/null
+"$cli" --db one export --format bs --all all.txt 2>/dev/null
+"$cli" --db two import all.mm 2>/dev/null >/dev/null
+"$cli" --db three import all.txt 2>/dev/null >/dev/null
+[ "$(count two)" -eq 100 ] || fail "Meal-Master export read back"
+[ "$(count three)" -eq 100 ] || fail "B&S export read back"
+diff <("$cli" --db one list | cut -f3) <("$cli" --db two list | cut -f3) || fail "titles differ"
+
+title=$("$cli" --db one list | head -1 | cut -f3)
+"$cli" --db one show "$title" | grep -q "^Titel: $title\$" || fail "show"
+
+echo "kein Format" > plain.txt
+if "$cli" --db one import plain.txt 2>err.txt >/dev/null; then fail "unknown format accepted"; fi
+grep -q "Kein bekanntes Importformat" err.txt || fail "unknown format message"
+echo ok

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "picture/entropy_bit_reader.h"
+#include "picture/huffman_table.h"
+#include "support/fake_platform.h"
+
+namespace topfland {
+namespace {
+
+using testing::TempFolder;
+
+// The decoder tables and the bit-by-bit decoding exactly as the JPEG standard writes them
+// (F.2.2.3), as the reference for the faster decoding. A pattern that is no code of 16 bits
+// or fewer gives symbol 0 after 16 bits.
+HuffmanResult decodeBitByBit(const HuffmanTable& table, std::uint32_t pattern) {
+    int minCode[17] = {};
+    int maxCode[17] = {};
+    int valuePointer[17] = {};
+    int code = 0;
+    int pointer = 0;
+    for (int l = 1; l <= 16; ++l) {
+        maxCode[l] = -1;
+        if (table.bits[l - 1] != 0) {
+            valuePointer[l] = pointer;
+            minCode[l] = code;
+            code += table.bits[l - 1];
+            pointer += table.bits[l - 1];
+            maxCode[l] = code - 1;
+        }
+        code <<= 1;
+    }
+    int l = 1;
+    code = static_cast<int>(pattern >> 15) & 1;
+    while (code > maxCode[l]) {
+        if (l == 16)
+            return {0, 16};
+        ++l;
+        code = code * 2 + static_cast<int>((pattern >> (16 - l)) & 1);
+    }
+    return {table.values[valuePointer[l] + code - minCode[l]], l};
+}
+
+// Writes bits most significant first, stuffing a zero byte behind every 0xFF.
+class BitWriter {
+  public:
+    void put(std::uint32_t value, int count) {
+        for (int i = count - 1; i >= 0; --i) {
+            current_ = static_cast<unsigned char>(current_ << 1 | ((value >> i) & 1));
+            if (++filled_ == 8) {
+                bytes.push_back(current_);
+                if (current_ == 0xFF)
+                    bytes.push_back(0x00);
+                current_ = 0;
+                filled_ = 0;
+            }
+        }
+    }
+    std::vector<unsigned char> bytes;
+
+  private:
+    unsigned char current_ = 0;
+    int filled_ = 0;
+};
+
+HuffmanTable tableOf(const std::vector<int>& counts) {
+    HuffmanTable table;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        table.bits[i] = static_cast<std::uint8_t>(counts[i]);
+        table.valueCount += counts[i];
+    }
+    for (int i = 0; i < 256; ++i)
+        table.values[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    buildDecodingTables(table);
+    return table;
+}
+
+TEST(HuffmanDecoding, EveryBitPatternDecodesAsBitByBit) {
+    const std::vector<std::vector<int>> tables = {
+        {0, 1, 5, 1, 1, 1, 1, 1, 1},                         // luminance DC of Annex K
+        {0, 2, 1, 3, 3, 2, 4, 3, 5, 5, 4, 4, 0, 0, 1, 125},  // luminance AC of Annex K
+        {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2},    // codes up to 16 bits
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},    // one code, no others
+        {3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},    // more codes than fit
+        {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 200},  // lengths that skip
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},    // no codes at all
+    };
+    TempFolder folder;
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        const HuffmanTable table = tableOf(tables[t]);
+        BitWriter writer;
+        for (std::uint32_t pattern = 0; pattern < 0x10000; ++pattern)
+            writer.put(pattern, 16);
+        testing::writeWholeFile(folder.file("bits"), writer.bytes);
+
+        PosixFileSystem files;
+        OpenStatus status;
+        const auto file = files.open(folder.file("bits"), OpenMode::readOnly, status);
+        ASSERT_TRUE(file);
+        JpegFileReader reader(*file);
+        EntropyBitReader bits(reader);
+        bits.reset();
+        for (std::uint32_t pattern = 0; pattern < 0x10000; ++pattern) {
+            const HuffmanResult expected = decodeBitByBit(table, pattern);
+            bits.ensure();
+            const int value = bits.decode(table);
+            ASSERT_EQ(value, expected.value) << "table " << t << " pattern " << pattern;
+            bits.take(16 - expected.length);  // to the next pattern
+        }
+        EXPECT_FALSE(bits.ranPastData());
+    }
+}
+
+TEST(HuffmanDecoding, CodesAndValueBitsReadBackThroughStuffing) {
+    const HuffmanTable table = tableOf({0, 2, 1, 3, 3, 2, 4, 3, 5, 5, 4, 4, 0, 0, 1, 125});
+    // The codes of the symbols in code order, as the standard assigns them.
+    std::vector<std::pair<std::uint32_t, int>> codes;
+    std::uint32_t code = 0;
+    for (int length = 1; length <= 16; ++length, code <<= 1) {
+        for (int i = 0; i < table.bits[length - 1]; ++i)
+            codes.push_back({code++, length});
+    }
+    std::mt19937 random(7);
+    BitWriter writer;
+    struct Step {
+        int symbol, extraBits, extra;
+    };
+    std::vector<Step> steps;
+    for (int i = 0; i < 20000; ++i) {
+        const int symbol = static_cast<int>(random() % codes.size());
+        const int extraBits = static_cast<int>(random() % 16);
+        const int extra = static_cast<int>(random() & ((1u << extraBits) - 1));
+        // Runs of one bits make many 0xFF bytes, and so many stuffed zeros.
+        writer.put(codes[symbol].first, codes[symbol].second);
+        writer.put(extra, extraBits);
+        steps.push_back({symbol, extraBits, extra});
+    }
+    writer.put(0x7F, 7);  // pad to a whole byte with one bits
+    writer.bytes.push_back(0xFF);
+    writer.bytes.push_back(0xD9);
+
+    TempFolder folder;
+    testing::writeWholeFile(folder.file("bits"), writer.bytes);
+    PosixFileSystem files;
+    OpenStatus status;
+    const auto file = files.open(folder.file("bits"), OpenMode::readOnly, status);
+    JpegFileReader reader(*file);
+    EntropyBitReader bits(reader);
+    bits.reset();
+    for (const Step& step : steps) {
+        bits.ensure();
+        ASSERT_EQ(bits.decode(table), table.values[step.symbol]);
+        if (step.extraBits > 0) {
+            ASSERT_EQ(bits.take(step.extraBits), step.extra);
+        }
+    }
+    EXPECT_FALSE(bits.ranPastData());
+    bits.ensure();
+    bits.take(16);
+    EXPECT_TRUE(bits.ranPastData());
+    EXPECT_EQ(bits.stopMarker(), 0xD9);
+    // The marker stays in the file for whoever looks for it next.
+    EXPECT_EQ(nextMarker(reader), 0xD9);
+}
+
+}  // namespace
+}  // namespace topfland
