@@ -5,8 +5,8 @@
 
 #include "app/dialog_template_win32.h"
 #include "app/shell_win32.h"
-#include "dupes/compare_dialog.h"
 #include "exchange/exchange_file_dialog.h"
+#include "exchange/import_compare_win32.h"
 #include "exchange/import_run.h"
 #include "exchange/rezkonv_converter.h"
 #include "exchange/unit_table.h"
@@ -62,7 +62,7 @@ void importChosenFiles(Shell& shell, HWND dialog) {
     context.dosCharset = shell.dosCharset;
     context.converterImport = importRezKonvThroughConverter;
     context.compare = [&shell](std::int32_t storedPosition, ImportedRecipe) {
-        return static_cast<int>(runCompareDialog(shell, CompareKind::import, storedPosition));
+        return askAboutKnownTitle(shell, storedPosition);
     };
 
     shell.windows.progressBox = dialog;

@@ -51,6 +51,8 @@ finish() {
 }
 trap finish EXIT
 
+say() { echo "end_to_end [${SECONDS}s]: $*"; }
+
 fail() {
   echo "end_to_end: $*" >&2
   [ -n "$shots" ] && import -window root "$shots/failure.png" 2>/dev/null
@@ -97,6 +99,7 @@ wait_for_window "Topfland, V3.62" >/dev/null || fail "the main window did not co
 # The about box greets the user at start-up; Enter closes it.
 if wait_for_window "Topfland" >/dev/null; then keys Return; fi
 
+say "program started"
 # Datei > Rezepte importieren...
 keys alt+d i
 open_dialog=$(wait_for_window "Rezepte einlesen") || fail "no open dialog"
@@ -107,6 +110,7 @@ keys Return
 photograph "$import_dialog" import-dialog.png
 wait_until_gone "Rezepte einlesen" || fail "the import did not end"
 
+say "imported"
 # Step through the recipes with the browse keys.
 keys F4 F4 F3 F4
 
@@ -120,11 +124,13 @@ if export_dialog=$(wait_for_window "Rezepte exportieren"); then
 fi
 wait_until_gone "Rezepte exportieren" || fail "the export did not end"
 
+say "exported"
 keys alt+F4
 for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$program_pid" 2>/dev/null && fail "the program did not end"
 program_pid=
 
+say "program ended"
 exported=$work/AUS.txt
 [ -f "$exported" ] || fail "no exported file AUS.txt"
 blocks=$(grep -c '^MMMMM----- Meal-Master Format (Topfland, V3.62) -----' "$exported" || true)
@@ -135,4 +141,4 @@ for i in $(seq "$recipes"); do
 done
 grep -q $'^    250 g  Mehl\r$' "$exported" || fail "the rows did not survive"
 LC_ALL=C grep -q $'^Alles verr\374hren.\r$' "$exported" || fail "the text did not survive"
-echo "end_to_end: imported, stepped through and exported $recipes recipes"
+say "imported, stepped through and exported $recipes recipes"
