@@ -55,15 +55,15 @@ say() { echo "end_to_end [${SECONDS}s]: $*"; }
 
 fail() {
   echo "end_to_end: $*" >&2
-  [ -n "$shots" ] && import -window root "$shots/failure.png" 2>/dev/null
+  [ -n "$shots" ] && timeout 20 xwd -silent -root | convert xwd:- "$shots/failure.png"
   exit 1
 }
 
 # Waits until a visible window with exactly this title exists, other than the one given
-# second; prints its id.
+# second, for at most the tenths of seconds given third; prints its id.
 wait_for_window() {
   local id
-  for _ in $(seq 300); do
+  for _ in $(seq "${3:-300}"); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "${2:-none}" |
       head -1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
@@ -89,7 +89,9 @@ photograph() {
   local window=$1 file=$2
   [ -n "$shots" ] || return 0
   sleep "${SHOT_DELAY:-0.8}"
-  import -window "$window" "$shots/$file" || echo "end_to_end: no screenshot $file" >&2
+  timeout 20 xwd -silent -id "$window" >"$shots/$file.xwd" &&
+    convert "xwd:$shots/$file.xwd" "$shots/$file" || echo "end_to_end: no screenshot $file" >&2
+  rm -f "$shots/$file.xwd"
 }
 
 "$wine_run" --prefix="$prefix" "$work/topfland.exe" &
@@ -119,7 +121,8 @@ keys alt+d x
 wait_for_window "Rezepte speichern" >/dev/null || fail "no save dialog"
 xdotool type --delay 20 "$(windows_path "$work/AUS")"
 keys Return
-if export_dialog=$(wait_for_window "Rezepte exportieren"); then
+# A short export is over before it can be seen.
+if [ -n "$shots" ] && export_dialog=$(wait_for_window "Rezepte exportieren" none 50); then
   photograph "$export_dialog" export-dialog.png
 fi
 wait_until_gone "Rezepte exportieren" || fail "the export did not end"
