@@ -14,6 +14,9 @@
 #include "db/move_dialog.h"
 #include "db/record_store.h"
 #include "dupes/duplicate_scan_win32.h"
+#include "exchange/copy_commands_win32.h"
+#include "exchange/export_dialog.h"
+#include "exchange/import_dialog.h"
 #include "resource.h"
 
 namespace topfland {
@@ -73,6 +76,20 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
     switch (command) {
         case IDM_NEW_RECIPE:
             postToViewPane(shell, IDC_NEW_RECIPE);
+            break;
+        case IDM_IMPORT:
+            runImportDialog(shell);
+            if (shell.db.lastEntry >= 0)
+                showRecipeAt(shell, 0);
+            break;
+        case IDM_EXPORT:
+            runExportDialog(shell);
+            break;
+        case IDM_COPY_TEXT:
+            copyPlainText(shell);
+            break;
+        case IDM_COPY_MEAL_MASTER:
+            copyMealMaster(shell);
             break;
         case IDM_EXIT:
             PostMessageA(shell.windows.mainWindow, WM_CLOSE, 0, 0);

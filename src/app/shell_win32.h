@@ -61,6 +61,11 @@ class Shell {
     Settings settings;
     std::string settingsPath;  // TOPFLAND.INI beside the database
 
+    // Kept from one import or export to the next while the program runs.
+    std::string importFileName;  // the exchange file chosen last
+    std::string defaultAuthor;   // for imported recipes that name none
+    bool dosCharset = false;     // imported files are in the DOS code page
+
     HookLibrary hook;
     AgentLibrary agent;
 

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "app/progress_bar.h"
 #include "platform/interaction.h"
 
 namespace topfland {
@@ -19,8 +20,16 @@ class Win32Interaction : public Interaction {
     void showCounter(long count) override;
     void setBusy(bool busy) override;
 
+    // The dialog a long operation runs in, or none: its control 1000 shows the percentage
+    // bar and its control 2148, where it has one, the running count.
+    void setProgressWindow(HWND window) { progressWindow_ = window; }
+
   private:
+    void drawProgress(int percent);
+
     const HWND& owner_;
+    HWND progressWindow_ = nullptr;
+    ProgressBar bar_;
 };
 
 class Win32Clock : public Clock {
