@@ -116,3 +116,12 @@ foreach(test_source ${TOPFLAND_GUI_TESTS})
       PROPERTIES TIMEOUT 180 FIXTURES_REQUIRED wine_display RESOURCE_LOCK wine_display)
   endif()
 endforeach()
+
+# The whole program under Wine, driven by keys as a person would drive it.
+if(TOPFLAND_WINE_PREFIX)
+  add_test(NAME gui.end_to_end
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/gui/end_to_end.sh ${PROJECT_SOURCE_DIR}/tools/wine-run.sh
+            ${TOPFLAND_WINE_PREFIX} $<TARGET_FILE_DIR:topfland> ${CMAKE_BINARY_DIR}/gui-work/end_to_end)
+  set_tests_properties(gui.end_to_end PROPERTIES
+    TIMEOUT 300 FIXTURES_REQUIRED wine_display RESOURCE_LOCK wine_display)
+endif()

@@ -13,8 +13,12 @@ cmake --build "$build" --target fuzz_targets -j 2
 [ -d /dev/shm ] && export TMPDIR=${TMPDIR:-/dev/shm}
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(meal_master rezkonv bs)
+status=0
 for target in "${targets[@]}"; do
   mkdir -p "$build/fuzz-corpus/$target"
+  # A finding ends that target's run; the others still run.
   nice -n 19 "$build/${target}_fuzz" -max_total_time="$seconds" -max_len=20000 \
-    -print_final_stats=1 "$build/fuzz-corpus/$target" "fuzz/corpus/$target"
+    -timeout=10 -print_final_stats=1 -artifact_prefix="$build/fuzz-" \
+    "$build/fuzz-corpus/$target" "fuzz/corpus/$target" || status=1
 done
+exit $status

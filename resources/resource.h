@@ -67,6 +67,15 @@
 #define IDC_RECIPE_TEXT 1119
 #define IDC_RATING 2207
 
+// Controls of the import and export dialogs.
+#define IDC_PROGRESS_BAR 1000
+#define IDC_EXCHANGE_FILE_NAME 2146
+#define IDC_DEFAULT_AUTHOR 2147
+#define IDC_RECORD_COUNT 2148
+#define IDC_TURBO_IMPORT 2152
+#define IDC_IGNORE_SAME_TITLES 2153
+#define IDC_DOS_CHARSET 2154
+
 // The cookbook dialogs TOPFLAND and MOVETOPFLAND.
 #define IDC_COOKBOOKS 2215
 #define IDC_RENAME_COOKBOOK 2216
@@ -80,9 +89,6 @@
 #define IDC_COMPARE_SKIP 2220
 #define IDC_COMPARE_DIFF 2231
 #define IDC_COMPARE_DELETE_FIRST 3
-
-// The progress box PRINTDLG, and any dialog that shows the bar of a long operation.
-#define IDC_PROGRESS_BAR 1000
 
 // The settings dialog SETUPDLG.
 #define IDC_SETUP_EXPERT_SEARCH 2194

@@ -64,6 +64,11 @@ class Shell {
     // Set by any command that reaches the progress box; the print job clears and reads it.
     int printAborted = 0;
 
+    // Kept from one import or export to the next while the program runs.
+    std::string importFileName;  // the exchange file chosen last
+    std::string defaultAuthor;   // for imported recipes that name none
+    bool dosCharset = false;     // imported files are in the DOS code page
+
     HookLibrary hook;
     AgentLibrary agent;
 

@@ -19,7 +19,8 @@ std::string_view fieldText(const char (&field)[N]) {
 template <std::size_t N>
 void setFieldText(char (&field)[N], std::string_view text) {
     const std::size_t length = text.size() < N - 1 ? text.size() : N - 1;
-    std::memcpy(field, text.data(), length);
+    if (length > 0)
+        std::memcpy(field, text.data(), length);
     std::memset(field + length, 0, N - length);
 }
 

@@ -12,8 +12,9 @@ void warn(Database& db, const std::string& text) {
 }  // namespace
 
 void reportDamagedIndex(Database& db, std::int32_t claimedLast, std::int32_t keptLast) {
-    warn(db, "Der Index TOPFLAND.IDX ist beschädigt:\ner nennt " + std::to_string(claimedLast + 1) +
-                 " Rezepte, enthält aber nur " + std::to_string(keptLast + 1) +
+    warn(db, "Der Index TOPFLAND.IDX ist beschädigt:\ner nennt " +
+                 std::to_string(std::int64_t{claimedLast} + 1) + " Rezepte, enthält aber nur " +
+                 std::to_string(keptLast + 1) +
                  ".\nBitte die Datenstrukturen testen und die Datenbank reorganisieren.");
 }
 

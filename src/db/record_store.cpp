@@ -38,7 +38,8 @@ struct CompressedRecord {
 
 CompressedRecord compressRecord(Database& db, char* textBuffer, RecipeHeader& header) {
     CompressedRecord result;
-    int rows = std::clamp(header.ingredientCount, 0, kMaxIngredientRows);
+    const std::int32_t storedRows = header.ingredientCount;  // no reference into the packed header
+    int rows = std::clamp(storedRows, 0, kMaxIngredientRows);
     if (rows > kMaxRowsInRecord) {
         rows = kMaxRowsInRecord;
         result.shortened = true;

@@ -48,7 +48,7 @@ bool importFile(ImportContext& context) {
     if (!found) {
         context.db.platform.ui.showMessage("Kein bekanntes Importformat\noder die Datei " +
                                                context.importFileName + "\nexistiert nicht.",
-                                           MessageKind::information);
+                                           MessageKind::plain);
     }
     context.db.turboMode = false;
     return found;

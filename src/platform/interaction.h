@@ -17,6 +17,7 @@ enum class MessageKind {
     error,                // stop icon, OK
     question,             // question icon, Yes and No, Yes the default
     destructiveQuestion,  // question icon, Yes and No, No the default
+    plain,                // no icon, OK
 };
 
 enum class MessageAnswer { ok, yes, no };

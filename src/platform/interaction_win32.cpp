@@ -1,16 +1,19 @@
 #include "platform/interaction_win32.h"
 
+#include <cstdio>
 #include <string>
 
 namespace topfland {
 
 namespace {
 
-// The control of a dialog into which the bar of a long operation is drawn.
 constexpr int kProgressBarControl = 1000;
+constexpr int kCounterControl = 2148;
 
 UINT messageBoxStyle(MessageKind kind) {
     switch (kind) {
+        case MessageKind::plain:
+            return MB_OK;
         case MessageKind::warning:
             return MB_OK | MB_ICONEXCLAMATION;
         case MessageKind::information:
@@ -29,7 +32,9 @@ UINT messageBoxStyle(MessageKind kind) {
 
 MessageAnswer Win32Interaction::showMessage(std::string_view text, MessageKind kind) {
     const std::string terminated(text);
-    const HWND owner = IsWindow(owner_) ? owner_ : nullptr;
+    // During a long operation in a dialog the message belongs to that dialog, which the user
+    // is looking at; otherwise to the main window.
+    const HWND owner = progressWindow_ ? progressWindow_ : IsWindow(owner_) ? owner_ : nullptr;
     switch (MessageBoxA(owner, terminated.c_str(), kProgramCaption, messageBoxStyle(kind))) {
         case IDYES:
             return MessageAnswer::yes;
@@ -51,31 +56,34 @@ bool Win32Interaction::progressTick(int percent) {
     if (PeekMessageA(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE) &&
         message.wParam == VK_ESCAPE)
         return true;
-    if (progressBox_ && IsWindow(progressBox_))
-        drawProgress(percent);
+    drawProgress(percent);
     return false;
 }
 
 void Win32Interaction::drawProgress(int percent) {
-    const HWND control = GetDlgItem(progressBox_, kProgressBarControl);
+    const HWND control =
+        progressWindow_ ? GetDlgItem(progressWindow_, kProgressBarControl) : nullptr;
     if (!control)
         return;
     RECT client;
     GetClientRect(control, &client);
-    const ProgressDrawing plan = planProgressDrawing(bar_, percent, client.right);
-    if (!plan.draw)
-        return;
-    // No message loop runs during the work: what is pending is painted here, and only that.
-    if (IsWindow(owner_))
-        UpdateWindow(owner_);
-    UpdateWindow(progressBox_);
-
     const int width = client.right;
     const int height = client.bottom;
+    const ProgressDrawing plan = planProgressDrawing(bar_, percent, width);
+    if (!plan.draw)
+        return;
+    // No message loop runs during the work: whatever waits to be painted is painted now,
+    // before the bar, so that the control's own painting does not wipe it out.
+    if (IsWindow(owner_))
+        RedrawWindow(owner_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(progressWindow_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+
     const HDC dc = GetDC(control);
-    const POINT frame[] = {
-        {0, 0}, {width - 1, 0}, {width - 1, height - 1}, {0, height - 1}, {0, 0}};
-    Polyline(dc, frame, 5);
+    MoveToEx(dc, 0, 0, nullptr);
+    LineTo(dc, width - 1, 0);
+    LineTo(dc, width - 1, height - 1);
+    LineTo(dc, 0, height - 1);
+    LineTo(dc, 0, 0);
     if (plan.percent != 0) {
         const RECT done{1, 1, plan.filledRight, height - 1};
         const HBRUSH green = CreateSolidBrush(RGB(127, 255, 127));
@@ -87,7 +95,7 @@ void Win32Interaction::drawProgress(int percent) {
         FillRect(dc, &rest, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     }
     const HGDIOBJ oldFont =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(progressWindow_, WM_GETFONT, 0, 0)));
     SetBkMode(dc, TRANSPARENT);
     SetTextAlign(dc, TA_CENTER | TA_TOP);
     TextOutA(dc, width / 2, 2, plan.label.c_str(), static_cast<int>(plan.label.size()));
@@ -95,7 +103,13 @@ void Win32Interaction::drawProgress(int percent) {
     ReleaseDC(control, dc);
 }
 
-void Win32Interaction::showCounter(long) {}
+void Win32Interaction::showCounter(long count) {
+    if (!progressWindow_ || !GetDlgItem(progressWindow_, kCounterControl))
+        return;
+    char text[24];
+    std::snprintf(text, sizeof text, "%ld", count);
+    SetDlgItemTextA(progressWindow_, kCounterControl, text);
+}
 
 void Win32Interaction::setBusy(bool busy) {
     SetCursor(LoadCursorA(nullptr, busy ? IDC_WAIT : IDC_ARROW));

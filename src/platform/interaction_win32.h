@@ -20,15 +20,16 @@ class Win32Interaction : public Interaction {
     void showCounter(long count) override;
     void setBusy(bool busy) override;
 
-    // The dialog whose control 1000 shows the bar of the running long operation, or none.
-    void setProgressBox(HWND box) { progressBox_ = box; }
-    HWND progressBox() const { return progressBox_; }
+    // The dialog a long operation runs in, or none: its control 1000 shows the percentage
+    // bar and its control 2148, where it has one, the running count.
+    void setProgressWindow(HWND window) { progressWindow_ = window; }
+    HWND progressWindow() const { return progressWindow_; }
 
   private:
     void drawProgress(int percent);
 
     const HWND& owner_;
-    HWND progressBox_ = nullptr;
+    HWND progressWindow_ = nullptr;
     ProgressBar bar_;
 };
 

@@ -100,6 +100,42 @@ TEST(WrapText, OtherBreakCharactersStartTheNextLine) {
     EXPECT_EQ(text, std::string(70, 'a') + "\r\n-" + std::string(20, 'b'));
 }
 
+TEST(WrapText, BreakCharacterThatStartsItsLineIsNotUsedAgain) {
+    // Once the dash starts a line, the 90 letters behind it are cut without a break
+    // character; each cut must make progress.
+    std::string text = "Brot." + std::string(90, 'a');
+    wrapText(text, 75);
+    ASSERT_TRUE(text.starts_with("Brot\r\n.a")) << text;
+    const std::size_t secondBreak = text.find("\r\n", 7);
+    ASSERT_NE(secondBreak, std::string::npos);
+    EXPECT_LE(secondBreak - 6, 76u);
+    EXPECT_EQ(text.find("\r\n", secondBreak + 2), std::string::npos);
+    EXPECT_EQ(text.size(), 95u + 4u);
+    for (const char* start : {"", "-", "x-", "\r", "a\r-", "\n-", " "}) {
+        std::string line = std::string(start) + std::string(120, '-');
+        wrapText(line, 75);
+        EXPECT_LT(line.size(), 200u) << start;
+    }
+}
+
+TEST(WrapText, AnyLineOfTheLineBufferEnds) {
+    // Lines of up to 101 characters from a small alphabet of letters, blanks, break
+    // characters and line ends: the wrap ends and adds a bounded number of characters.
+    const char alphabet[] = {'a', 'b', ' ', '.', '-', ',', '\r', '\n', '!'};
+    std::uint32_t state = 1;
+    for (int round = 0; round < 20000; ++round) {
+        std::string line;
+        const int length = 60 + round % 42;
+        for (int k = 0; k < length; ++k) {
+            state = state * 1103515245u + 12345u;
+            const std::uint32_t pick = (state >> 16) % 40;
+            line += pick < sizeof alphabet ? alphabet[pick] : 'x';
+        }
+        wrapText(line, 75);
+        EXPECT_LE(line.size(), static_cast<std::size_t>(length) + 8) << round;
+    }
+}
+
 TEST(WrapText, BreakCharacterAtTheEdgeOfTheLookBackEndsTheLoop) {
     // The break in front of "-" leaves it starting the next line; scanning on must not
     // find it again and push it down for ever.

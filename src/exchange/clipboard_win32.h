@@ -1,0 +1,15 @@
+// Text on the clipboard.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace topfland {
+
+// Replaces the clipboard's content with the text as CF_TEXT, the clipboard opened for the
+// owner. Another program may hold the clipboard for a moment, so opening is tried a few
+// times. False when the clipboard could not be had.
+bool putClipboardText(HWND owner, const std::string& text);
+
+}  // namespace topfland

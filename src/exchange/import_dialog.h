@@ -1,0 +1,12 @@
+// The import dialog MEHLWERK: choose a file (or the stem of a numbered series), an author
+// for recipes without one and the import options, then read the recipes into cookbook 0.
+#pragma once
+
+namespace topfland {
+
+class Shell;
+
+// Runs the dialog modally over the main window. True when an import ran.
+bool runImportDialog(Shell& shell);
+
+}  // namespace topfland

@@ -1,0 +1,381 @@
+// Import, export and copying through the program's real commands and dialogs.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/message_loop_win32.h"
+#include "app/shell_win32.h"
+#include "app/startup_win32.h"
+#include "common/fixed_text.h"
+#include "db/record_store.h"
+#include "db/title_index.h"
+#include "resource.h"
+#include "support/dialog_driver.h"
+
+namespace topfland::gui {
+namespace {
+
+std::string lines(std::initializer_list<std::string> texts) {
+    std::string out;
+    for (const std::string& text : texts)
+        out += text + "\r\n";
+    return out;
+}
+
+std::string mealMaster(const std::string& title) {
+    return lines({"MMMMM----- Meal-Master -----", "      Title: " + title, "", "  1 c  Milch", "",
+                  "Kochen.", "MMMMM"});
+}
+
+// The EXPORT dialog's count as it was when the dialog closed.
+std::string exportCountAtClose;
+
+LRESULT CALLBACK watchExportClosing(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_DESTROYWND) {
+        const HWND window = reinterpret_cast<HWND>(wParam);
+        if (windowText(window) == "Rezepte exportieren")
+            exportCountAtClose = itemText(window, IDC_RECORD_COUNT);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+class ExchangeDialogs : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        static int counter = 0;
+        folderPath = std::filesystem::temp_directory_path() /
+                     ("topfland-exchange-" + std::to_string(GetCurrentProcessId()) + "-" +
+                      std::to_string(++counter));
+        std::filesystem::create_directories(folderPath);
+        folder = folderPath.string() + "\\";
+        shell = std::make_unique<Shell>(GetModuleHandleA(nullptr), folder);
+        ASSERT_TRUE(startProgram(*shell));
+        if (shell->windows.aboutBox) {
+            DestroyWindow(shell->windows.aboutBox);
+            shell->windows.aboutBox = nullptr;
+        }
+        pump();
+        driver = std::make_unique<DialogDriver>();
+    }
+
+    void TearDown() override {
+        driver.reset();
+        if (shell && shell->windows.mainWindow) {
+            SendMessageA(shell->windows.mainWindow, WM_CLOSE, 0, 0);
+            pump();
+        }
+        shell.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folderPath, ignored);
+    }
+
+    void pump() {
+        for (int round = 0; round < 5; ++round) {
+            MSG message;
+            while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+                if (message.message != WM_QUIT)
+                    processMessage(*shell, message);
+            }
+            Sleep(10);
+        }
+    }
+
+    void command(int id) {
+        SendMessageA(shell->windows.mainWindow, WM_COMMAND, id, 0);
+        pump();
+        EXPECT_TRUE(driver->allStepsDone()) << "a dialog did not come up";
+    }
+
+    std::string file(const std::string& name) const { return folder + name; }
+
+    void writeFile(const std::string& name, const std::string& content) const {
+        std::ofstream out(file(name), std::ios::binary | std::ios::trunc);
+        out << content;
+    }
+
+    std::string readFile(const std::string& name) const {
+        std::ifstream in(file(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // The open dialog: records what it offers and picks the file.
+    void pickImportFile(const std::string& name) {
+        driver->then([this, name](HWND dialog) {
+            if (!isFileDialog(dialog))
+                return false;
+            fileDialogTitle = windowText(dialog);
+            fileDialogFilterLabels = fileDialogFilters(dialog);
+            answerFileDialog(dialog, file(name));
+            return true;
+        });
+    }
+
+    // MEHLWERK: records what it shows, may change the file name, and starts the import.
+    void confirmImport(std::optional<std::string> fileName = std::nullopt) {
+        driver->then([this, fileName](HWND dialog) {
+            if (!GetDlgItem(dialog, IDC_DEFAULT_AUTHOR))
+                return false;
+            importDialogTitle = windowText(dialog);
+            importDialogCount = itemText(dialog, IDC_RECORD_COUNT);
+            importDialogTurbo = IsDlgButtonChecked(dialog, IDC_TURBO_IMPORT) == BST_CHECKED;
+            if (fileName)
+                SetDlgItemTextA(dialog, IDC_EXCHANGE_FILE_NAME, file(*fileName).c_str());
+            PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+            return true;
+        });
+    }
+
+    void importFile(const std::string& name) {
+        pickImportFile(name);
+        confirmImport();
+        command(IDM_IMPORT);
+    }
+
+    void exportTo(const std::string& name, int filter) {
+        driver->then([this, name, filter](HWND dialog) {
+            if (!isFileDialog(dialog))
+                return false;
+            fileDialogTitle = windowText(dialog);
+            fileDialogFilterLabels = fileDialogFilters(dialog);
+            answerFileDialog(dialog, file(name), filter);
+            return true;
+        });
+        const HHOOK hook =
+            SetWindowsHookExA(WH_CBT, watchExportClosing, nullptr, GetCurrentThreadId());
+        exportCountAtClose = "(not shown)";
+        command(IDM_EXPORT);
+        UnhookWindowsHookEx(hook);
+    }
+
+    // Stores a recipe as another program run would have; marked, in cookbook 0.
+    void store(const char* title) {
+        RecipeHeader header{};
+        setFieldText(header.title, title);
+        std::vector<char> text(kMaxRecordSize);
+        shell->db.currentEntry = IndexEntry{};
+        std::int32_t position = 0;
+        ASSERT_TRUE(storeRecipe(shell->db, text.data(), position, header, true));
+    }
+
+    std::int32_t recipeCount() const { return shell->db.lastEntry + 1; }
+    std::string shownTitle() const { return itemText(shell->windows.viewPane, IDC_TITLE); }
+    std::string titleAt(std::int32_t position) {
+        RecipeHeader header{};
+        readRecipe(shell->db, header, shell->db.currentRows.data(), position, ReadMode::headerOnly);
+        return std::string(fieldText(header.title));
+    }
+
+    std::filesystem::path folderPath;
+    std::string folder;
+    std::unique_ptr<Shell> shell;
+    std::unique_ptr<DialogDriver> driver;
+
+    std::string fileDialogTitle;
+    std::vector<std::string> fileDialogFilterLabels;
+    std::string importDialogTitle;
+    std::string importDialogCount;
+    bool importDialogTurbo = false;
+};
+
+TEST_F(ExchangeDialogs, ImportsEachFormatIntoCookbookZeroAndShowsTheFirstRecipe) {
+    struct Case {
+        const char* file;
+        std::string content;
+        std::vector<const char*> titles;
+    } cases[] = {
+        {"SUPPEN.MM",
+         mealMaster("Zwiebelsuppe") + mealMaster("Kartoffelsuppe"),
+         {"Zwiebelsuppe", "Kartoffelsuppe"}},
+        {"LINSEN.RK",
+         lines({"========== REZKONV-Rezept ==========", "  Titel: Linsensuppe", "Kategorien: Suppe",
+                "  Menge: 4 Personen", "", "    250 g          Linsen", "", "Kochen.", "====="}),
+         {"Linsensuppe"}},
+        {"KUCHEN.TXT",
+         lines({"#T1 Apfelkuchen", "#RU Kuchen", "#ZT 2 EL Zucker", "#ZB Backen."}),
+         {"Apfelkuchen"}},
+    };
+    std::int32_t expected = 0;
+    for (const Case& c : cases) {
+        writeFile(c.file, c.content);
+        importFile(c.file);
+        EXPECT_EQ(fileDialogTitle, "Rezepte einlesen");
+        EXPECT_EQ(
+            fileDialogFilterLabels,
+            (std::vector<std::string>{"Meal-Master,RezKonv oder B&S Format", "Alle Dateien"}));
+        EXPECT_EQ(importDialogTitle, "Rezepte einlesen");
+        EXPECT_EQ(importDialogCount, std::to_string(expected)) << c.file;
+        EXPECT_TRUE(importDialogTurbo);
+
+        expected += static_cast<std::int32_t>(c.titles.size());
+        ASSERT_EQ(recipeCount(), expected) << c.file;
+        for (const char* title : c.titles) {
+            RecipeHeader wanted{};
+            setFieldText(wanted.title, title);
+            std::int32_t position = 0;
+            ASSERT_TRUE(findTitle(shell->db, wanted, position)) << title;
+            EXPECT_EQ(shell->db.indexBlock[position].cookbook, 0) << title;
+        }
+        EXPECT_EQ(shell->db.currentPos, 0);
+        EXPECT_EQ(shownTitle(), titleAt(0)) << c.file;
+        EXPECT_TRUE(driver->messageTexts.empty()) << driver->messageTexts[0];
+        EXPECT_EQ(shell->settings.exchangeFolder, folder);
+        EXPECT_FALSE(shell->db.turboMode);
+    }
+    EXPECT_EQ(shownTitle(), "Apfelkuchen");
+}
+
+TEST_F(ExchangeDialogs, BsFileThatMentionsMealMasterIsReadAsBsOnly) {
+    writeFile("GEMISCHT.TXT", lines({"#T1 Nur einmal", "#ZB Kein MEAL-MASTER Rezept.",
+                                     "#ZB MMMMM----- Meal-Master -----"}) +
+                                  mealMaster("Zweimal gelesen"));
+    importFile("GEMISCHT.TXT");
+    EXPECT_EQ(recipeCount(), 1);
+    EXPECT_EQ(shownTitle(), "Nur einmal");
+}
+
+TEST_F(ExchangeDialogs, NumberedSeriesStopsAtTheFirstMissingFile) {
+    writeFile("REZEPTE.001", mealMaster("Erstes"));
+    writeFile("REZEPTE.002", mealMaster("Zweites"));
+    writeFile("REZEPTE.004", mealMaster("Viertes"));
+    pickImportFile("REZEPTE.001");
+    confirmImport("REZEPTE");
+    command(IDM_IMPORT);
+    EXPECT_EQ(recipeCount(), 2);
+    EXPECT_EQ(shownTitle(), "Erstes");
+    EXPECT_TRUE(driver->messageTexts.empty());
+}
+
+TEST_F(ExchangeDialogs, FileInNoKnownFormatIsReportedAndChangesNothing) {
+    store("Schon da");
+    const std::pair<const char*, std::string> cases[] = {
+        {"SPAET.MM", std::string(10001, ' ') + mealMaster("Zu spaet")},
+        {"LEER.MM", ""},
+        {"BRIEF.TXT", lines({"Liebe Tante,", "hier das Rezept."})},
+    };
+    for (const auto& [name, content] : cases) {
+        driver->messageTexts.clear();
+        driver->messageCaptions.clear();
+        writeFile(name, content);
+        importFile(name);
+        EXPECT_EQ(recipeCount(), 1) << name;
+        ASSERT_EQ(driver->messageTexts.size(), 1u) << name;
+        EXPECT_EQ(driver->messageTexts[0], "Kein bekanntes Importformat\noder die Datei " +
+                                               file(name) + "\nexistiert nicht.");
+        EXPECT_EQ(driver->messageCaptions[0], "Topfland, V3.62");
+        EXPECT_EQ(shownTitle(), "Schon da");
+    }
+}
+
+TEST_F(ExchangeDialogs, ExportWritesTheChosenFormatAndShowsTheRecipeAgain) {
+    store("Bohnen");
+    store("Erbsen");
+    const struct {
+        int filter;
+        const char* name;
+        const char* written;
+        const char* marker;
+    } cases[] = {
+        {1, "MM", "MM.txt", "MMMMM----- Meal-Master Format (Topfland, V3.62) -----"},
+        {3, "BUS", "BUS.txt", "#T1 Erbsen"},
+        {1, "KOCHEN.MM", "KOCHEN.MM", "     Title: Bohnen"},
+    };
+    for (const auto& c : cases) {
+        exportTo(c.name, c.filter);
+        EXPECT_EQ(fileDialogTitle, "Rezepte speichern");
+        EXPECT_EQ(fileDialogFilterLabels,
+                  (std::vector<std::string>{"Meal-Master Format", "REZKONV Format", "B&S Format",
+                                            "Alle Dateien"}));
+        EXPECT_EQ(exportCountAtClose, "2");
+        const std::string text = readFile(c.written);
+        EXPECT_NE(text.find(c.marker), std::string::npos) << c.name << ":\n" << text;
+        EXPECT_EQ(shell->importFileName, file(c.written));
+    }
+    EXPECT_EQ(shownTitle(), titleAt(shell->db.currentPos));
+}
+
+TEST_F(ExchangeDialogs, AllFilesFilterAndRezKonvWithoutConverterExportNothing) {
+    store("Bohnen");
+    exportTo("ALLES", 4);
+    // The export dialog closes before it shows anything.
+    EXPECT_EQ(exportCountAtClose, "");
+    exportTo("KONV.rk", 2);
+    EXPECT_EQ(exportCountAtClose, "1");
+    for (const char* name : {"ALLES", "ALLES.txt", "KONV.rk"})
+        EXPECT_FALSE(std::filesystem::exists(file(name))) << name;
+}
+
+TEST_F(ExchangeDialogs, ExportWithNothingMarkedWritesAnEmptyFile) {
+    store("Bohnen");
+    for (std::int32_t i = 0; i <= shell->db.lastEntry; ++i)
+        shell->db.indexBlock[i].flags &= static_cast<std::uint16_t>(~marked);
+    exportTo("LEER", 1);
+    EXPECT_EQ(exportCountAtClose, "0");
+    EXPECT_TRUE(std::filesystem::exists(file("LEER.txt")));
+    EXPECT_EQ(readFile("LEER.txt"), "");
+}
+
+std::string clipboardText() {
+    std::string text;
+    for (int attempt = 0; attempt < 50 && !OpenClipboard(nullptr); ++attempt)
+        Sleep(10);
+    if (const HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const char* locked = static_cast<const char*>(GlobalLock(data))) {
+            text = locked;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+TEST_F(ExchangeDialogs, CopyCommandsPutTheShownRecipeOnTheClipboard) {
+    store("Apfelkuchen");
+    Database& db = shell->db;
+    RecipeHeader& header = db.currentHeader;
+    header = RecipeHeader{};
+    setFieldText(header.title, "Apfelkuchen");
+    setFieldText(header.category, "Kuchen");
+    setFieldText(header.keywords, "Obst");
+    setFieldText(header.author, "Redaktion");
+    header.rating = 2;
+    header.ingredientCount = 2;
+    const auto row = [](double quantity, const char* code, const char* unit, const char* text) {
+        IngredientLine line{};
+        line.quantity = line.exchangeQuantity = quantity;
+        setFieldText(line.unitCode, code);
+        setFieldText(line.unit, unit);
+        setFieldText(line.text, text);
+        return line;
+    };
+    db.currentRows[0] = row(1, "c", "Tasse/n", "Milch");
+    db.currentRows[1] = row(0.5, "ts", "Teel.", "Salz");
+    const std::string preparation = "Verrühren.";
+    std::copy(preparation.c_str(), preparation.c_str() + preparation.size() + 1,
+              db.recordBuffer.begin());
+
+    setFieldText(header.servings, "4");
+    command(IDM_COPY_TEXT);
+    EXPECT_EQ(clipboardText(),
+              lines({"Apfelkuchen", "", "Rubrik: Kuchen", "Stichworte: Obst", "Portionen: 4",
+                     "Note: 2", "", "Zutaten:", "1 Tasse/n Milch", "1/2 Teel. Salz", ""}) +
+                  "Verrühren.");
+
+    setFieldText(header.servings, "4 Portionen");
+    command(IDM_COPY_MEAL_MASTER);
+    EXPECT_EQ(clipboardText(),
+              lines({"MMMMM----- Meal-Master Format (Topfland, V3.62) -----", "",
+                     "     Title: Apfelkuchen", "Categories: Kuchen, Obst",
+                     "     Yield: 4 Portionen", "", "      1 c  Milch", "    1/2 ts Salz", "",
+                     "Verrühren.", ":Erfasser       : Redaktion", ":Note           : 2", "MMMMM"}));
+}
+
+}  // namespace
+}  // namespace topfland::gui

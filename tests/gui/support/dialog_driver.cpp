@@ -1,0 +1,103 @@
+#include "support/dialog_driver.h"
+
+namespace topfland::gui {
+namespace {
+
+// Controls of the common file dialog: the filter list, and the file name field (a combo
+// box on Windows, an edit field on Wine).
+constexpr int kFilterList = 0x470;
+constexpr int kFileNameCombo = 0x47c;
+constexpr int kFileNameEdit = 0x480;
+constexpr int kMessageText = 0xFFFF;
+
+// The enabled, visible dialogs of this thread: modal dialogs disable their owners, so these
+// are the ones a person could use.
+BOOL CALLBACK collectDialogs(HWND window, LPARAM result) {
+    char className[16] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (std::string(className) == "#32770" && IsWindowVisible(window) && IsWindowEnabled(window))
+        reinterpret_cast<std::vector<HWND>*>(result)->push_back(window);
+    return TRUE;
+}
+
+}  // namespace
+
+DialogDriver* DialogDriver::active_ = nullptr;
+
+DialogDriver::DialogDriver() : timer_(SetTimer(nullptr, 0, 40, tick)) {
+    active_ = this;
+}
+
+DialogDriver::~DialogDriver() {
+    KillTimer(nullptr, timer_);
+    active_ = nullptr;
+}
+
+void CALLBACK DialogDriver::tick(HWND, UINT, UINT_PTR, DWORD) {
+    if (active_)
+        active_->step();
+}
+
+void DialogDriver::step() {
+    std::vector<HWND> dialogs;
+    EnumThreadWindows(GetCurrentThreadId(), collectDialogs, reinterpret_cast<LPARAM>(&dialogs));
+    for (HWND dialog : dialogs) {
+        if (isMessageBox(dialog) && dialog != lastMessageBox_) {
+            lastMessageBox_ = dialog;
+            messageTexts.push_back(itemText(dialog, kMessageText));
+            messageCaptions.push_back(windowText(dialog));
+            PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+            return;
+        }
+    }
+    for (HWND dialog : dialogs) {
+        if (!isMessageBox(dialog) && !steps_.empty() && steps_.front()(dialog)) {
+            steps_.pop_front();
+            return;
+        }
+    }
+}
+
+std::string windowText(HWND window) {
+    char text[1024] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+std::string itemText(HWND dialog, int control) {
+    char text[1024] = {};
+    GetDlgItemTextA(dialog, control, text, sizeof text);
+    return text;
+}
+
+bool isMessageBox(HWND dialog) {
+    return windowText(dialog) == "Topfland, V3.62" && GetDlgItem(dialog, kMessageText) != nullptr;
+}
+
+bool isFileDialog(HWND dialog) {
+    return GetDlgItem(dialog, kFilterList) != nullptr;
+}
+
+std::vector<std::string> fileDialogFilters(HWND dialog) {
+    const HWND list = GetDlgItem(dialog, kFilterList);
+    std::vector<std::string> labels;
+    const LRESULT count = SendMessageA(list, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        char label[256] = {};
+        SendMessageA(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(label));
+        labels.emplace_back(label);
+    }
+    return labels;
+}
+
+void answerFileDialog(HWND dialog, const std::string& fileName, int filterIndex) {
+    const HWND list = GetDlgItem(dialog, kFilterList);
+    SendMessageA(list, CB_SETCURSEL, filterIndex - 1, 0);
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kFilterList, CBN_SELENDOK),
+                 reinterpret_cast<LPARAM>(list));
+    const int nameField = GetDlgItem(dialog, kFileNameCombo) ? kFileNameCombo : kFileNameEdit;
+    SetDlgItemTextA(dialog, nameField, fileName.c_str());
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+}
+
+}  // namespace topfland::gui

@@ -1,0 +1,51 @@
+// Drives the program's modal dialogs from inside a GUI test: a timer that fires in every
+// modal loop of the test's thread looks at the dialog in front and runs the next scripted
+// step for it; message boxes are recorded and answered with OK.
+#pragma once
+
+#include <windows.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace topfland::gui {
+
+// Answers true when it handled the dialog; the step is then done. Steps that do not
+// recognise the dialog answer false and are tried again at the next tick.
+using DialogStep = std::function<bool(HWND dialog)>;
+
+class DialogDriver {
+  public:
+    DialogDriver();
+    ~DialogDriver();
+    DialogDriver(const DialogDriver&) = delete;
+    DialogDriver& operator=(const DialogDriver&) = delete;
+
+    void then(DialogStep step) { steps_.push_back(std::move(step)); }
+    bool allStepsDone() const { return steps_.empty(); }
+
+    std::vector<std::string> messageTexts;
+    std::vector<std::string> messageCaptions;
+
+  private:
+    static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD);
+    void step();
+
+    static DialogDriver* active_;
+    UINT_PTR timer_;
+    HWND lastMessageBox_ = nullptr;  // answered already, maybe not gone yet
+    std::deque<DialogStep> steps_;
+};
+
+std::string windowText(HWND window);
+std::string itemText(HWND dialog, int control);
+bool isMessageBox(HWND dialog);
+// The common file dialog: its caption, its filter labels, and choosing a filter and a name
+// before pressing its OK button.
+bool isFileDialog(HWND dialog);
+std::vector<std::string> fileDialogFilters(HWND dialog);
+void answerFileDialog(HWND dialog, const std::string& fileName, int filterIndex = 1);
+
+}  // namespace topfland::gui
