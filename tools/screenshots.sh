@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Photographs the main window with a recipe of sections and continuation rows, at its
+# start size and at its smallest size, and the settings dialog, for docs/.
+#
+#   screenshots.sh PREFIX PROGRAM_DIR WORK_DIR OUT_DIR
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+prefix=$1 program_dir=$2 work=$3 out=$4
+rm -rf "$work"
+mkdir -p "$work" "$out"
+work=$(cd "$work" && pwd)
+cp "$program_dir/topfland.exe" "$program_dir/sprech.dll" "$program_dir/haken.dll" "$work/"
+printf '%s\r\n' "MMMMM----- Meal-Master -----" "      Title: Zwiebelkuchen" \
+  " Categories: Backen, Herzhaft" "      Yield: 4 Portionen" "" \
+  "MMMMM---------------------------Teig-------------------------------" \
+  "    250 g  Mehl" "      1    Würfel Hefe" "" \
+  "MMMMM--------------------------Belag-------------------------------" \
+  "      1 kg Zwiebeln, in" "           -Ringe geschnitten" "    200 g  Schmand" \
+  "           Salz, Kümmel" "" "Den Teig gehen lassen, ausrollen und belegen." \
+  "Bei 200 °C etwa 40 Minuten backen." "MMMMM" "" | iconv -f UTF-8 -t CP1252 >"$work/IN.MM"
+
+"$here/wine-run.sh" --prefix="$prefix" --start-display
+read -r DISPLAY _ <"$prefix/shared-display"
+export DISPLAY
+"$here/wine-run.sh" --prefix="$prefix" "$work/topfland.exe" &
+program=$!
+trap 'kill $program 2>/dev/null || true; "$here/wine-run.sh" --prefix="$prefix" --stop-display' EXIT
+
+wait_for() {
+  for _ in $(seq 300); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "${2:-none}" | head -1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+keys() { xdotool key --delay 80 "$@"; sleep 0.5; }
+shoot() { sleep 1; import -window "$1" "$out/$2"; }
+
+main=$(wait_for "Topfland, V3.62")
+if wait_for "Topfland" >/dev/null; then keys Return; fi
+keys alt+d i
+open=$(wait_for "Rezepte einlesen")
+xdotool type --delay 20 "Z:$(echo "$work/IN.MM" | tr / '\\')"
+keys Return
+wait_for "Rezepte einlesen" "$open" >/dev/null
+keys Return
+sleep 3
+shoot "$main" main-window-recipe.png
+xdotool windowsize "$main" 610 470
+shoot "$main" main-window-small.png
+xdotool windowactivate "$main"
+keys alt+d e
+sleep 1
+setup=$(xdotool search --onlyvisible --name "^Topfland\$" | grep -vx "$main" | tail -1)
+shoot "$setup" setup-dialog.png
+keys Escape
