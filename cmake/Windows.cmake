@@ -40,7 +40,7 @@ target_include_directories(topfland_shell PUBLIC ${PROJECT_SOURCE_DIR}/src
                                                  ${PROJECT_SOURCE_DIR}/resources)
 target_compile_definitions(topfland_shell PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX STRICT
                                                  _WIN32_WINNT=0x0601)
-target_link_libraries(topfland_shell PUBLIC topfland_core comctl32 comdlg32 gdi32 user32)
+target_link_libraries(topfland_shell PUBLIC topfland_core comctl32 comdlg32 gdi32 shell32 user32)
 
 add_executable(topfland WIN32 ${TOPFLAND_ENTRY_POINT})
 topfland_target_defaults(topfland)
@@ -125,3 +125,8 @@ if(TOPFLAND_WINE_PREFIX)
   set_tests_properties(gui.end_to_end PROPERTIES
     TIMEOUT 300 FIXTURES_REQUIRED wine_display RESOURCE_LOCK wine_display)
 endif()
+
+# The help page lives beside the program, which opens it in the user's browser.
+add_custom_command(TARGET topfland POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different
+          ${PROJECT_SOURCE_DIR}/resources/help/topfland-hilfe.html $<TARGET_FILE_DIR:topfland>)

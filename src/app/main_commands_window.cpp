@@ -4,6 +4,7 @@
 
 #include "app/about_dialog.h"
 #include "app/cookbook_marks.h"
+#include "app/help_window.h"
 #include "app/delete_marked.h"
 #include "app/main_window.h"
 #include "app/progress_box_dialog.h"
@@ -141,6 +142,9 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
         case IDM_SETTINGS:
             runSetupDialog(shell);
             break;
+        case IDM_HELP:
+            openHelpPage(shell);
+            break;
         case IDM_ABOUT:
             runAboutBox(shell.windows.mainWindow);
             break;
@@ -153,7 +157,7 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             return 1;
         // These open the dialogs and run the work of features that come later: printing
         // (105, 106, 2106, 2107), the clipboard (2119, 112), changes to marked recipes (2123,
-        // 2124, 2125, 150, 2112), help (130) and the cookbook tree (152).
+        // 2124, 2125, 150, 2112) and the cookbook tree (152).
         case IDM_PRINT_RECIPE:
         case IDM_PRINT_RECIPE_PREVIEW:
         case IDM_PRINT_INGREDIENTS:
@@ -165,7 +169,6 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
         case IDM_UPPERCASE_TITLES:
         case IDM_CHANGE_MARKED:
         case IDM_CHANGE_KEYWORD:
-        case IDM_HELP:
         case IDM_TREE:
         default:
             break;
