@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <lzo/lzo1x.h>
 
+#include "app/handed_over_text.h"
 #include "app/profile_win32.h"
 #include "app/settings_file.h"
 #include "app/shell_win32.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr int kBottomButtons[] = {IDC_PREVIOUS_RECIPE, IDC_NEXT_RECIPE, IDC_CHANGE_RECIPE,
                                   IDC_DELETE_RECIPE,   IDC_NEW_RECIPE,  IDC_SEARCH};
 constexpr int kPaneLeft = 3;
+// Tells the clipboard import that handed-over text waits for it.
+constexpr UINT kHandedOverTextMessage = 1123;
 constexpr int kPaneTop = 32;
 
 RECT childRectangle(HWND child) {
@@ -56,6 +59,20 @@ void onClose(Shell& shell) {
     saveSettings(shell);
     DestroyWindow(shell.windows.mainWindow);
     UnregisterClassA(kMainWindowClass, shell.instance);
+}
+
+// Text handed over by another process goes to the open clipboard import; with none open
+// the block is left alone.
+LRESULT onCopyData(Shell& shell, WPARAM wParam, const COPYDATASTRUCT* block) {
+    if (!block)
+        return 0;
+    auto text = handedOverText(block->lpData, block->cbData, wParam);
+    if (!text || !shell.windows.smartCatchDialog)
+        return 0;
+    shell.handedOverText = std::move(*text);
+    PostMessageA(shell.windows.smartCatchDialog, kHandedOverTextMessage, 0,
+                 reinterpret_cast<LPARAM>(shell.handedOverText.c_str()));
+    return 1;
 }
 
 }  // namespace
@@ -108,6 +125,8 @@ LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
             if (reinterpret_cast<NMHDR*>(lParam)->code == TTN_NEEDTEXTA)
                 answerTooltipRequest(shell, reinterpret_cast<NMHDR*>(lParam));
             return 0;
+        case WM_COPYDATA:
+            return onCopyData(shell, wParam, reinterpret_cast<const COPYDATASTRUCT*>(lParam));
         case WM_CLOSE:
             onClose(shell);
             return 0;

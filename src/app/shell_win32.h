@@ -63,6 +63,8 @@ class Shell {
 
     // Set by any command that reaches the progress box; the print job clears and reads it.
     int printAborted = 0;
+    // Text another process handed over, kept until the clipboard import has taken it.
+    std::string handedOverText;
 
     // Kept from one import or export to the next while the program runs.
     std::string importFileName;  // the exchange file chosen last
