@@ -128,6 +128,59 @@ TEST_F(StartUp, ClosingWritesTheSettingsBesideTheDatabase) {
     EXPECT_STREQ(limit, "1.000");
 }
 
+TEST_F(StartUp, AFirstStartWithoutSettingsWritesEveryKeyInOrderOnClosing) {
+    ASSERT_TRUE(start());
+    close();
+    // The profile functions group the keys by section, in the order they were first written.
+    const std::vector<std::string> expected = {"WINDOWS/MAINX",
+                                               "WINDOWS/MAINY",
+                                               "WINDOWS/MAINDX",
+                                               "WINDOWS/MAINDY",
+                                               "WINDOWS/DLGSIZE=8",
+                                               "AGENT/NR=0",
+                                               "PRINT/A5=0",
+                                               "UMLAUTKONVERTER/AKTIV=0",
+                                               "BILD/PREVIEW=0",
+                                               "BILD/PFAD=",
+                                               "BILD/PRINT=0",
+                                               "DATA/PFAD=",
+                                               "DATA/BUCH=0",
+                                               "SEARCH/FLAGS=1",
+                                               "IMPORT/DUPLI=0",
+                                               "IMPORT/NOFINGERPRINT=0",
+                                               "IMPORT/DBIMPORT=0",
+                                               "IMPORT/DBZUBEREITUNG=0",
+                                               "IMPORT/NZUTATEN=2",
+                                               "IMPORT/VERGLEICHSFAKTUR=1.000",
+                                               "SHOW/TREE=0",
+                                               "REZKONV/HIDE=0",
+                                               "REZKONV/IMPORT=0",
+                                               "REZKONV/PATH=C:\\REZKONV\\REZKONV.EXE",
+                                               "REZKONV/OPT=/fr /Zww /w-",
+                                               "REZKONV/OPT2=/fm /Zww /w-"};
+    const Bytes file = readFileBytes(folder.file("TOPFLAND.INI"));
+    std::vector<std::string> keys;
+    std::string section, line;
+    for (unsigned char c : file) {
+        if (c != '\n') {
+            if (c != '\r')
+                line += static_cast<char>(c);
+            continue;
+        }
+        if (!line.empty() && line[0] == '[')
+            section = line.substr(1, line.size() - 2);
+        else if (!line.empty())
+            keys.push_back(section + "/" + line);
+        line.clear();
+    }
+    ASSERT_EQ(keys.size(), expected.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const bool positionOnly = i < 4;  // the window's place depends on the screen
+        const std::string written = positionOnly ? keys[i].substr(0, keys[i].find('=')) : keys[i];
+        EXPECT_EQ(written, expected[i]) << i;
+    }
+}
+
 TEST_F(StartUp, ADatabaseThatCannotBeOpenedIsReportedAndEndsTheStart) {
     // An index without its data file: the recipes could not be read.
     writeFileBytes(folder.file("TOPFLAND.IDX"), std::string(4, '\xFF'));
