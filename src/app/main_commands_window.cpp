@@ -6,6 +6,8 @@
 #include "app/cookbook_marks.h"
 #include "app/delete_marked.h"
 #include "app/main_window.h"
+#include "app/progress_box_dialog.h"
+#include "app/setup_dialog.h"
 #include "app/shell_win32.h"
 #include "app/toolbar_window.h"
 #include "app/view_pane_dialog.h"
@@ -53,20 +55,28 @@ void deleteMarkedRecipes(Shell& shell) {
         return;
     if (shell.windows.searchDialog)
         SendMessageA(shell.windows.searchDialog, WM_COMMAND, IDCANCEL, 0);
+    ProgressBoxScope box(shell);
     deleteMarkedEntries(shell.db);
     showRecipeAt(shell, 0);
 }
 
 void testDatabaseAndShowFirst(Shell& shell) {
+    ProgressBoxScope box(shell);
     if (runDatabaseTestCommand(shell.db))
         showRecipeAt(shell, 0);
 }
 
 void reorganizeAndShowAgain(Shell& shell) {
     // The cookbook tree is rebuilt here once it exists; until then there is none to rebuild.
+    ProgressBoxScope box(shell);
     const ReorganizeResult result = runReorganizeCommand(shell.db, shell.names, {});
     if (result.shownPosition >= 0)
         showRecipeAt(shell, result.shownPosition);
+}
+
+void runDuplicateScanWithProgress(Shell& shell) {
+    ProgressBoxScope box(shell);
+    runDuplicateScan(shell);
 }
 
 }  // namespace
@@ -124,9 +134,12 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             runMoveDialog(shell.windows.mainWindow);
             break;
         case IDM_DUPLICATES:
-            runDuplicateScan(shell);
+            runDuplicateScanWithProgress(shell);
             if (shell.db.lastEntry >= 0)
                 showRecipeAt(shell, 0);
+            break;
+        case IDM_SETTINGS:
+            runSetupDialog(shell);
             break;
         case IDM_ABOUT:
             runAboutBox(shell.windows.mainWindow);
@@ -139,16 +152,15 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             shell.agent.showCharacter();
             return 1;
         // These open the dialogs and run the work of features that come later: import and
-        // export (101, 102), printing (105, 106, 2106, 2107), the settings dialog (2111),
-        // the clipboard (110, 111, 2119, 112), changes to marked recipes (2123, 2124, 2125,
-        // 150, 2112), help (130) and the cookbook tree (152).
+        // export (101, 102), printing (105, 106, 2106, 2107), the clipboard (110, 111, 2119, 112),
+        // changes to marked recipes (2123, 2124, 2125, 150, 2112), help (130) and the cookbook tree
+        // (152).
         case IDM_IMPORT:
         case IDM_EXPORT:
         case IDM_PRINT_RECIPE:
         case IDM_PRINT_RECIPE_PREVIEW:
         case IDM_PRINT_INGREDIENTS:
         case IDM_PRINT_INGREDIENTS_PREVIEW:
-        case IDM_SETTINGS:
         case IDM_COPY_TEXT:
         case IDM_COPY_MEAL_MASTER:
         case IDM_COPY_REZKONV:

@@ -66,6 +66,9 @@ class Shell {
     std::string defaultAuthor;   // for imported recipes that name none
     bool dosCharset = false;     // imported files are in the DOS code page
 
+    // Set by any command that reaches the progress box; the print job clears and reads it.
+    int printAborted = 0;
+
     HookLibrary hook;
     AgentLibrary agent;
 

@@ -1,0 +1,34 @@
+#include "app/setup_values.h"
+
+#include <gtest/gtest.h>
+
+namespace topfland {
+namespace {
+
+TEST(SetupValues, FontSizeIsLimitedToEightToTwelve) {
+    const struct {
+        const char* typed;
+        int stored;
+    } cases[] = {{"20", 12}, {"5", 8}, {"abc", 8}, {"", 8}, {"10", 10}, {"9 pt", 9}, {"-3", 8}};
+    for (const auto& c : cases)
+        EXPECT_EQ(dialogFontSizeFrom(c.typed), c.stored) << c.typed;
+}
+
+TEST(SetupValues, MinimumRowsTakeTheLeadingNumber) {
+    EXPECT_EQ(minRowsFrom("4"), 4);
+    EXPECT_EQ(minRowsFrom("abc"), 0);
+    EXPECT_EQ(minRowsFrom("99999999"), INT16_MAX);  // no wrap-around into a negative count
+}
+
+TEST(SetupValues, ThresholdIsLimitedToZeroToTen) {
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"15.5", "10.000"}, {"-1", "0.000"},  {"1", "1.000"},
+                 {"0.75", "0.750"},  {"abc", "0.000"}, {"nan", "0.000"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(formatDuplicateLimit(duplicateLimitFrom(c.typed)), c.shown) << c.typed;
+}
+
+}  // namespace
+}  // namespace topfland
