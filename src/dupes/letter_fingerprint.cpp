@@ -1,8 +1,13 @@
 #include "dupes/letter_fingerprint.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace topfland {
 namespace {
@@ -41,6 +46,76 @@ LetterFingerprint letterFingerprint(const DistanceCounts& counts,
         fingerprint[k] = static_cast<std::uint8_t>(std::lround(difference * kSteps));
     }
     return fingerprint;
+}
+
+void putWidestFirst(std::span<LetterFingerprint> prints) {
+    if (prints.empty())
+        return;
+    std::array<double, kDistanceLetters.size()> sum{}, squares{};
+    for (const LetterFingerprint& print : prints) {
+        for (std::size_t k = 0; k < sum.size(); ++k) {
+            sum[k] += print[k];
+            squares[k] += static_cast<double>(print[k]) * print[k];
+        }
+    }
+    std::array<double, kDistanceLetters.size()> spread{};
+    for (std::size_t k = 0; k < spread.size(); ++k)
+        spread[k] = squares[k] - sum[k] * sum[k] / static_cast<double>(prints.size());
+    std::array<std::size_t, kDistanceLetters.size()> order{};
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(),
+                     [&spread](std::size_t a, std::size_t b) { return spread[a] > spread[b]; });
+    for (LetterFingerprint& print : prints) {
+        const LetterFingerprint old = print;
+        for (std::size_t k = 0; k < order.size(); ++k)
+            print[k] = old[order[k]];
+    }
+}
+
+#if defined(__SSE2__)
+namespace {
+
+// The gaps of four fingerprints' heads to the query's head, as four 32-bit numbers.
+__m128i fourHeadGaps(const LetterFingerprint* prints, __m128i queryHead) {
+    static_assert(kFingerprintHead == sizeof(__m128i));
+    const auto head = [&](int k) {
+        return _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(prints[k].data())),
+                            queryHead);
+    };
+    // Each 64-bit lane holds less than 2^16, so shifting b and d into the upper halves of a
+    // and c packs two gaps in each lane.
+    const __m128i ab = _mm_or_si128(head(0), _mm_slli_epi64(head(1), 32));
+    const __m128i cd = _mm_or_si128(head(2), _mm_slli_epi64(head(3), 32));
+    return _mm_add_epi32(_mm_unpacklo_epi64(ab, cd), _mm_unpackhi_epi64(ab, cd));
+}
+
+}  // namespace
+#endif
+
+void appendNearFingerprints(const LetterFingerprint& query,
+                            std::span<const LetterFingerprint> prints, int gap,
+                            std::vector<std::uint32_t>& near) {
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    const __m128i queryHead = _mm_loadu_si128(reinterpret_cast<const __m128i*>(query.data()));
+    const __m128i gaps = _mm_set1_epi32(gap);
+    for (; k + 4 <= prints.size(); k += 4) {
+        const __m128i below = _mm_cmplt_epi32(fourHeadGaps(&prints[k], queryHead), gaps);
+        int mask = _mm_movemask_ps(_mm_castsi128_ps(below));
+        while (mask != 0) {
+            const std::size_t at =
+                k + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+            if (fingerprintGap(query, prints[at]) < gap)
+                near.push_back(static_cast<std::uint32_t>(at));
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; k < prints.size(); ++k) {
+        if (fingerprintGap(query, prints[k]) < gap)
+            near.push_back(static_cast<std::uint32_t>(k));
+    }
 }
 
 int certainGap(float limit) {

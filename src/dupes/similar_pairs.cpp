@@ -55,10 +55,13 @@ std::vector<RecipeKeys> keysOf(std::span<const LetterProfile> profiles) {
     std::vector<DistanceCounts> counts(profiles.size());
     std::transform(profiles.begin(), profiles.end(), counts.begin(), distanceCounts);
     const ReferenceCounts reference = referenceCounts(counts);
+    std::vector<LetterFingerprint> prints(profiles.size());
+    for (std::size_t id = 0; id < profiles.size(); ++id)
+        prints[id] = letterFingerprint(counts[id], reference);
+    putWidestFirst(prints);
     std::vector<RecipeKeys> keys(profiles.size());
     for (std::size_t id = 0; id < profiles.size(); ++id) {
-        keys[id] = {profiles[id].rowCount(), presentLetters(counts[id]), counts[id],
-                    letterFingerprint(counts[id], reference)};
+        keys[id] = {profiles[id].rowCount(), presentLetters(counts[id]), counts[id], prints[id]};
     }
     return keys;
 }
@@ -128,21 +131,25 @@ class RecipeGroups {
     }
 
     // The search asks with an ever larger `after`, so each group only moves its start on.
-    static void collectFrom(Group& group, const RecipeKeys& first, const Closeness& closeness,
-                            std::uint32_t after, std::vector<std::uint32_t>& out) {
+    void collectFrom(Group& group, const RecipeKeys& first, const Closeness& closeness,
+                     std::uint32_t after, std::vector<std::uint32_t>& out) {
         while (group.passed < group.ids.size() && group.ids[group.passed] <= after)
             ++group.passed;
-        for (std::size_t k = group.passed; k < group.ids.size(); ++k) {
-            if (fingerprintGap(first.fingerprint, group.fingerprints[k]) >= closeness.gap)
-                continue;
-            if (distanceBelow(first.counts, group.counts[k], closeness.limit))
-                out.push_back(group.ids[k]);
+        const std::span<const LetterFingerprint> later =
+            std::span(group.fingerprints).subspan(group.passed);
+        near_.clear();
+        appendNearFingerprints(first.fingerprint, later, closeness.gap, near_);
+        for (const std::uint32_t k : near_) {
+            const std::size_t at = group.passed + k;
+            if (distanceBelow(first.counts, group.counts[at], closeness.limit))
+                out.push_back(group.ids[at]);
         }
     }
 
     std::vector<Group> groups_;
     std::unordered_map<std::uint64_t, std::size_t> groupOf_;
     std::vector<std::vector<std::size_t>> byRows_;
+    std::vector<std::uint32_t> near_;  // positions in a group whose fingerprints are close
 };
 
 }  // namespace
