@@ -1,6 +1,8 @@
 #include "dupes/similar_pairs.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <bit>
 #include <unordered_map>
 
@@ -78,52 +80,70 @@ struct Closeness {
 // them, so that a search streams through memory instead of jumping between profiles.
 class RecipeGroups {
   public:
-    explicit RecipeGroups(const std::vector<RecipeKeys>& keys) {
+    explicit RecipeGroups(const std::vector<RecipeKeys>& keys) : groupOfRecipe_(keys.size()) {
+        std::unordered_map<std::uint64_t, std::size_t> groupOf;
         for (std::size_t id = 0; id < keys.size(); ++id) {
             const RecipeKeys& recipe = keys[id];
             auto [place, isNew] =
-                groupOf_.try_emplace(keyOf(recipe.rows, recipe.letters), groups_.size());
+                groupOf.try_emplace(keyOf(recipe.rows, recipe.letters), groups_.size());
             if (isNew) {
-                groups_.push_back({recipe.letters, {}, {}, {}, 0});
+                groups_.push_back({recipe.rows, recipe.letters, {}, {}, {}, 0, {}});
                 if (byRows_.size() <= static_cast<std::size_t>(recipe.rows))
                     byRows_.resize(recipe.rows + 1);
                 byRows_[recipe.rows].push_back(place->second);
             }
+            groupOfRecipe_[id] = place->second;
             Group& group = groups_[place->second];
             group.ids.push_back(static_cast<std::uint32_t>(id));
             group.fingerprints.push_back(recipe.fingerprint);
             group.counts.push_back(recipe.counts);
         }
+        // Looked up once here rather than for every recipe of the search.
+        for (Group& group : groups_) {
+            for (int shift = -kMaxRowDifference; shift <= kMaxRowDifference; ++shift) {
+                const auto found = groupOf.find(keyOf(group.rows + shift, group.letters));
+                group.sameLettersNear[shift + kMaxRowDifference] =
+                    found == groupOf.end() ? kNoGroup : found->second;
+            }
+        }
     }
 
-    // Appends the recipes numbered above `after` with `rows` rows whose distance to `first`
-    // is below the limit. Groups whose letters differ from those of `first` in as many
+    // Appends the recipes numbered above `first` with at least `minRows` rows whose distance
+    // to it is below the limit. Groups whose letters differ from those of `first` in as many
     // letters as the limit are passed over whole: each such letter adds exactly 1.
-    void collectClose(int rows, const RecipeKeys& first, const Closeness& closeness,
-                      std::uint32_t after, std::vector<std::uint32_t>& out) {
-        if (rows < 0 || static_cast<std::size_t>(rows) >= byRows_.size())
-            return;
+    void collectClose(std::uint32_t first, const RecipeKeys& keys, const Closeness& closeness,
+                      int minRows, std::vector<std::uint32_t>& out) {
         if (closeness.limit <= 1.0f) {
-            const auto found = groupOf_.find(keyOf(rows, first.letters));
-            if (found != groupOf_.end())
-                collectFrom(groups_[found->second], first, closeness, after, out);
+            for (const std::size_t g : groups_[groupOfRecipe_[first]].sameLettersNear) {
+                if (g != kNoGroup && groups_[g].rows >= minRows)
+                    collectFrom(groups_[g], keys, closeness, first, out);
+            }
             return;
         }
-        for (const std::size_t g : byRows_[rows]) {
-            if (static_cast<float>(std::popcount(groups_[g].letters ^ first.letters)) <
-                closeness.limit) {
-                collectFrom(groups_[g], first, closeness, after, out);
+        const int highest =
+            std::min(keys.rows + kMaxRowDifference, static_cast<int>(byRows_.size()) - 1);
+        for (int rows = std::max(keys.rows - kMaxRowDifference, minRows); rows <= highest; ++rows) {
+            for (const std::size_t g : byRows_[rows]) {
+                if (static_cast<float>(std::popcount(groups_[g].letters ^ keys.letters)) <
+                    closeness.limit) {
+                    collectFrom(groups_[g], keys, closeness, first, out);
+                }
             }
         }
     }
 
   private:
+    static constexpr std::size_t kNoGroup = SIZE_MAX;
+
     struct Group {
+        int rows;
         std::uint32_t letters;
         std::vector<std::uint32_t> ids;
         std::vector<LetterFingerprint> fingerprints;
         std::vector<DistanceCounts> counts;
         std::size_t passed = 0;  // how many of the ids are at or below the last `after`
+        // The groups with the same letters and a row count up to 2 less or more, or kNoGroup.
+        std::array<std::size_t, 2 * kMaxRowDifference + 1> sameLettersNear;
     };
 
     static std::uint64_t keyOf(int rows, std::uint32_t letters) {
@@ -147,7 +167,7 @@ class RecipeGroups {
     }
 
     std::vector<Group> groups_;
-    std::unordered_map<std::uint64_t, std::size_t> groupOf_;
+    std::vector<std::size_t> groupOfRecipe_;
     std::vector<std::vector<std::size_t>> byRows_;
     std::vector<std::uint32_t> near_;  // positions in a group whose fingerprints are close
 };
@@ -175,10 +195,7 @@ bool visitSimilarPairs(std::span<const LetterProfile> profiles, const std::vecto
         // The distances do not change while recipes are deleted, so the close recipes can be
         // found first and then offered in index order.
         close.clear();
-        for (int other = std::max(rows - kMaxRowDifference, minRows);
-             other <= rows + kMaxRowDifference; ++other) {
-            groups.collectClose(other, keys[first], closeness, first, close);
-        }
+        groups.collectClose(first, keys[first], closeness, minRows, close);
         std::sort(close.begin(), close.end());
 
         for (const std::uint32_t second : close) {
