@@ -1,6 +1,7 @@
 #include "dupes/letter_fingerprint.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <vector>
@@ -20,19 +21,26 @@ constexpr double kRoundingAllowance = kDistanceLetters.size() / kSteps + 0.001;
 }  // namespace
 
 ReferenceCounts referenceCounts(std::span<const DistanceCounts> counts) {
+    // Counts from the top bucket up are taken as its value: any reference keeps the bound,
+    // and a histogram finds the middle in one pass without copying the counts.
+    constexpr int kTopBucket = 1023;
+    std::vector<std::array<std::int32_t, kTopBucket + 1>> histograms(kDistanceLetters.size());
+    for (const DistanceCounts& c : counts) {
+        for (std::size_t k = 0; k < c.size(); ++k)
+            ++histograms[k][std::clamp<int>(c[k], 0, kTopBucket)];
+    }
     ReferenceCounts reference{};
-    std::vector<std::int16_t> present;
     for (std::size_t k = 0; k < reference.size(); ++k) {
-        present.clear();
-        for (const DistanceCounts& c : counts) {
-            if (c[k] > 0)
-                present.push_back(c[k]);
+        const auto& histogram = histograms[k];
+        const std::int64_t present = static_cast<std::int64_t>(counts.size()) - histogram[0];
+        std::int64_t below = 0;
+        for (int value = 1; value <= kTopBucket && present > 0; ++value) {
+            below += histogram[value];
+            if (below > present / 2) {
+                reference[k] = value;
+                break;
+            }
         }
-        if (present.empty())
-            continue;
-        const auto middle = present.begin() + static_cast<std::ptrdiff_t>(present.size() / 2);
-        std::nth_element(present.begin(), middle, present.end());
-        reference[k] = *middle;
     }
     return reference;
 }
@@ -43,7 +51,8 @@ LetterFingerprint letterFingerprint(const DistanceCounts& counts,
     for (std::size_t k = 0; k < counts.size(); ++k) {
         const double x = counts[k], c = reference[k];
         const double difference = x + c > 0 ? std::fabs(x - c) / (x + c) : 0.0;
-        fingerprint[k] = static_cast<std::uint8_t>(std::lround(difference * kSteps));
+        fingerprint[k] =
+            static_cast<std::uint8_t>(difference * kSteps + 0.5);  // to the nearest step
     }
     return fingerprint;
 }
