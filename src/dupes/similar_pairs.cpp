@@ -75,36 +75,47 @@ struct Closeness {
     int gap;  // fingerprints this far apart are never below the limit
 };
 
-// Recipes grouped by row count and by the distance letters they contain. Each group keeps
-// its recipe numbers in ascending order with their fingerprints and letter counts beside
-// them, so that a search streams through memory instead of jumping between profiles.
+// Recipes grouped by row count and by the distance letters they contain. The groups lie one
+// after the other in flat arrays, each with its recipe numbers in ascending order and their
+// fingerprints and letter counts beside them, so that a search streams through memory
+// instead of jumping between profiles.
 class RecipeGroups {
   public:
     explicit RecipeGroups(const std::vector<RecipeKeys>& keys) : groupOfRecipe_(keys.size()) {
-        std::unordered_map<std::uint64_t, std::size_t> groupOf;
+        std::unordered_map<std::uint64_t, std::uint32_t> groupOf;
         for (std::size_t id = 0; id < keys.size(); ++id) {
             const RecipeKeys& recipe = keys[id];
-            auto [place, isNew] =
-                groupOf.try_emplace(keyOf(recipe.rows, recipe.letters), groups_.size());
+            const auto next = static_cast<std::uint32_t>(groups_.size());
+            auto [place, isNew] = groupOf.try_emplace(keyOf(recipe.rows, recipe.letters), next);
             if (isNew) {
-                groups_.push_back({recipe.rows, recipe.letters, {}, {}, {}, 0, {}});
+                groups_.push_back({recipe.rows, recipe.letters, 0, 0, 0, {}});
                 if (byRows_.size() <= static_cast<std::size_t>(recipe.rows))
                     byRows_.resize(recipe.rows + 1);
-                byRows_[recipe.rows].push_back(place->second);
+                byRows_[recipe.rows].push_back(next);
             }
             groupOfRecipe_[id] = place->second;
-            Group& group = groups_[place->second];
-            group.ids.push_back(static_cast<std::uint32_t>(id));
-            group.fingerprints.push_back(recipe.fingerprint);
-            group.counts.push_back(recipe.counts);
+            ++groups_[place->second].end;  // the size for now
         }
-        // Looked up once here rather than for every recipe of the search.
+        std::uint32_t begin = 0;
         for (Group& group : groups_) {
+            group.begin = group.passed = begin;
+            begin += group.end;
+            group.end = group.begin;  // moves on as the group is filled
+            // Looked up once here rather than for every recipe of the search.
             for (int shift = -kMaxRowDifference; shift <= kMaxRowDifference; ++shift) {
                 const auto found = groupOf.find(keyOf(group.rows + shift, group.letters));
                 group.sameLettersNear[shift + kMaxRowDifference] =
                     found == groupOf.end() ? kNoGroup : found->second;
             }
+        }
+        ids_.resize(keys.size());
+        prints_.resize(keys.size());
+        counts_.resize(keys.size());
+        for (std::size_t id = 0; id < keys.size(); ++id) {
+            const std::uint32_t at = groups_[groupOfRecipe_[id]].end++;
+            ids_[at] = static_cast<std::uint32_t>(id);
+            prints_[at] = keys[id].fingerprint;
+            counts_[at] = keys[id].counts;
         }
     }
 
@@ -114,7 +125,7 @@ class RecipeGroups {
     void collectClose(std::uint32_t first, const RecipeKeys& keys, const Closeness& closeness,
                       int minRows, std::vector<std::uint32_t>& out) {
         if (closeness.limit <= 1.0f) {
-            for (const std::size_t g : groups_[groupOfRecipe_[first]].sameLettersNear) {
+            for (const std::uint32_t g : groups_[groupOfRecipe_[first]].sameLettersNear) {
                 if (g != kNoGroup && groups_[g].rows >= minRows)
                     collectFrom(groups_[g], keys, closeness, first, out);
             }
@@ -123,7 +134,7 @@ class RecipeGroups {
         const int highest =
             std::min(keys.rows + kMaxRowDifference, static_cast<int>(byRows_.size()) - 1);
         for (int rows = std::max(keys.rows - kMaxRowDifference, minRows); rows <= highest; ++rows) {
-            for (const std::size_t g : byRows_[rows]) {
+            for (const std::uint32_t g : byRows_[rows]) {
                 if (static_cast<float>(std::popcount(groups_[g].letters ^ keys.letters)) <
                     closeness.limit) {
                     collectFrom(groups_[g], keys, closeness, first, out);
@@ -133,17 +144,15 @@ class RecipeGroups {
     }
 
   private:
-    static constexpr std::size_t kNoGroup = SIZE_MAX;
+    static constexpr std::uint32_t kNoGroup = UINT32_MAX;
 
     struct Group {
         int rows;
         std::uint32_t letters;
-        std::vector<std::uint32_t> ids;
-        std::vector<LetterFingerprint> fingerprints;
-        std::vector<DistanceCounts> counts;
-        std::size_t passed = 0;  // how many of the ids are at or below the last `after`
+        std::uint32_t begin, end;  // where its recipes lie in the flat arrays
+        std::uint32_t passed;      // from here on, the recipes are numbered above the last `after`
         // The groups with the same letters and a row count up to 2 less or more, or kNoGroup.
-        std::array<std::size_t, 2 * kMaxRowDifference + 1> sameLettersNear;
+        std::array<std::uint32_t, 2 * kMaxRowDifference + 1> sameLettersNear;
     };
 
     static std::uint64_t keyOf(int rows, std::uint32_t letters) {
@@ -153,22 +162,25 @@ class RecipeGroups {
     // The search asks with an ever larger `after`, so each group only moves its start on.
     void collectFrom(Group& group, const RecipeKeys& first, const Closeness& closeness,
                      std::uint32_t after, std::vector<std::uint32_t>& out) {
-        while (group.passed < group.ids.size() && group.ids[group.passed] <= after)
+        while (group.passed < group.end && ids_[group.passed] <= after)
             ++group.passed;
         const std::span<const LetterFingerprint> later =
-            std::span(group.fingerprints).subspan(group.passed);
+            std::span(prints_).subspan(group.passed, group.end - group.passed);
         near_.clear();
         appendNearFingerprints(first.fingerprint, later, closeness.gap, near_);
         for (const std::uint32_t k : near_) {
             const std::size_t at = group.passed + k;
-            if (distanceBelow(first.counts, group.counts[at], closeness.limit))
-                out.push_back(group.ids[at]);
+            if (distanceBelow(first.counts, counts_[at], closeness.limit))
+                out.push_back(ids_[at]);
         }
     }
 
     std::vector<Group> groups_;
-    std::vector<std::size_t> groupOfRecipe_;
-    std::vector<std::vector<std::size_t>> byRows_;
+    std::vector<std::uint32_t> groupOfRecipe_;
+    std::vector<std::vector<std::uint32_t>> byRows_;
+    std::vector<std::uint32_t> ids_;
+    std::vector<LetterFingerprint> prints_;
+    std::vector<DistanceCounts> counts_;
     std::vector<std::uint32_t> near_;  // positions in a group whose fingerprints are close
 };
 
