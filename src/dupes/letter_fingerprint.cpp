@@ -18,6 +18,13 @@ constexpr double kSteps = 250.0;
 // whole step; the single-precision distance may lie a little below the exact one.
 constexpr double kRoundingAllowance = kDistanceLetters.size() / kSteps + 0.001;
 
+// The reference and the order of the coordinates need only be about right: a few thousand
+// recipes spread over the collection tell them as well as all of them.
+constexpr std::size_t kSampleSize = 4096;
+std::size_t sampleStep(std::size_t count) {
+    return std::max<std::size_t>(1, count / kSampleSize);
+}
+
 }  // namespace
 
 ReferenceCounts referenceCounts(std::span<const DistanceCounts> counts) {
@@ -25,14 +32,15 @@ ReferenceCounts referenceCounts(std::span<const DistanceCounts> counts) {
     // and a histogram finds the middle in one pass without copying the counts.
     constexpr int kTopBucket = 1023;
     std::vector<std::array<std::int32_t, kTopBucket + 1>> histograms(kDistanceLetters.size());
-    for (const DistanceCounts& c : counts) {
-        for (std::size_t k = 0; k < c.size(); ++k)
-            ++histograms[k][std::clamp<int>(c[k], 0, kTopBucket)];
+    std::int64_t sampled = 0;
+    for (std::size_t at = 0; at < counts.size(); at += sampleStep(counts.size()), ++sampled) {
+        for (std::size_t k = 0; k < counts[at].size(); ++k)
+            ++histograms[k][std::clamp<int>(counts[at][k], 0, kTopBucket)];
     }
     ReferenceCounts reference{};
     for (std::size_t k = 0; k < reference.size(); ++k) {
         const auto& histogram = histograms[k];
-        const std::int64_t present = static_cast<std::int64_t>(counts.size()) - histogram[0];
+        const std::int64_t present = sampled - histogram[0];
         std::int64_t below = 0;
         for (int value = 1; value <= kTopBucket && present > 0; ++value) {
             below += histogram[value];
@@ -61,15 +69,16 @@ void putWidestFirst(std::span<LetterFingerprint> prints) {
     if (prints.empty())
         return;
     std::array<double, kDistanceLetters.size()> sum{}, squares{};
-    for (const LetterFingerprint& print : prints) {
+    double sampled = 0;
+    for (std::size_t at = 0; at < prints.size(); at += sampleStep(prints.size()), ++sampled) {
         for (std::size_t k = 0; k < sum.size(); ++k) {
-            sum[k] += print[k];
-            squares[k] += static_cast<double>(print[k]) * print[k];
+            sum[k] += prints[at][k];
+            squares[k] += static_cast<double>(prints[at][k]) * prints[at][k];
         }
     }
     std::array<double, kDistanceLetters.size()> spread{};
     for (std::size_t k = 0; k < spread.size(); ++k)
-        spread[k] = squares[k] - sum[k] * sum[k] / static_cast<double>(prints.size());
+        spread[k] = squares[k] - sum[k] * sum[k] / sampled;
     std::array<std::size_t, kDistanceLetters.size()> order{};
     for (std::size_t k = 0; k < order.size(); ++k)
         order[k] = k;

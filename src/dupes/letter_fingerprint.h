@@ -22,8 +22,8 @@ namespace topfland {
 using LetterFingerprint = std::array<std::uint8_t, 32>;
 using ReferenceCounts = std::array<int, kDistanceLetters.size()>;
 
-// For each letter, the median of its counts in the recipes that contain it. Any reference
-// keeps the bound true; one in the middle of the counts makes it sharp.
+// For each letter, the median of its counts in (a sample of) the recipes that contain it. Any
+// reference keeps the bound true; one in the middle of the counts makes it sharp.
 ReferenceCounts referenceCounts(std::span<const DistanceCounts> counts);
 
 LetterFingerprint letterFingerprint(const DistanceCounts& counts, const ReferenceCounts& reference);
