@@ -23,14 +23,14 @@ ProgressBoxScope::ProgressBoxScope(Shell& shell) : shell_(shell) {
     const HWND box =
         createDialogFromTemplate("PRINTDLG", shell.windows.mainWindow, progressBoxProcedure);
     shell.windows.progressBox = box;
-    shell.ui.setProgressWindow(box);
+    shell.ui.setProgressBox(box);
 }
 
 ProgressBoxScope::~ProgressBoxScope() {
     if (shell_.windows.progressBox)
         DestroyWindow(shell_.windows.progressBox);
     shell_.windows.progressBox = nullptr;
-    shell_.ui.setProgressWindow(nullptr);
+    shell_.ui.setProgressBox(nullptr);
 }
 
 }  // namespace topfland

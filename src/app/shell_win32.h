@@ -61,15 +61,15 @@ class Shell {
     Settings settings;
     std::string settingsPath;  // TOPFLAND.INI beside the database
 
-    // Set by any command that reaches the progress box; the print job clears and reads it.
-    int printAborted = 0;
-    // Text another process handed over, kept until the clipboard import has taken it.
-    std::string handedOverText;
-
     // Kept from one import or export to the next while the program runs.
     std::string importFileName;  // the exchange file chosen last
     std::string defaultAuthor;   // for imported recipes that name none
     bool dosCharset = false;     // imported files are in the DOS code page
+
+    // Set by any command that reaches the progress box; the print job clears and reads it.
+    int printAborted = 0;
+    // Text another process handed over, kept until the clipboard import has taken it.
+    std::string handedOverText;
 
     HookLibrary hook;
     AgentLibrary agent;

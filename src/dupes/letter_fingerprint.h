@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <vector>
 
 #include "dupes/letter_profile.h"
 
@@ -21,8 +22,8 @@ namespace topfland {
 using LetterFingerprint = std::array<std::uint8_t, 32>;
 using ReferenceCounts = std::array<int, kDistanceLetters.size()>;
 
-// For each letter, the median of its counts in the recipes that contain it. Any reference
-// keeps the bound true; one in the middle of the counts makes it sharp.
+// For each letter, the median of its counts in (a sample of) the recipes that contain it. Any
+// reference keeps the bound true; one in the middle of the counts makes it sharp.
 ReferenceCounts referenceCounts(std::span<const DistanceCounts> counts);
 
 LetterFingerprint letterFingerprint(const DistanceCounts& counts, const ReferenceCounts& reference);
@@ -34,6 +35,21 @@ inline int fingerprintGap(const LetterFingerprint& a, const LetterFingerprint& b
         gap += std::abs(int{a[k]} - int{b[k]});
     return gap;
 }
+
+// The first this many coordinates alone already pass over most far pairs once the widest are
+// put first: dropping coordinates only lowers the gap, so their gap is a bound as well.
+inline constexpr std::size_t kFingerprintHead = 16;
+
+// Reorders the coordinates of all fingerprints alike, those that vary most between recipes
+// first. The gap of two fingerprints does not depend on the order.
+void putWidestFirst(std::span<LetterFingerprint> prints);
+
+// Appends to `near` the index of every fingerprint in `prints` whose gap to `query` is below
+// `gap`, in ascending order. This is the inner loop of the pair search, so it looks at several
+// fingerprints per step where the processor allows.
+void appendNearFingerprints(const LetterFingerprint& query,
+                            std::span<const LetterFingerprint> prints, int gap,
+                            std::vector<std::uint32_t>& near);
 
 // The smallest gap at which two recipes are certainly not below the distance limit.
 int certainGap(float limit);

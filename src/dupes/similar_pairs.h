@@ -7,6 +7,7 @@
 // to the distance), so a scan over a large collection does not compare every pair.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -19,6 +20,9 @@ namespace topfland {
 struct PairRules {
     int minRows = 2;     // both recipes need at least this many counted rows
     float limit = 1.0f;  // a pair is offered when its distance is below this
+    // How many candidate pairs the search looks at before it offers the close ones among
+    // them; it bounds the memory for the pairs found ahead. Only tests change it.
+    std::size_t candidatesPerRun = std::size_t{1} << 21;
 };
 
 class PairVisitor {

@@ -34,9 +34,9 @@ void exportToChosenFile(Shell& shell, HWND dialog) {
     const auto format = static_cast<ExportFormat>(GetWindowLongPtrA(dialog, DWLP_USER));
 
     shell.windows.progressBox = dialog;
-    shell.ui.setProgressWindow(dialog);
+    shell.ui.setProgressBox(dialog);
     exportMarked(shell.db, format, shell.importFileName);
-    shell.ui.setProgressWindow(nullptr);
+    shell.ui.setProgressBox(nullptr);
     shell.windows.progressBox = nullptr;
 
     // The writers read every recipe into the buffers of the shown one.

@@ -66,11 +66,11 @@ void importChosenFiles(Shell& shell, HWND dialog) {
     };
 
     shell.windows.progressBox = dialog;
-    shell.ui.setProgressWindow(dialog);
+    shell.ui.setProgressBox(dialog);
     runImport(context, isChecked(dialog, IDC_TURBO_IMPORT), [dialog](const std::string& name) {
         SetDlgItemTextA(dialog, IDC_EXCHANGE_FILE_NAME, name.c_str());
     });
-    shell.ui.setProgressWindow(nullptr);
+    shell.ui.setProgressBox(nullptr);
     shell.windows.progressBox = nullptr;
 }
 

@@ -7,6 +7,7 @@ namespace topfland {
 
 namespace {
 
+// The controls of a progress box: the percentage bar and, where there is one, the counter.
 constexpr int kProgressBarControl = 1000;
 constexpr int kCounterControl = 2148;
 
@@ -34,7 +35,7 @@ MessageAnswer Win32Interaction::showMessage(std::string_view text, MessageKind k
     const std::string terminated(text);
     // During a long operation in a dialog the message belongs to that dialog, which the user
     // is looking at; otherwise to the main window.
-    const HWND owner = progressWindow_ ? progressWindow_ : IsWindow(owner_) ? owner_ : nullptr;
+    const HWND owner = progressBox_ ? progressBox_ : IsWindow(owner_) ? owner_ : nullptr;
     switch (MessageBoxA(owner, terminated.c_str(), kProgramCaption, messageBoxStyle(kind))) {
         case IDYES:
             return MessageAnswer::yes;
@@ -62,7 +63,7 @@ bool Win32Interaction::progressTick(int percent) {
 
 void Win32Interaction::drawProgress(int percent) {
     const HWND control =
-        progressWindow_ ? GetDlgItem(progressWindow_, kProgressBarControl) : nullptr;
+        IsWindow(progressBox_) ? GetDlgItem(progressBox_, kProgressBarControl) : nullptr;
     if (!control)
         return;
     RECT client;
@@ -76,14 +77,12 @@ void Win32Interaction::drawProgress(int percent) {
     // before the bar, so that the control's own painting does not wipe it out.
     if (IsWindow(owner_))
         RedrawWindow(owner_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    RedrawWindow(progressWindow_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(progressBox_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 
     const HDC dc = GetDC(control);
-    MoveToEx(dc, 0, 0, nullptr);
-    LineTo(dc, width - 1, 0);
-    LineTo(dc, width - 1, height - 1);
-    LineTo(dc, 0, height - 1);
-    LineTo(dc, 0, 0);
+    const POINT frame[] = {
+        {0, 0}, {width - 1, 0}, {width - 1, height - 1}, {0, height - 1}, {0, 0}};
+    Polyline(dc, frame, 5);
     if (plan.percent != 0) {
         const RECT done{1, 1, plan.filledRight, height - 1};
         const HBRUSH green = CreateSolidBrush(RGB(127, 255, 127));
@@ -95,7 +94,7 @@ void Win32Interaction::drawProgress(int percent) {
         FillRect(dc, &rest, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     }
     const HGDIOBJ oldFont =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(progressWindow_, WM_GETFONT, 0, 0)));
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(progressBox_, WM_GETFONT, 0, 0)));
     SetBkMode(dc, TRANSPARENT);
     SetTextAlign(dc, TA_CENTER | TA_TOP);
     TextOutA(dc, width / 2, 2, plan.label.c_str(), static_cast<int>(plan.label.size()));
@@ -104,11 +103,11 @@ void Win32Interaction::drawProgress(int percent) {
 }
 
 void Win32Interaction::showCounter(long count) {
-    if (!progressWindow_ || !GetDlgItem(progressWindow_, kCounterControl))
+    if (!progressBox_ || !GetDlgItem(progressBox_, kCounterControl))
         return;
     char text[24];
     std::snprintf(text, sizeof text, "%ld", count);
-    SetDlgItemTextA(progressWindow_, kCounterControl, text);
+    SetDlgItemTextA(progressBox_, kCounterControl, text);
 }
 
 void Win32Interaction::setBusy(bool busy) {

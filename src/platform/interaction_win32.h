@@ -22,14 +22,14 @@ class Win32Interaction : public Interaction {
 
     // The dialog a long operation runs in, or none: its control 1000 shows the percentage
     // bar and its control 2148, where it has one, the running count.
-    void setProgressWindow(HWND window) { progressWindow_ = window; }
-    HWND progressWindow() const { return progressWindow_; }
+    void setProgressBox(HWND box) { progressBox_ = box; }
+    HWND progressBox() const { return progressBox_; }
 
   private:
     void drawProgress(int percent);
 
     const HWND& owner_;
-    HWND progressWindow_ = nullptr;
+    HWND progressBox_ = nullptr;
     ProgressBar bar_;
 };
 

@@ -67,6 +67,44 @@ TEST(LetterFingerprint, NeverPassesOverAPairBelowTheLimit) {
     EXPECT_GT(closePairs, 100);
 }
 
+// The search looks at fingerprints four at a time by their first coordinates and only then
+// at all of them; it must find exactly the fingerprints a plain gap comparison finds,
+// whatever the order of the coordinates and however many fingerprints are left over.
+TEST(LetterFingerprint, NearSearchFindsWhatThePlainGapFinds) {
+    const std::vector<LetterProfile> profiles = testProfiles();
+    std::vector<DistanceCounts> counts;
+    for (const LetterProfile& p : profiles)
+        counts.push_back(distanceCounts(p));
+    const ReferenceCounts reference = referenceCounts(counts);
+    std::vector<LetterFingerprint> prints;
+    for (const DistanceCounts& c : counts)
+        prints.push_back(letterFingerprint(c, reference));
+    const std::vector<LetterFingerprint> letterOrder = prints;
+    putWidestFirst(prints);
+    int closePairs = 0;
+    for (const float limit : {0.05f, 0.3f, 1.0f, 2.5f, 10.0f}) {
+        const int gap = certainGap(limit);
+        for (std::size_t a = 0; a < prints.size(); ++a) {
+            // Start at a so that the number searched runs through every remainder of 4.
+            const std::span<const LetterFingerprint> later = std::span(prints).subspan(a);
+            std::vector<std::uint32_t> expected, found;
+            for (std::size_t b = 0; b < later.size(); ++b) {
+                EXPECT_EQ(fingerprintGap(prints[a], later[b]),
+                          fingerprintGap(letterOrder[a], letterOrder[a + b]));
+                if (fingerprintGap(prints[a], later[b]) < gap)
+                    expected.push_back(static_cast<std::uint32_t>(b));
+                if (b > 0 && profileDistance(profiles[a], profiles[a + b]) < limit) {
+                    ++closePairs;
+                    EXPECT_LT(fingerprintGap(prints[a], later[b]), gap) << a << ", " << a + b;
+                }
+            }
+            appendNearFingerprints(prints[a], later, gap, found);
+            EXPECT_EQ(found, expected) << "from " << a << " below " << limit;
+        }
+    }
+    EXPECT_GT(closePairs, 100);
+}
+
 TEST(LetterFingerprint, NoGapIsCertainForALimitBeyondEveryDistance) {
     DistanceCounts none{}, many{};
     many.fill(30000);

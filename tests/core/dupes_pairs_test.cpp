@@ -148,21 +148,28 @@ TEST(SimilarPairs, OffersTheSamePairsInTheSameOrderAsThePlainScan) {
     const PairRules rulesList[] = {{2, 1.0f}, {0, 1.0f},  {5, 1.0f}, {2, 0.4f},
                                    {2, 2.5f}, {2, 10.0f}, {2, 0.0f}};
     const Answer answers[] = {alwaysNext, mixedAnswers, keepFirstOnly, deleteFirstOnly};
-    for (const PairRules& rules : rulesList) {
-        for (const Answer answer : answers) {
-            std::vector<int> expectedIds(profiles.size());
-            for (std::size_t k = 0; k < expectedIds.size(); ++k)
-                expectedIds[k] = static_cast<int>(k);
-            const std::vector<Offer> expected =
-                plainScan(profiles, marked, rules, answer, expectedIds);
-            RecordingVisitor visitor(answer, profiles.size());
-            EXPECT_TRUE(visitSimilarPairs(profiles, marked, rules, visitor));
-            const std::string what = "minRows " + std::to_string(rules.minRows) + ", limit " +
-                                     std::to_string(rules.limit);
-            EXPECT_EQ(visitor.offers, expected) << what;
-            EXPECT_EQ(visitor.ids, expectedIds) << what;
-            if (rules.limit == 1.0f && answer == alwaysNext) {
-                EXPECT_GT(expected.size(), 20u) << "the fixture should hold near copies";
+    // The search finds the pairs of a run of first recipes before it offers them: one first
+    // recipe per run, runs that end amid near copies, and all in one run must agree.
+    const std::size_t runSizes[] = {PairRules{}.candidatesPerRun, 1, 500};
+    for (PairRules rules : rulesList) {
+        for (const std::size_t runSize : runSizes) {
+            rules.candidatesPerRun = runSize;
+            for (const Answer answer : answers) {
+                std::vector<int> expectedIds(profiles.size());
+                for (std::size_t k = 0; k < expectedIds.size(); ++k)
+                    expectedIds[k] = static_cast<int>(k);
+                const std::vector<Offer> expected =
+                    plainScan(profiles, marked, rules, answer, expectedIds);
+                RecordingVisitor visitor(answer, profiles.size());
+                EXPECT_TRUE(visitSimilarPairs(profiles, marked, rules, visitor));
+                const std::string what = "minRows " + std::to_string(rules.minRows) + ", limit " +
+                                         std::to_string(rules.limit) + ", run " +
+                                         std::to_string(runSize);
+                EXPECT_EQ(visitor.offers, expected) << what;
+                EXPECT_EQ(visitor.ids, expectedIds) << what;
+                if (rules.limit == 1.0f && answer == alwaysNext) {
+                    EXPECT_GT(expected.size(), 20u) << "the fixture should hold near copies";
+                }
             }
         }
     }

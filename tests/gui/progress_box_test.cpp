@@ -78,7 +78,7 @@ TEST_F(ProgressBox, ClosingTheBoxForgetsIt) {
     }
     EXPECT_FALSE(IsWindow(box));
     EXPECT_EQ(shell->windows.progressBox, nullptr);
-    EXPECT_EQ(shell->ui.progressWindow(), nullptr);
+    EXPECT_EQ(shell->ui.progressBox(), nullptr);
 }
 
 }  // namespace
