@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/view_pane_dialog.h"
+#include "common/fixed_text.h"
 #include "resource.h"
 #include "support/shell_fixture.h"
 
@@ -67,6 +69,40 @@ TEST_F(ViewPane, StartShowsTheFirstMarkedRecipeAndTheCounters) {
     EXPECT_EQ(shown(IDC_MARKED_COUNT), "4 markiert");
     EXPECT_EQ(shown(IDC_RATING), "-");
     EXPECT_EQ(shell->db.currentPos, 0);
+}
+
+TEST_F(ViewPane, RowsShowWithTheirSectionsAndContinuations) {
+    struct Row {
+        double quantity;
+        const char* unit;
+        const char* text;
+        const char* section;
+    } rows[] = {
+        {2, "EL", "Zucker", "---Teig---"},
+        {2, "  ", "Eier", ""},
+        {0, "g", "Salz", ""},
+        {0, "", "Zwiebeln, in", ""},
+        {0, "", "- Ringe geschnitten", ""},
+    };
+    RecipeHeader header{};
+    setFieldText(header.title, "Zwiebelkuchen");
+    header.ingredientCount = 5;
+    for (int i = 0; i < 5; ++i) {
+        IngredientLine& line = shell->db.currentRows[i];
+        line = IngredientLine{};
+        line.quantity = line.exchangeQuantity = rows[i].quantity;
+        setFieldText(line.unit, rows[i].unit);
+        setFieldText(line.text, rows[i].text);
+        setFieldText(line.section, rows[i].section);
+    }
+    shell->db.recordBuffer[0] = 0;
+    fillRecipeFields(header, shell->windows.viewPane);
+    EXPECT_EQ(shown(IDC_RECIPE_TEXT),
+              "---Teig---\r\n2 EL Zucker\r\n2 Eier\r\nSalz\r\nZwiebeln, in Ringe geschnitten\r\n");
+
+    header.ingredientCount = 0;
+    fillRecipeFields(header, shell->windows.viewPane);
+    EXPECT_EQ(shown(IDC_RECIPE_TEXT), " ") << "an empty recipe shows a single blank";
 }
 
 TEST_F(ViewPane, BrowseKeysStepAndStopAtTheEnds) {
