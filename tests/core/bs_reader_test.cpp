@@ -6,11 +6,13 @@
 
 #include "common/fixed_text.h"
 #include "support/import_fixture.h"
+#include "support/row_expectations.h"
 
 namespace topfland {
 namespace {
 
 using testing::crlfLines;
+using testing::expectOnlyRow;
 
 class BsReader : public ::testing::Test {
   protected:
@@ -83,12 +85,7 @@ TEST_F(BsReader, IngredientRows) {
     for (const Case& c : cases) {
         const std::string title = "Zeile " + std::to_string(n++);
         import(crlfLines({"#T1 " + title, std::string("#ZT ") + c.value}));
-        const RecipeHeader header = fx.readTitle(title.c_str());
-        ASSERT_EQ(+header.ingredientCount, 1) << c.value;
-        EXPECT_DOUBLE_EQ(fx.row(0).quantity, c.quantity) << c.value;
-        EXPECT_EQ(fieldText(fx.row(0).unitCode), c.code) << c.value;
-        EXPECT_EQ(fieldText(fx.row(0).unit), c.unit) << c.value;
-        EXPECT_EQ(fieldText(fx.row(0).text), c.text) << c.value;
+        expectOnlyRow(fx, title, c.quantity, c.code, c.unit, c.text, c.value);
     }
 }
 

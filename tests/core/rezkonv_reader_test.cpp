@@ -6,11 +6,13 @@
 
 #include "common/fixed_text.h"
 #include "support/import_fixture.h"
+#include "support/row_expectations.h"
 
 namespace topfland {
 namespace {
 
 using testing::crlfLines;
+using testing::expectOnlyRow;
 
 constexpr const char* kHeaderLine = "========== REZKONV-Rezept ==========";
 
@@ -84,12 +86,7 @@ TEST_F(RezKonvReader, UnitColumns) {
     for (const Case& c : cases) {
         const std::string title = "Zeile " + std::to_string(n++);
         import(recipeWith({c.line}, title.c_str()));
-        const RecipeHeader header = fx.readTitle(title.c_str());
-        ASSERT_EQ(+header.ingredientCount, 1) << c.line;
-        EXPECT_DOUBLE_EQ(fx.row(0).quantity, c.quantity) << c.line;
-        EXPECT_EQ(fieldText(fx.row(0).unitCode), c.code) << c.line;
-        EXPECT_EQ(fieldText(fx.row(0).unit), c.unit) << c.line;
-        EXPECT_EQ(fieldText(fx.row(0).text), c.text) << c.line;
+        expectOnlyRow(fx, title, c.quantity, c.code, c.unit, c.text, c.line);
     }
 }
 
