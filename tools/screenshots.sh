@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Photographs the main window with a recipe of sections and continuation rows, at its
-# start size and at its smallest size, and the settings dialog, for docs/.
+# start size and at its smallest size, the settings dialog, the compare dialog of an import
+# and the cookbook dialog, for docs/.
 #
 #   screenshots.sh PREFIX PROGRAM_DIR WORK_DIR OUT_DIR
 set -euo pipefail
@@ -19,6 +20,11 @@ printf '%s\r\n' "MMMMM----- Meal-Master -----" "      Title: Zwiebelkuchen" \
   "      1 kg Zwiebeln, in" "           -Ringe geschnitten" "    200 g  Schmand" \
   "           Salz, Kümmel" "" "Den Teig gehen lassen, ausrollen und belegen." \
   "Bei 200 °C etwa 40 Minuten backen." "MMMMM" "" | iconv -f UTF-8 -t CP1252 >"$work/IN.MM"
+# The same title with other ingredients, so that importing it asks to compare.
+printf '%s\r\n' "MMMMM----- Meal-Master -----" "      Title: Zwiebelkuchen" \
+  " Categories: Backen" "      Yield: 1 Blech" "" "    500 g  Weizenmehl" \
+  "      2 kg Gemüsezwiebeln" "    100 g  Speckwürfel" "" "Alles backen." "MMMMM" "" |
+  iconv -f UTF-8 -t CP1252 >"$work/IN2.MM"
 
 "$here/wine-run.sh" --prefix="$prefix" --start-display
 read -r DISPLAY _ <"$prefix/shared-display"
@@ -55,4 +61,25 @@ keys alt+d e
 sleep 1
 setup=$(xdotool search --onlyvisible --name "^Topfland\$" | grep -vx "$main" | tail -1)
 shoot "$setup" setup-dialog.png
+keys Escape
+
+import_file() {
+  keys alt+d i
+  local open
+  open=$(wait_for "Rezepte einlesen")
+  xdotool type --delay 20 "Z:$(echo "$1" | tr / '\\')"
+  keys Return
+  wait_for "Rezepte einlesen" "$open" >/dev/null
+  keys Return
+}
+xdotool windowactivate "$main"
+import_file "$work/IN2.MM"
+compare=$(wait_for "Rezepte vergleichen")
+shoot "$compare" compare-dialog.png
+keys Escape
+sleep 2
+xdotool windowactivate "$main"
+keys alt+b v
+cookbooks=$(wait_for "Kochbücher verwalten")
+shoot "$cookbooks" cookbook-dialog.png
 keys Escape
