@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "common/fixed_text.h"
-#include "db/record_store.h"
-#include "db/title_index.h"
+#include "core/common/fixed_text.h"
+#include "core/db/record_store.h"
+#include "core/db/title_index.h"
 #include "support/test_database.h"
 
 namespace topfland {

@@ -5,9 +5,9 @@
 #include <map>
 #include <memory>
 
-#include "db/title_index.h"
-#include "dupes/duplicate_scan.h"
-#include "dupes/similar_pairs.h"
+#include "core/db/title_index.h"
+#include "core/dupes/duplicate_scan.h"
+#include "core/dupes/similar_pairs.h"
 #include "support/recipe_generator.h"
 #include "support/test_database.h"
 

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "db/open_database.h"
-#include "exchange/import_context.h"
-#include "exchange/meal_master_reader.h"
-#include "exchange/meal_master_writer.h"
-#include "exchange/sample_generator.h"
+#include "core/db/open_database.h"
+#include "core/exchange/import_context.h"
+#include "core/exchange/meal_master_reader.h"
+#include "core/exchange/meal_master_writer.h"
+#include "core/exchange/sample_generator.h"
 #include "support/fake_platform.h"
-#include "db/title_index.h"
+#include "core/db/title_index.h"
 
 namespace topfland {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "picture/jpeg_decoder.h"
+#include "core/picture/jpeg_decoder.h"
 #include "support/fake_platform.h"
 
 #pragma GCC diagnostic push

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "db/maintenance.h"
-#include "db/title_index.h"
+#include "core/db/maintenance.h"
+#include "core/db/title_index.h"
 #include "support/maintenance_fixture.h"
 
 namespace topfland {

@@ -64,3 +64,8 @@ set(TOPFLAND_FUZZ_BUILD_DIR ${CMAKE_BINARY_DIR}-fuzz CACHE PATH "The clang build
 file(WRITE ${CMAKE_BINARY_DIR}/FuzzTests.cmake
   "if(EXISTS \"${TOPFLAND_FUZZ_BUILD_DIR}/CTestTestfile.cmake\")\n  subdirs(\"${TOPFLAND_FUZZ_BUILD_DIR}\")\nendif()\n")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/FuzzTests.cmake)
+
+# The includes of src/ run one way: shell -> core -> seam, with no cycle between folders.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME layers.includes
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check_layers.py ${PROJECT_SOURCE_DIR}/src)

@@ -1,20 +1,14 @@
-# Which layer a source file belongs to follows from its name:
-#   *_win32.cpp, *_dialog.cpp, *_window.cpp   the Win32 shell (Windows builds only)
-#   *_posix.cpp                               the POSIX side of the platform seam
-#   src/cli/, src/dll/                        programs and libraries of their own
-#   everything else under src/                the portable core, compiled on both sides
-file(GLOB_RECURSE TOPFLAND_ALL_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp)
-
-set(TOPFLAND_CORE_SOURCES ${TOPFLAND_ALL_SOURCES})
-list(FILTER TOPFLAND_CORE_SOURCES EXCLUDE REGEX "(_win32|_dialog|_window|_posix)\\.cpp$")
-list(FILTER TOPFLAND_CORE_SOURCES EXCLUDE REGEX "/src/(cli|dll)/")
-
-set(TOPFLAND_SHELL_SOURCES ${TOPFLAND_ALL_SOURCES})
-list(FILTER TOPFLAND_SHELL_SOURCES INCLUDE REGEX "(_win32|_dialog|_window)\\.cpp$")
-list(FILTER TOPFLAND_SHELL_SOURCES EXCLUDE REGEX "/src/dll/")
-
-set(TOPFLAND_POSIX_SOURCES ${TOPFLAND_ALL_SOURCES})
-list(FILTER TOPFLAND_POSIX_SOURCES INCLUDE REGEX "_posix\\.cpp$")
+# The layer of a source file follows from its folder:
+#   src/seam/    the interfaces the core talks through (files, interaction, clock, trace)
+#   src/core/    the portable core, one folder per subsystem, compiled on both sides
+#   src/shell/   the Win32 shell: windows, dialogs, GDI and the Win32 side of the seam
+#   src/posix/   the POSIX side of the seam (native build only)
+#   src/cli/, src/dll/   programs and libraries of their own
+# tools/check_layers.py (the test layers.includes) keeps the includes running downwards.
+file(GLOB_RECURSE TOPFLAND_CORE_SOURCES CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/src/seam/*.cpp ${PROJECT_SOURCE_DIR}/src/core/*.cpp)
+file(GLOB_RECURSE TOPFLAND_SHELL_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/shell/*.cpp)
+file(GLOB_RECURSE TOPFLAND_POSIX_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/posix/*.cpp)
 
 # Every text the program handles is Windows-1252; the sources are UTF-8.
 if(MSVC)

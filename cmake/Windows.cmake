@@ -32,7 +32,7 @@ target_include_directories(topfland_resources PRIVATE ${PROJECT_SOURCE_DIR}/reso
 
 # The Win32 shell as a library, so that the GUI tests run the program's own code; the
 # program adds only its entry point.
-set(TOPFLAND_ENTRY_POINT ${PROJECT_SOURCE_DIR}/src/app/main_win32.cpp)
+set(TOPFLAND_ENTRY_POINT ${PROJECT_SOURCE_DIR}/src/shell/app/main_win32.cpp)
 list(REMOVE_ITEM TOPFLAND_SHELL_SOURCES ${TOPFLAND_ENTRY_POINT})
 add_library(topfland_shell STATIC ${TOPFLAND_SHELL_SOURCES})
 topfland_target_defaults(topfland_shell)

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "picture/jpeg_decoder.h"
+#include "core/picture/jpeg_decoder.h"
 
 namespace {
 

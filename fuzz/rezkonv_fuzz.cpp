@@ -1,4 +1,4 @@
-#include "exchange/rezkonv_reader.h"
+#include "core/exchange/rezkonv_reader.h"
 #include "support/fuzz_import.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

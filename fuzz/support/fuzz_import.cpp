@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "db/open_database.h"
+#include "core/db/open_database.h"
 #include "support/fake_platform.h"
 
 namespace topfland::fuzzing {

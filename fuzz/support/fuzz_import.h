@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "exchange/import_context.h"
+#include "core/exchange/import_context.h"
 
 namespace topfland::fuzzing {
 

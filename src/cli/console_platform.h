@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-#include "platform/file_posix.h"
-#include "platform/platform.h"
+#include "posix/file_posix.h"
+#include "seam/platform.h"
 
 namespace topfland::cli {
 

@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "core/settings/settings.h"
 #include "cli/console_platform.h"
 #include "cli/console_text.h"
-#include "common/fixed_text.h"
-#include "db/name_tables.h"
-#include "db/open_recovered_database.h"
-#include "db/record_store.h"
-#include "db/title_index.h"
-#include "exchange/bs_writer.h"
-#include "exchange/import_file.h"
-#include "exchange/meal_master_writer.h"
-#include "exchange/quantity_text.h"
-#include "exchange/sample_generator.h"
-#include "exchange/unit_table.h"
+#include "core/common/fixed_text.h"
+#include "core/db/name_tables.h"
+#include "core/db/open_recovered_database.h"
+#include "core/db/record_store.h"
+#include "core/db/title_index.h"
+#include "core/exchange/bs_writer.h"
+#include "core/exchange/import_file.h"
+#include "core/exchange/meal_master_writer.h"
+#include "core/units/quantity_text.h"
+#include "core/exchange/sample_generator.h"
+#include "core/units/unit_table.h"
 
 namespace topfland::cli {
 namespace {

@@ -1,11 +1,11 @@
-#include "exchange/bs_writer.h"
+#include "core/exchange/bs_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "common/fixed_text.h"
+#include "core/common/fixed_text.h"
 #include "support/import_fixture.h"
 
 namespace topfland {

@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "common/fixed_text.h"
-#include "common/letter_case.h"
-#include "db/record_store.h"
-#include "db/title_index.h"
+#include "core/common/fixed_text.h"
+#include "core/common/letter_case.h"
+#include "core/db/record_store.h"
+#include "core/db/title_index.h"
 #include "support/test_database.h"
 
 namespace topfland {

@@ -1,8 +1,8 @@
-#include "db/cookbooks.h"
+#include "core/db/cookbooks.h"
 
 #include <gtest/gtest.h>
 
-#include "db/title_index.h"
+#include "core/db/title_index.h"
 #include "support/test_database.h"
 
 namespace topfland {

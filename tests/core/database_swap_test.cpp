@@ -1,4 +1,4 @@
-#include "db/database_swap.h"
+#include "core/db/database_swap.h"
 
 #include <gtest/gtest.h>
 

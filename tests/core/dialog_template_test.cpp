@@ -1,4 +1,4 @@
-#include "app/dialog_template.h"
+#include "core/ui/dialog_template.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "dupes/compare_panes.h"
+#include "core/dupes/compare_panes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "common/fixed_text.h"
-#include "db/record_store.h"
+#include "core/common/fixed_text.h"
+#include "core/db/record_store.h"
 #include "support/recipe_generator.h"
 #include "support/test_database.h"
 

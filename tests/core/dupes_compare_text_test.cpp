@@ -1,10 +1,10 @@
-#include "dupes/compare_text.h"
+#include "core/dupes/compare_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "common/fixed_text.h"
+#include "core/common/fixed_text.h"
 #include "support/recipe_generator.h"
 
 namespace topfland {

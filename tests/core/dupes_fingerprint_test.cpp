@@ -1,4 +1,4 @@
-#include "dupes/letter_fingerprint.h"
+#include "core/dupes/letter_fingerprint.h"
 
 #include <gtest/gtest.h>
 

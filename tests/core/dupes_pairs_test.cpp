@@ -1,4 +1,4 @@
-#include "dupes/similar_pairs.h"
+#include "core/dupes/similar_pairs.h"
 
 #include <gtest/gtest.h>
 

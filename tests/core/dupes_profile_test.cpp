@@ -1,4 +1,4 @@
-#include "dupes/letter_profile.h"
+#include "core/dupes/letter_profile.h"
 
 #include <gtest/gtest.h>
 

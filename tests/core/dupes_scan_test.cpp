@@ -1,4 +1,4 @@
-#include "dupes/duplicate_scan.h"
+#include "core/dupes/duplicate_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "common/fixed_text.h"
-#include "db/title_index.h"
+#include "core/common/fixed_text.h"
+#include "core/db/title_index.h"
 #include "support/recipe_generator.h"
 #include "support/test_database.h"
 

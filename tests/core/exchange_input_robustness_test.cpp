@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "common/fixed_text.h"
-#include "exchange/bs_reader.h"
-#include "exchange/meal_master_reader.h"
-#include "exchange/rezkonv_reader.h"
+#include "core/common/fixed_text.h"
+#include "core/exchange/bs_reader.h"
+#include "core/exchange/meal_master_reader.h"
+#include "core/exchange/rezkonv_reader.h"
 #include "support/import_fixture.h"
 
 namespace topfland {

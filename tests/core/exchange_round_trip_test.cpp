@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "common/fixed_text.h"
-#include "exchange/bs_reader.h"
-#include "exchange/bs_writer.h"
-#include "exchange/meal_master_reader.h"
-#include "exchange/meal_master_writer.h"
+#include "core/common/fixed_text.h"
+#include "core/exchange/bs_reader.h"
+#include "core/exchange/bs_writer.h"
+#include "core/exchange/meal_master_reader.h"
+#include "core/exchange/meal_master_writer.h"
 #include "support/import_fixture.h"
 #include "support/recipe_generator.h"
 

@@ -1,10 +1,10 @@
-#include "exchange/export_format.h"
+#include "core/exchange/export_format.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "db/title_index.h"
+#include "core/db/title_index.h"
 #include "support/import_fixture.h"
 
 namespace topfland {

@@ -1,5 +1,5 @@
-#include "common/fixed_text.h"
-#include "common/letter_case.h"
+#include "core/common/fixed_text.h"
+#include "core/common/letter_case.h"
 
 #include <gtest/gtest.h>
 

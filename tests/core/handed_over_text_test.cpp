@@ -1,4 +1,4 @@
-#include "app/handed_over_text.h"
+#include "core/exchange/handed_over_text.h"
 
 #include <gtest/gtest.h>
 

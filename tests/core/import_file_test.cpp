@@ -1,4 +1,4 @@
-#include "exchange/import_file.h"
+#include "core/exchange/import_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "exchange/import_run.h"
+#include "core/exchange/import_run.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "db/title_index.h"
+#include "core/db/title_index.h"
 #include "support/import_fixture.h"
 
 namespace topfland {

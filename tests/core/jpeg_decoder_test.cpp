@@ -1,4 +1,4 @@
-#include "picture/jpeg_decoder.h"
+#include "core/picture/jpeg_decoder.h"
 
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "core/settings/settings.h"
 #include "support/fake_platform.h"
 
 namespace topfland {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "picture/entropy_bit_reader.h"
-#include "picture/huffman_table.h"
+#include "core/picture/entropy_bit_reader.h"
+#include "core/picture/huffman_table.h"
 #include "support/fake_platform.h"
 
 namespace topfland {

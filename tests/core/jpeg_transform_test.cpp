@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "picture/bgr_conversion.h"
-#include "picture/inverse_dct.h"
+#include "core/picture/bgr_conversion.h"
+#include "core/picture/inverse_dct.h"
 
 namespace topfland {
 namespace {

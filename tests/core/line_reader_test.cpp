@@ -1,11 +1,11 @@
-#include "exchange/line_reader.h"
+#include "core/exchange/line_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/file_posix.h"
+#include "posix/file_posix.h"
 #include "support/fake_platform.h"
 
 namespace topfland {

@@ -1,4 +1,4 @@
-#include "db/maintenance.h"
+#include "core/db/maintenance.h"
 
 #include <gtest/gtest.h>
 #include <lzo/lzo1x.h>
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "common/fixed_text.h"
-#include "common/letter_case.h"
-#include "db/record_store.h"
-#include "db/title_index.h"
+#include "core/common/fixed_text.h"
+#include "core/common/letter_case.h"
+#include "core/db/record_store.h"
+#include "core/db/title_index.h"
 #include "support/faulty_file_system.h"
 #include "support/maintenance_fixture.h"
 

@@ -1,11 +1,11 @@
-#include "exchange/meal_master_writer.h"
+#include "core/exchange/meal_master_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "common/fixed_text.h"
+#include "core/common/fixed_text.h"
 #include "support/import_fixture.h"
 
 namespace topfland {

@@ -1,4 +1,4 @@
-#include "db/name_tables.h"
+#include "core/db/name_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "db/database.h"
-#include "db/open_database.h"
+#include "core/db/database.h"
+#include "core/db/open_database.h"
 #include "support/fake_platform.h"
 
 namespace topfland {

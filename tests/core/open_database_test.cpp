@@ -1,4 +1,4 @@
-#include "db/open_database.h"
+#include "core/db/open_database.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/fixed_text.h"
+#include "core/common/fixed_text.h"
 #include "support/test_database.h"
 
 namespace topfland {

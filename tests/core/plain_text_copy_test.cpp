@@ -1,4 +1,4 @@
-#include "exchange/plain_text_copy.h"
+#include "core/exchange/plain_text_copy.h"
 
 #include <gtest/gtest.h>
 

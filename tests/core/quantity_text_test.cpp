@@ -1,4 +1,4 @@
-#include "exchange/quantity_text.h"
+#include "core/units/quantity_text.h"
 
 #include <gtest/gtest.h>
 

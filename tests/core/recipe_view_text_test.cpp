@@ -1,10 +1,10 @@
-#include "app/recipe_view_text.h"
+#include "core/ui/recipe_view_text.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "common/fixed_text.h"
+#include "core/common/fixed_text.h"
 
 namespace topfland {
 namespace {

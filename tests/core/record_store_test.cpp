@@ -1,4 +1,4 @@
-#include "db/record_store.h"
+#include "core/db/record_store.h"
 
 #include <gtest/gtest.h>
 #include <lzo/lzo1x.h>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/fixed_text.h"
-#include "db/title_index.h"
+#include "core/common/fixed_text.h"
+#include "core/db/title_index.h"
 #include "support/test_database.h"
 
 namespace topfland {

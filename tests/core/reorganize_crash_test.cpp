@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "db/maintenance.h"
-#include "db/open_recovered_database.h"
-#include "db/title_index.h"
+#include "core/db/maintenance.h"
+#include "core/db/open_recovered_database.h"
+#include "core/db/title_index.h"
 #include "support/faulty_file_system.h"
 #include "support/maintenance_fixture.h"
 

@@ -1,10 +1,10 @@
-#include "exchange/rezkonv_reader.h"
+#include "core/exchange/rezkonv_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "common/fixed_text.h"
+#include "core/common/fixed_text.h"
 #include "support/import_fixture.h"
 #include "support/row_expectations.h"
 

@@ -1,8 +1,8 @@
-#include "exchange/sample_generator.h"
+#include "core/exchange/sample_generator.h"
 
 #include <gtest/gtest.h>
 
-#include "exchange/import_file.h"
+#include "core/exchange/import_file.h"
 #include "support/import_fixture.h"
 
 namespace topfland {

@@ -1,4 +1,4 @@
-#include "app/setup_values.h"
+#include "core/settings/setup_values.h"
 
 #include <gtest/gtest.h>
 

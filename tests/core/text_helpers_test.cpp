@@ -1,4 +1,4 @@
-#include "exchange/text_helpers.h"
+#include "core/exchange/text_helpers.h"
 
 #include <gtest/gtest.h>
 

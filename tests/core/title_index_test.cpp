@@ -1,4 +1,4 @@
-#include "db/title_index.h"
+#include "core/db/title_index.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/letter_case.h"
+#include "core/common/letter_case.h"
 #include "support/test_database.h"
 
 namespace topfland {

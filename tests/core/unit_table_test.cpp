@@ -1,10 +1,10 @@
-#include "exchange/unit_table.h"
+#include "core/units/unit_table.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "common/fixed_text.h"
+#include "core/common/fixed_text.h"
 #include "support/fake_platform.h"
 
 namespace topfland {

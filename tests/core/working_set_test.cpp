@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/cookbook_marks.h"
-#include "app/delete_marked.h"
-#include "common/fixed_text.h"
-#include "db/open_database.h"
-#include "db/record_store.h"
-#include "db/title_index.h"
+#include "core/db/cookbook_marks.h"
+#include "core/db/delete_marked.h"
+#include "core/common/fixed_text.h"
+#include "core/db/open_database.h"
+#include "core/db/record_store.h"
+#include "core/db/title_index.h"
 #include "support/test_database.h"
 
 namespace topfland {

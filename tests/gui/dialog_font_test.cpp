@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/dialog_template_win32.h"
+#include "shell/kit/dialog_template_win32.h"
 #include "support/shell_fixture.h"
 
 namespace topfland::gui {

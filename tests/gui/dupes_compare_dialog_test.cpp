@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_win32.h"
-#include "common/fixed_text.h"
-#include "db/open_database.h"
-#include "db/record_store.h"
-#include "db/title_index.h"
-#include "dupes/compare_dialog.h"
-#include "dupes/duplicate_scan.h"
+#include "shell/kit/shell_win32.h"
+#include "core/common/fixed_text.h"
+#include "core/db/open_database.h"
+#include "core/db/record_store.h"
+#include "core/db/title_index.h"
+#include "shell/dupes/compare_dialog.h"
+#include "core/dupes/duplicate_scan.h"
 #include "resource.h"
 #include "support/shell_fixture.h"
 

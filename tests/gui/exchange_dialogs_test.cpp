@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "app/message_loop_win32.h"
-#include "app/shell_win32.h"
-#include "app/startup_win32.h"
-#include "common/fixed_text.h"
-#include "db/record_store.h"
-#include "db/title_index.h"
+#include "shell/app/message_loop_win32.h"
+#include "shell/kit/shell_win32.h"
+#include "shell/app/startup_win32.h"
+#include "core/common/fixed_text.h"
+#include "core/db/record_store.h"
+#include "core/db/title_index.h"
 #include "resource.h"
 #include "support/dialog_driver.h"
 

@@ -1,4 +1,4 @@
-#include "platform/file_win32.h"
+#include "shell/platform/file_win32.h"
 
 #include <windows.h>
 

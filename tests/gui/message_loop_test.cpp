@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/message_loop_win32.h"
-#include "common/fixed_text.h"
+#include "shell/app/message_loop_win32.h"
+#include "core/common/fixed_text.h"
 #include "resource.h"
 #include "support/shell_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/progress_box_dialog.h"
+#include "shell/kit/progress_box_dialog.h"
 #include "resource.h"
 #include "support/shell_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/toolbar_window.h"
+#include "shell/view/toolbar_window.h"
 #include "resource.h"
 #include "support/shell_fixture.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/view_pane_dialog.h"
-#include "common/fixed_text.h"
+#include "shell/view/view_pane_dialog.h"
+#include "core/common/fixed_text.h"
 #include "resource.h"
 #include "support/shell_fixture.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_posix.h"
-#include "platform/platform.h"
+#include "posix/file_posix.h"
+#include "seam/platform.h"
 
 namespace topfland::testing {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/file_system.h"
+#include "seam/file_system.h"
 
 namespace topfland::testing {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "common/fixed_text.h"
-#include "db/name_tables.h"
-#include "db/record_store.h"
-#include "db/title_index.h"
+#include "core/common/fixed_text.h"
+#include "core/db/name_tables.h"
+#include "core/db/record_store.h"
+#include "core/db/title_index.h"
 
 namespace topfland::testing {
 

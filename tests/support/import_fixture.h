@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/settings.h"
-#include "exchange/import_context.h"
-#include "exchange/unit_table.h"
+#include "core/settings/settings.h"
+#include "core/exchange/import_context.h"
+#include "core/units/unit_table.h"
 #include "support/test_database.h"
 
 namespace topfland::testing {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/fixed_text.h"
-#include "db/record_store.h"
-#include "db/title_index.h"
+#include "core/common/fixed_text.h"
+#include "core/db/record_store.h"
+#include "core/db/title_index.h"
 
 namespace topfland::testing {
 namespace {

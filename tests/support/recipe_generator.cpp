@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <iterator>
 
-#include "common/fixed_text.h"
-#include "db/record_store.h"
+#include "core/common/fixed_text.h"
+#include "core/db/record_store.h"
 
 namespace topfland::testing {
 namespace {

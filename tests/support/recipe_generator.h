@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "db/database.h"
-#include "db/recipe_record.h"
+#include "core/db/database.h"
+#include "core/db/recipe_record.h"
 
 namespace topfland::testing {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/fixed_text.h"
+#include "core/common/fixed_text.h"
 #include "support/import_fixture.h"
 
 namespace topfland::testing {

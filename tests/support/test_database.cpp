@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "common/fixed_text.h"
-#include "db/open_database.h"
-#include "db/record_store.h"
+#include "core/common/fixed_text.h"
+#include "core/db/open_database.h"
+#include "core/db/record_store.h"
 
 namespace topfland::testing {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "db/database.h"
-#include "db/name_tables.h"
+#include "core/db/database.h"
+#include "core/db/name_tables.h"
 #include "support/fake_platform.h"
 
 namespace topfland::testing {

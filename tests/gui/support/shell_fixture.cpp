@@ -4,11 +4,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/message_loop_win32.h"
-#include "app/startup_win32.h"
-#include "common/fixed_text.h"
-#include "db/open_database.h"
-#include "db/record_store.h"
+#include "shell/app/message_loop_win32.h"
+#include "shell/app/startup_win32.h"
+#include "core/common/fixed_text.h"
+#include "core/db/open_database.h"
+#include "core/db/record_store.h"
 
 namespace topfland::gui {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_win32.h"
+#include "shell/kit/shell_win32.h"
 
 namespace topfland::gui {
 

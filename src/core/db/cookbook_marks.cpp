@@ -1,0 +1,38 @@
+#include "core/db/cookbook_marks.h"
+
+#include "core/db/title_index.h"
+
+namespace topfland {
+
+void markCookbook(Database& db, std::int16_t cookbook) {
+    db.markedCount = 0;
+    for (std::int32_t i = 0; i <= db.lastEntry; ++i) {
+        IndexEntry& entry = db.indexBlock[static_cast<std::size_t>(i)];
+        if (entry.cookbook == static_cast<std::uint16_t>(cookbook)) {
+            entry.flags |= marked;
+            ++db.markedCount;
+        } else {
+            entry.flags &= static_cast<std::uint16_t>(~marked);
+        }
+    }
+}
+
+std::int32_t countMarked(const Database& db) {
+    std::int32_t count = 0;
+    for (std::int32_t i = 0; i <= db.lastEntry; ++i)
+        count += (db.indexBlock[static_cast<std::size_t>(i)].flags & marked) ? 1 : 0;
+    return count;
+}
+
+void markCookbookInIndex(Database& db, std::int16_t cookbook) {
+    const auto lock = db.platform.files.lock(db.pathOf(kIndexFileName));
+    const bool turbo = db.turboMode;
+    db.turboMode = false;
+    const bool loaded = loadIndex(db);
+    db.turboMode = turbo;
+    markCookbook(db, cookbook);
+    if (loaded)
+        writeIndex(db);
+}
+
+}  // namespace topfland

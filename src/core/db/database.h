@@ -1,0 +1,56 @@
+// The open database and the recipe shown: the state every part of the program shares.
+// The Win32 program holds one Database; a test builds its own in a temporary folder.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/db/index_entry.h"
+#include "core/db/recipe_record.h"
+#include "seam/platform.h"
+
+namespace topfland {
+
+struct Database {
+    explicit Database(Platform& platform, std::string folder = {});
+
+    Platform& platform;
+    std::string programFolder;  // ends with the path separator
+
+    // The title index in memory: indexBlock.size() is the room of the block in entries.
+    std::vector<IndexEntry> indexBlock;
+    std::int32_t lastEntry = -1;
+    std::int32_t markedCount = 0;
+    bool turboMode = false;
+
+    // The recipe shown (or most recently read or stored).
+    RecipeHeader currentHeader{};
+    std::vector<IngredientLine> currentRows;  // always kMaxIngredientRows rows
+    std::vector<char> recordBuffer;           // kMaxRecordSize bytes
+    std::array<char, kPicturePathSize> currentPicturePath{};
+    IndexEntry currentEntry{};
+    std::int32_t currentPos = -1;
+    std::int16_t currentCookbook = 0;
+
+    // Scratch recipe shared by the importers (the recipe being read), the search (its
+    // criteria) and the duplicate scan.
+    RecipeHeader workHeader{};
+    std::vector<char> workText;  // kMaxRecordSize bytes
+
+    std::vector<unsigned char> compressedBuffer;  // kCompressionBound bytes
+    std::vector<unsigned char> lzoWorkMemory;     // kLzoWorkMemorySize bytes, zeroed
+
+    // Called by readRecipe before it replaces the shown recipe, so that the picture window
+    // lets go of the picture it shows.
+    std::function<void()> releasePicture;
+
+    std::string pathOf(const char* fileName) const { return programFolder + fileName; }
+};
+
+inline constexpr const char* kIndexFileName = "TOPFLAND.IDX";
+inline constexpr const char* kDataFileName = "TOPFLAND.DAT";
+
+}  // namespace topfland

@@ -1,0 +1,59 @@
+// The database test: every entry of the index against the record it names.
+#include <string>
+
+#include "core/common/fixed_text.h"
+#include "core/db/maintenance.h"
+#include "core/db/stored_record.h"
+
+namespace topfland {
+namespace {
+
+int percentOf(std::int64_t done, std::int64_t total) {
+    return static_cast<int>(100 * done / total);
+}
+
+bool recordMatches(File* data, std::int64_t dataSize, const IndexEntry& entry,
+                   StoredRecord& record) {
+    return data && readStoredRecord(*data, dataSize, entry, record) == RecordStatus::ok &&
+           carriesKeyOf(record.header(), entry);
+}
+
+}  // namespace
+
+void testDatabase(Database& db) {
+    Interaction& ui = db.platform.ui;
+    auto index = openShared(db.platform.files, db.pathOf(kIndexFileName), OpenMode::readOnly);
+    if (!index) {
+        ui.beep();
+        return;
+    }
+    // Without a data file every entry is a problem, and the test says so entry by entry.
+    auto data = openShared(db.platform.files, db.pathOf(kDataFileName), OpenMode::readOnly);
+    const std::int64_t dataSize = data ? data->size() : 0;
+    std::int32_t last = -1;
+    if (!readInt32(*index, last))
+        last = -1;
+
+    StoredRecord record;
+    for (std::int64_t i = 0; i <= last; ++i) {
+        if (ui.progressTick(percentOf(i + 1, std::int64_t{last} + 1)))
+            break;
+        IndexEntry entry;
+        if (!readExactly(*index, &entry, sizeof entry))
+            break;
+        if (!recordMatches(data.get(), dataSize, entry, record)) {
+            ui.showMessage("Probleme mit Rezept: " + std::string(fieldText(entry.titleKey)),
+                           MessageKind::warning);
+        }
+    }
+    ui.showMessage("Test beendet !", MessageKind::warning);
+}
+
+bool runDatabaseTestCommand(Database& db) {
+    db.platform.ui.setBusy(true);
+    testDatabase(db);
+    db.platform.ui.setBusy(false);
+    return db.lastEntry >= 0;
+}
+
+}  // namespace topfland

@@ -1,0 +1,146 @@
+#include "core/db/stored_record.h"
+
+#include <lzo/lzo1x.h>
+
+#include <cstddef>
+#include <cstring>
+
+#include "core/common/fixed_text.h"
+#include "core/common/letter_case.h"
+#include "core/db/title_index.h"
+
+namespace topfland {
+namespace {
+
+constexpr std::size_t kCompressionRoom = kMaxRecordSize + kMaxRecordSize / 16 + 64 + 3;
+
+bool recordFits(const char* record, std::size_t length) {
+    if (length < static_cast<std::size_t>(kHeaderSize))
+        return false;
+    std::int32_t rows = 0;
+    std::memcpy(&rows, record + offsetof(RecipeHeader, ingredientCount), sizeof rows);
+    return rows >= 0 && rows <= kMaxIngredientRows &&
+           static_cast<std::size_t>(kHeaderSize) + static_cast<std::size_t>(rows) * kRowSize <=
+               length;
+}
+
+}  // namespace
+
+StoredRecord::StoredRecord() {
+    block.reserve(kCompressedBufferSize);
+    record.reserve(kMaxRecordSize);
+}
+
+RecipeHeader StoredRecord::header() const {
+    RecipeHeader header;
+    std::memcpy(&header, record.data(), kHeaderSize);
+    return header;
+}
+
+IngredientLine* StoredRecord::rows() {
+    return reinterpret_cast<IngredientLine*>(record.data() + kHeaderSize);
+}
+
+namespace {
+
+RecordStatus readPicturePath(File& data, std::int64_t end, std::int64_t dataSize,
+                             char* picturePath) {
+    std::int32_t pathLength = 0;
+    if (end + 4 > dataSize)
+        return RecordStatus::damaged;
+    if (!readInt32(data, pathLength))
+        return RecordStatus::unreadable;
+    if (pathLength < 0 || pathLength >= kPicturePathSize || end + 4 + pathLength > dataSize) {
+        return RecordStatus::damaged;
+    }
+    std::memset(picturePath, 0, kPicturePathSize);
+    return readExactly(data, picturePath, static_cast<std::size_t>(pathLength))
+               ? RecordStatus::ok
+               : RecordStatus::unreadable;
+}
+
+}  // namespace
+
+RecordStatus readRecordInto(File& data, std::int64_t dataSize, const IndexEntry& entry,
+                            RecordTarget& target) {
+    const std::int64_t offset = entry.dataOffset;
+    if (offset < 0 || offset >= dataSize)
+        return RecordStatus::outside;
+    if (offset + 4 > dataSize)
+        return RecordStatus::damaged;
+    std::int32_t length = 0;
+    if (!data.seek(offset) || !readInt32(data, length))
+        return RecordStatus::unreadable;
+    if (length <= 0 || length > kCompressedBufferSize || offset + 4 + length > dataSize) {
+        return RecordStatus::damaged;
+    }
+    target.blockLength = static_cast<std::size_t>(length);
+    if (!readExactly(data, target.block, target.blockLength))
+        return RecordStatus::unreadable;
+
+    lzo_uint recordLength = kMaxRecordSize;
+    if (lzo1x_decompress_safe(target.block, target.blockLength,
+                              reinterpret_cast<unsigned char*>(target.record), &recordLength,
+                              nullptr) != LZO_E_OK ||
+        !recordFits(target.record, recordLength)) {
+        return RecordStatus::damaged;
+    }
+    target.recordLength = recordLength;
+    target.picturePath[0] = 0;
+    return (entry.flags & hasPicture)
+               ? readPicturePath(data, offset + 4 + length, dataSize, target.picturePath)
+               : RecordStatus::ok;
+}
+
+RecordStatus readStoredRecord(File& data, std::int64_t dataSize, const IndexEntry& entry,
+                              StoredRecord& out) {
+    out.block.resize(kCompressedBufferSize);
+    out.record.resize(kMaxRecordSize);
+    char picturePath[kPicturePathSize];
+    RecordTarget target{out.block.data(), out.record.data(), picturePath};
+    const RecordStatus status = readRecordInto(data, dataSize, entry, target);
+    out.block.resize(target.blockLength);
+    out.record.resize(target.recordLength);
+    out.hasPicture = (entry.flags & hasPicture) != 0;
+    out.picturePath = status == RecordStatus::ok && out.hasPicture ? picturePath : "";
+    return status;
+}
+
+bool compressStoredRecord(const StoredRecord& in, std::vector<unsigned char>& block,
+                          std::vector<unsigned char>& workMemory) {
+    block.resize(kCompressionRoom);
+    workMemory.resize(LZO1X_1_MEM_COMPRESS);
+    lzo_uint length = 0;
+    lzo1x_1_compress(reinterpret_cast<const unsigned char*>(in.record.data()), in.record.size(),
+                     block.data(), &length, workMemory.data());
+    block.resize(length);
+    return length <= static_cast<lzo_uint>(kMaxRecordSize);
+}
+
+bool writeStoredRecord(File& data, const std::vector<unsigned char>& block,
+                       const StoredRecord& record) {
+    if (!writeInt32(data, static_cast<std::int32_t>(block.size())) ||
+        !writeExactly(data, block.data(), block.size())) {
+        return false;
+    }
+    // The flag promises a path behind the block, so the length goes out even when empty.
+    return !record.hasPicture ||
+           (writeInt32(data, static_cast<std::int32_t>(record.picturePath.size())) &&
+            writeExactly(data, record.picturePath.data(), record.picturePath.size()));
+}
+
+bool carriesKeyOf(const RecipeHeader& header, const IndexEntry& entry) {
+    char title[sizeof header.title + 1] = {};
+    std::memcpy(title, header.title, sizeof header.title);
+    char key[68];
+    formTitleKey(title, key);
+    return compareNoCase(fieldText(key), fieldText(entry.titleKey)) == 0;
+}
+
+std::int64_t storedSize(const std::vector<unsigned char>& block, const StoredRecord& record) {
+    const std::int64_t pathBytes =
+        record.hasPicture ? 4 + static_cast<std::int64_t>(record.picturePath.size()) : 0;
+    return 4 + static_cast<std::int64_t>(block.size()) + pathBytes;
+}
+
+}  // namespace topfland

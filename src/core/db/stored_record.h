@@ -1,0 +1,71 @@
+// A record exactly as it lies in a data file, read and checked as one piece. The
+// maintenance works on these: it copies records between data files without going through
+// the shown recipe.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/db/index_entry.h"
+#include "core/db/recipe_record.h"
+#include "seam/file_system.h"
+
+namespace topfland {
+
+struct StoredRecord {
+    std::vector<unsigned char> block;  // the compressed block as stored
+    std::vector<char> record;          // the record decompressed, header first
+    std::string picturePath;           // only when the entry has hasPicture
+    bool hasPicture = false;
+
+    StoredRecord();
+    RecipeHeader header() const;
+    // The ingredient rows of the decompressed record, in place.
+    IngredientLine* rows();
+};
+
+enum class RecordStatus {
+    ok,
+    outside,     // the entry points before the start or past the end of the data file
+    damaged,     // a length, the compressed block or the picture path cannot be right
+    unreadable,  // the file did not give bytes it holds: a read error, not damage
+};
+
+// Fixed buffers to read one record into: room for kCompressedBufferSize block bytes,
+// kMaxRecordSize record bytes and a NUL-terminated picture path of kPicturePathSize bytes.
+struct RecordTarget {
+    unsigned char* block;
+    char* record;
+    char* picturePath;
+    std::size_t blockLength = 0;
+    std::size_t recordLength = 0;
+};
+
+// Reads the record the entry names into the target, checking every length against the file
+// and the buffers before it is used.
+RecordStatus readRecordInto(File& data, std::int64_t dataSize, const IndexEntry& entry,
+                            RecordTarget& target);
+
+// Reads the record the entry names. Every length is checked against the file and the
+// buffers before it is used.
+RecordStatus readStoredRecord(File& data, std::int64_t dataSize, const IndexEntry& entry,
+                              StoredRecord& out);
+
+// Compresses the (changed) decompressed record; false when the result would not fit a
+// stored block.
+bool compressStoredRecord(const StoredRecord& in, std::vector<unsigned char>& block,
+                          std::vector<unsigned char>& workMemory);
+
+// Appends the stored form (length, block, picture path when flagged) at the file's position.
+bool writeStoredRecord(File& data, const std::vector<unsigned char>& block,
+                       const StoredRecord& record);
+
+// Whether the record's title forms the key the index entry carries (compared as the index
+// compares keys).
+bool carriesKeyOf(const RecipeHeader& header, const IndexEntry& entry);
+
+// The bytes a stored record takes in the data file.
+std::int64_t storedSize(const std::vector<unsigned char>& block, const StoredRecord& record);
+
+}  // namespace topfland

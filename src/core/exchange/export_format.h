@@ -1,0 +1,20 @@
+// The formats a file export can write, as the save dialog offers them.
+#pragma once
+
+#include <string>
+
+#include "core/db/database.h"
+
+namespace topfland {
+
+enum class ExportFormat { none = 0, mealMaster = 1, bs = 2, rezKonv = 3 };
+
+// The format of the save dialog's filter (1-based, in the order "Meal-Master Format",
+// "REZKONV Format", "B&S Format", "Alle Dateien"); "Alle Dateien" and anything else give
+// none.
+ExportFormat exportFormatOfFilter(int filterIndex);
+
+// Writes every marked recipe to fileName in the format, with progress and Esc.
+void exportMarked(Database& db, ExportFormat format, const std::string& fileName);
+
+}  // namespace topfland

@@ -1,0 +1,37 @@
+#include "core/exchange/export_loop.h"
+
+#include "core/db/record_store.h"
+
+namespace topfland {
+
+bool exportRecipes(Database& db, bool showProgress, const std::string& fileName, std::int32_t which,
+                   const RecipeBlockWriter& writeBlock) {
+    OpenStatus status;
+    auto file = openShared(db.platform.files, fileName, OpenMode::create, status);
+    if (!file)
+        return false;
+    db.turboMode = true;
+    std::string block;
+    bool written = true;
+    const std::int64_t total = static_cast<std::int64_t>(db.lastEntry) + 1;
+    const auto entries = static_cast<std::int64_t>(db.indexBlock.size());
+    for (std::int32_t i = 0; i <= db.lastEntry && i < entries && written; ++i) {
+        if (which != -1 && which != i)
+            continue;
+        if (showProgress && db.platform.ui.progressTick(static_cast<int>(100 * (i + 1) / total))) {
+            break;
+        }
+        if (which == -1 && !(db.indexBlock[i].flags & marked))
+            continue;
+        RecipeHeader header{};
+        if (!readRecipe(db, header, db.currentRows.data(), i, ReadMode::wholeRecord))
+            continue;
+        block.clear();
+        writeBlock(block, header, db);
+        written = writeExactly(*file, block.data(), block.size());
+    }
+    db.turboMode = false;
+    return written;
+}
+
+}  // namespace topfland

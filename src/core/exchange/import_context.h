@@ -1,0 +1,54 @@
+// What an import works with: the database and name tables it fills, the settings and the
+// options of the import dialog, and the compare dialog for titles that are already stored.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/settings/settings.h"
+#include "core/db/database.h"
+#include "core/db/name_tables.h"
+#include "core/units/unit_table.h"
+
+namespace topfland {
+
+// The recipe being imported, as the readers hold it while they ask about it.
+struct ImportedRecipe {
+    RecipeHeader& header;  // the compare dialog may change its title
+    IngredientLine* rows;  // header.ingredientCount rows
+    char* text;            // the preparation text, NUL-terminated
+};
+
+// Answers of the compare dialog.
+enum CompareAnswer : int {
+    compareAbortImport = 0,  // "Import abbrechen": end the whole import
+    compareSkip = 1,         // "Ignorieren": drop the new recipe
+    compareCheckAgain = 2,   // "Übernehmen": the title may have changed, look it up again
+};
+
+// Shown when the title of a recipe being imported is stored already: the position of the
+// stored recipe and the new one. Answers one of CompareAnswer.
+using CompareDialog = std::function<int(std::int32_t storedPosition, ImportedRecipe imported)>;
+
+struct ImportContext {
+    ImportContext(Database& db, NameTables& tables, const UnitTable& units, Settings& settings)
+        : db(db), tables(tables), units(units), settings(settings) {}
+
+    Database& db;
+    NameTables& tables;
+    const UnitTable& units;
+    Settings& settings;  // ignoreSameTitles and skipFingerprint
+
+    std::string importFileName;
+    std::string defaultAuthor;   // for recipes that name no author
+    bool dosCharset = false;     // the file is in the DOS code page
+    bool importAborted = false;  // the user ended the import; stops a series of files
+    // Until the real dialog is wired in, a known title is skipped.
+    CompareDialog compare = [](std::int32_t, ImportedRecipe) { return int{compareSkip}; };
+    // Reads a RezKonv file through the external converter; used instead of the RezKonv
+    // reader when the settings ask for it and one is given.
+    std::function<void(ImportContext&)> converterImport;
+};
+
+}  // namespace topfland

@@ -1,0 +1,73 @@
+#include "core/exchange/line_reader.h"
+
+namespace topfland {
+namespace {
+
+constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr int kEndOfText = 0x1A;
+
+}  // namespace
+
+LineReader::LineReader(File& file) : file_(file), buffer_(kBufferSize), size_(file.size()) {}
+
+int LineReader::rawByte() {
+    if (used_ == filled_) {
+        filled_ = file_.read(buffer_.data(), buffer_.size());
+        used_ = 0;
+        if (filled_ == 0)
+            return -1;
+    }
+    ++position_;
+    return buffer_[used_++];
+}
+
+int LineReader::get() {
+    if (ended_)
+        return -1;
+    int c = rawByte();
+    if (c == '\r') {
+        // Look at the next byte without consuming it unless it completes a CR LF.
+        if (used_ == filled_) {
+            filled_ = file_.read(buffer_.data(), buffer_.size());
+            used_ = 0;
+        }
+        if (used_ < filled_ && buffer_[used_] == '\n')
+            c = rawByte();
+    }
+    if (c == -1 || c == kEndOfText) {
+        ended_ = true;
+        return -1;
+    }
+    return c;
+}
+
+bool LineReader::next(std::string& line) {
+    line.clear();
+    if (finished_)
+        return false;
+    for (;;) {
+        const int c = get();
+        if (c == -1) {
+            finished_ = true;
+            break;
+        }
+        if (c == '\n')
+            break;
+        line.push_back(static_cast<char>(c));
+        if (line.size() == kMaxLineLength)
+            break;
+    }
+    const std::size_t nul = line.find('\0');
+    if (nul != std::string::npos)
+        line.resize(nul);
+    return true;
+}
+
+int LineReader::percent() const {
+    if (size_ <= 0)
+        return 100;
+    const std::int64_t p = position_ * 100 / size_;
+    return static_cast<int>(p > 100 ? 100 : p);
+}
+
+}  // namespace topfland

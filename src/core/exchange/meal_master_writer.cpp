@@ -1,0 +1,135 @@
+#include "core/exchange/meal_master_writer.h"
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "core/common/fixed_text.h"
+#include "core/db/record_store.h"
+#include "core/exchange/export_loop.h"
+#include "core/units/quantity_text.h"
+#include "core/exchange/text_helpers.h"
+
+namespace topfland {
+namespace {
+
+constexpr std::size_t kTitleLength = 60;
+constexpr std::size_t kCategoryListLength = 62;
+constexpr int kMoreNames = 4;
+constexpr std::size_t kRowTextWidth = 27;
+constexpr std::size_t kWrapRestLength = 26;
+
+void line(std::string& out, std::string_view text) {
+    out += text;
+    out += "\r\n";
+}
+
+// At most five names: the category first, then keywords, each after ", ".
+std::string categoryList(const RecipeHeader& header, MealMasterForm form) {
+    std::string joined(fieldText(header.category));
+    if (!joined.empty())
+        joined += form == MealMasterForm::file ? "," : ", ";
+    joined += fieldText(header.keywords);
+    joined.resize(std::min(joined.size(), kCategoryListLength));
+    std::string list;
+    int pieces = 0;
+    forEachCommaPiece(joined, [&](std::string_view piece) {
+        if (pieces > 0)
+            list += piece.front() == ' ' ? "," : ", ";
+        list += piece;
+        return ++pieces <= kMoreNames;
+    });
+    return list;
+}
+
+void appendRow(std::string& out, const IngredientLine& row) {
+    std::string_view text = fieldText(row.text);
+    std::string_view rest;
+    if (text.size() > kRowTextWidth) {
+        std::size_t at = kRowTextWidth - 1;
+        while (at >= 1 && text[at] != ' ' && text[at] != ',')
+            --at;
+        if (at >= 1) {
+            rest = text.substr(at + 1, kWrapRestLength);
+            text = text.substr(0, at);
+        }
+    }
+    const std::string_view code = fieldText(row.unitCode).substr(0, 2);
+    char buffer[160];
+    if (row.exchangeQuantity == 0) {
+        std::snprintf(buffer, sizeof buffer, "        %-2.*s %.27s", static_cast<int>(code.size()),
+                      code.data(), std::string(text).c_str());
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%s %-2.*s %.27s",
+                      formatQuantityFixed(row.exchangeQuantity).c_str(),
+                      static_cast<int>(code.size()), code.data(), std::string(text).c_str());
+    }
+    line(out, buffer);
+    if (!rest.empty())
+        line(out, "           - " + std::string(rest));
+}
+
+bool continuesRow(const IngredientLine& row) {
+    return row.text[0] == '-' && row.quantity == 0 && row.section[0] == 0;
+}
+
+}  // namespace
+
+void appendMealMasterBlock(std::string& out, const RecipeHeader& header, const IngredientLine* rows,
+                           const char* text, MealMasterForm form) {
+    line(out, "MMMMM----- Meal-Master Format (Topfland, V3.62) -----");
+    line(out, "");
+    line(out, "     Title: " + std::string(fieldText(header.title).substr(0, kTitleLength)));
+    line(out, "Categories: " + categoryList(header, form));
+    const std::string_view servings = fieldText(header.servings);
+    line(out, "     Yield: " + (leadingInteger(servings) != 0 ? std::string(servings)
+                                                              : std::string("1 Portion")));
+    line(out, "");
+
+    const int count = std::clamp(int{header.ingredientCount}, 0, kMaxIngredientRows);
+    for (int i = 0; i < count; ++i) {
+        const IngredientLine& row = rows[i];
+        if (row.section[0] != 0)
+            line(out, "MMMMM" + std::string(fieldText(row.section)));
+        appendRow(out, row);
+        while (i + 1 < count && continuesRow(rows[i + 1])) {
+            ++i;
+            line(out, "           " + std::string(fieldText(rows[i].text)));
+        }
+    }
+
+    std::string preparation(text);
+    if (!preparation.empty() || form == MealMasterForm::clipboard) {
+        line(out, "");
+        wrapText(preparation, form == MealMasterForm::file ? 76 : 75);
+        out += preparation;
+    }
+    out += "\r\n";
+    if (header.author[0] != 0)
+        line(out, ":Erfasser       : " + std::string(fieldText(header.author)));
+    if (header.date[0] != 0)
+        line(out, ":Datum          : " + std::string(fieldText(header.date)));
+    if (header.rating != 0)
+        line(out, ":Note           : " + std::to_string(header.rating));
+    line(out, "MMMMM");
+}
+
+bool exportMealMaster(Database& db, bool showProgress, const std::string& fileName,
+                      std::int32_t which) {
+    return exportRecipes(db, showProgress, fileName, which,
+                         [](std::string& out, const RecipeHeader& header, const Database& db) {
+                             appendMealMasterBlock(out, header, db.currentRows.data(),
+                                                   db.recordBuffer.data(), MealMasterForm::file);
+                         });
+}
+
+std::string copyMealMasterText(const Database& db) {
+    std::string out;
+    const std::size_t textLength = boundedLength(db.recordBuffer.data(), db.recordBuffer.size());
+    const std::string text(db.recordBuffer.data(), textLength);
+    appendMealMasterBlock(out, db.currentHeader, db.currentRows.data(), text.c_str(),
+                          MealMasterForm::clipboard);
+    return out;
+}
+
+}  // namespace topfland

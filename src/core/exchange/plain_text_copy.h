@@ -1,0 +1,17 @@
+// The shown recipe as readable German text, the way "Kopieren ASCII" puts it on the
+// clipboard.
+#pragma once
+
+#include <string>
+
+#include "core/db/recipe_record.h"
+
+namespace topfland {
+
+// Title, an empty line, "Rubrik:", "Stichworte:", "Portionen:" and "Note:" lines, an empty
+// line, "Zutaten:" with one line per row, an empty line and the preparation text as stored.
+// Lines end with CR LF; nothing is added after the preparation text.
+std::string buildPlainTextCopy(const RecipeHeader& header, const IngredientLine* rows,
+                               const char* text);
+
+}  // namespace topfland

@@ -1,0 +1,136 @@
+#include "core/exchange/recipe_import.h"
+
+#include <cstring>
+
+#include "core/common/fixed_text.h"
+#include "core/db/name_tables.h"
+#include "core/db/record_store.h"
+#include "core/db/title_index.h"
+
+namespace topfland {
+namespace {
+
+constexpr std::size_t kKeywordLimit = sizeof(RecipeHeader::keywords);
+
+}  // namespace
+
+RecipeImport::RecipeImport(ImportContext& context) : context_(context) {}
+
+RecipeImport::~RecipeImport() {
+    if (open_)
+        close();
+}
+
+bool RecipeImport::open() {
+    Database& database = db();
+    savedHeader_ = database.workHeader;
+    clearRecipe();
+    std::memset(database.currentRows.data(), 0, sizeof(IngredientLine) * kMaxIngredientRows);
+    rowCount_ = 0;
+    database.platform.ui.setBusy(true);
+    OpenStatus status;
+    file_ =
+        openShared(database.platform.files, context_.importFileName, OpenMode::readOnly, status);
+    if (!file_) {
+        database.workHeader = savedHeader_;
+        database.platform.ui.setBusy(false);
+        return false;
+    }
+    reader_ = std::make_unique<LineReader>(*file_);
+    open_ = true;
+    return true;
+}
+
+void RecipeImport::convertLine(std::string& line, std::size_t fromColumn) {
+    if (!context_.dosCharset || line.size() <= fromColumn)
+        return;
+    db().platform.codepage.oemToAnsi(line.data() + fromColumn, line.size() - fromColumn);
+}
+
+bool RecipeImport::tick() {
+    return !db().platform.ui.progressTick(reader_->percent());
+}
+
+void RecipeImport::close() {
+    Database& database = db();
+    database.turboMode = false;
+    reader_.reset();
+    file_.reset();
+    writeIndex(database);
+    saveNameTables(database, context_.tables);
+    database.workHeader = savedHeader_;
+    database.platform.ui.setBusy(false);
+    open_ = false;
+}
+
+void RecipeImport::clearRows() {
+    // Rows are only ever written at or below the row count (the spare row included), so
+    // clearing those is enough and keeps a long import from clearing 168 KB per recipe.
+    std::memset(db().currentRows.data(), 0, sizeof(IngredientLine) * (rowCount_ + 1));
+    rowCount_ = 0;
+}
+
+void RecipeImport::clearRecipe() {
+    db().workHeader = RecipeHeader{};
+    clearText();
+}
+
+void RecipeImport::clearText() {
+    text()[0] = 0;
+    textLength_ = 0;
+}
+
+void RecipeImport::appendText(std::string_view piece) {
+    const std::size_t room = db().workText.size() - 1 - textLength_;
+    if (piece.size() > room)
+        piece = piece.substr(0, room);
+    std::memcpy(text() + textLength_, piece.data(), piece.size());
+    textLength_ += piece.size();
+    text()[textLength_] = 0;
+}
+
+void RecipeImport::cutText(std::size_t length) {
+    if (length >= textLength_)
+        return;
+    std::memset(text() + length, 0, textLength_ - length);
+    textLength_ = length;
+}
+
+void RecipeImport::appendKeyword(std::string_view piece) {
+    RecipeHeader& h = header();
+    const std::size_t length = boundedLength(h.keywords, kKeywordLimit);
+    if (length + piece.size() + 2 >= kKeywordLimit)
+        return;
+    std::memcpy(h.keywords + length, piece.data(), piece.size());
+    std::memcpy(h.keywords + length + piece.size(), ", ", 3);
+}
+
+RecipeImport::Outcome RecipeImport::storeUnlessKnown() {
+    Database& database = db();
+    for (;;) {
+        std::int32_t position = 0;
+        if (!findTitle(database, database.workHeader, position)) {
+            database.currentEntry.cookbook = 0;
+            storeRecipe(database, text(), position, database.workHeader, true);
+            return Outcome::stored;
+        }
+        if (context_.settings.ignoreSameTitles)
+            return Outcome::skipped;
+        const int answer = context_.compare(
+            position, ImportedRecipe{database.workHeader, database.currentRows.data(), text()});
+        if (answer == compareAbortImport)
+            return Outcome::importEnded;
+        if (answer != compareCheckAgain)
+            return Outcome::skipped;
+    }
+}
+
+void RecipeImport::collectNames() {
+    Database& database = db();
+    const int cookbook = database.currentEntry.cookbook;
+    addCategories(database, context_.tables, fieldText(header().category), cookbook);
+    addKeywords(database, context_.tables, fieldText(header().keywords), cookbook);
+    database.platform.ui.showCounter(static_cast<long>(database.lastEntry) + 1);
+}
+
+}  // namespace topfland

@@ -1,0 +1,81 @@
+// The part of an import that all three readers share: opening the file and reading its
+// lines with progress and Esc, building the recipe in the database's scratch recipe,
+// the duplicate check and storing, the name tables and the closing steps.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/exchange/import_context.h"
+#include "core/exchange/line_reader.h"
+
+namespace topfland {
+
+// The last row a recipe keeps; further ingredient lines land in the spare row behind it.
+inline constexpr int kLastRow = kMaxIngredientRows - 1;
+
+class RecipeImport {
+  public:
+    explicit RecipeImport(ImportContext& context);
+    ~RecipeImport();
+    RecipeImport(const RecipeImport&) = delete;
+    RecipeImport& operator=(const RecipeImport&) = delete;
+
+    // Saves and clears the scratch recipe and opens the file; false (with the scratch
+    // recipe put back) when the file cannot be read.
+    bool open();
+    // The next line, or false at the end of the file.
+    bool nextLine(std::string& line) { return reader_->next(line); }
+    // DOS code page to Windows-1252 from the given column on, when the user asked for it.
+    void convertLine(std::string& line, std::size_t fromColumn = 0);
+    // Shows the progress; false when the user pressed Esc.
+    bool tick();
+    // The closing steps: index and name tables written, the scratch recipe put back.
+    void close();
+
+    ImportContext& context() { return context_; }
+    Database& db() { return context_.db; }
+    RecipeHeader& header() { return context_.db.workHeader; }
+    IngredientLine& row() { return context_.db.currentRows[rowCount_]; }
+    IngredientLine& row(int index) { return context_.db.currentRows[index]; }
+    int rowCount() const { return rowCount_; }
+    // Moves on to the next row; a recipe keeps at most kLastRow rows.
+    void advanceRow() {
+        if (rowCount_ < kLastRow)
+            ++rowCount_;
+    }
+    void clearRows();
+    // Empties the scratch header and the preparation text.
+    void clearRecipe();
+
+    std::size_t textLength() const { return textLength_; }
+    void clearText();
+    void appendText(std::string_view text);
+    // Cuts the preparation text to length characters.
+    void cutText(std::size_t length);
+    char* text() { return context_.db.workText.data(); }
+
+    // Appends piece and ", " to the keywords when they stay below 100 characters.
+    void appendKeyword(std::string_view piece);
+
+    enum class Outcome { stored, skipped, importEnded };
+    // Looks the title up; a new title is stored in cookbook 0, a known one skipped or
+    // handed to the compare dialog.
+    Outcome storeUnlessKnown();
+    // Adds the recipe's categories and keywords to the name tables and shows the count of
+    // recipes in the database.
+    void collectNames();
+
+  private:
+    ImportContext& context_;
+    RecipeHeader savedHeader_{};
+    std::unique_ptr<File> file_;
+    std::unique_ptr<LineReader> reader_;
+    int rowCount_ = 0;
+    std::size_t textLength_ = 0;
+    bool open_ = false;
+};
+
+}  // namespace topfland

@@ -1,0 +1,9 @@
+#include "core/exchange/rezkonv_converter.h"
+
+namespace topfland {
+
+void importRezKonvThroughConverter(ImportContext&) {}
+
+void exportRezKonv(Database&, const std::string&) {}
+
+}  // namespace topfland

@@ -1,0 +1,81 @@
+#include "core/exchange/text_helpers.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace topfland {
+namespace {
+
+bool isWrapBreak(char c) {
+    return c != 0 && std::strchr(" .,:;-/!?", c) != nullptr;
+}
+
+}  // namespace
+
+bool splitAtBreak(std::string& text, std::size_t width, std::string& rest) {
+    if (text.size() <= width || width < 2)
+        return false;
+    for (std::size_t i = width - 1; i >= 1; --i) {
+        if (text[i] == ' ' || text[i] == ',') {
+            rest = text.substr(i + 1, width - 1);
+            text.resize(i);
+            return true;
+        }
+    }
+    rest.clear();
+    return false;
+}
+
+void replaceHashWithComma(char* text, std::size_t capacity) {
+    for (std::size_t i = 0; i < capacity && text[i]; ++i) {
+        if (text[i] == '#')
+            text[i] = ',';
+    }
+}
+
+void formatToday(Clock& clock, char (&text)[12], CalendarDate* parts) {
+    const CalendarDate today = clock.today();
+    std::snprintf(text, sizeof text, "%02d.%02d.%4d", today.day, today.month, today.year);
+    if (parts)
+        *parts = today;
+}
+
+void wrapText(std::string& text, int width) {
+    long counter = 0;
+    std::size_t lineStart = 0;  // first character after the last line end, read or made
+    for (std::size_t i = 0; i < text.size(); ++i, ++counter) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            counter = 0;
+            lineStart = i + 1;
+        }
+        if (counter <= width)
+            continue;
+        // Look back over the characters the counter covers, the visited one included.
+        const std::size_t lowest = i + 1 > static_cast<std::size_t>(counter)
+                                       ? i + 1 - static_cast<std::size_t>(counter)
+                                       : 0;
+        std::size_t j = i + 1;
+        while (j > lowest && !isWrapBreak(text[j - 1]))
+            --j;
+        // A break character that already starts its line would only be pushed onto a line
+        // of its own again and again; break in front of the visited character instead.
+        if (j > lowest && j - 1 == lineStart && text[j - 1] != ' ')
+            j = lowest;
+        if (j > lowest) {
+            const std::size_t at = j - 1;
+            if (text[at] == ' ') {
+                text[at] = '\r';
+                text.insert(at + 1, 1, '\n');
+            } else {
+                text.insert(at, "\r\n");
+            }
+            lineStart = at + 2;
+            counter = static_cast<long>(i - at);
+        } else {
+            text.insert(i, "\r\n");
+            counter = 0;
+        }
+    }
+}
+
+}  // namespace topfland

@@ -1,0 +1,170 @@
+#include "core/exchange/text_import.h"
+
+#include "core/common/fixed_text.h"
+#include "core/common/letter_case.h"
+#include "core/units/quantity_text.h"
+#include "core/exchange/text_helpers.h"
+
+namespace topfland {
+namespace {
+
+// Text lines are refused once the preparation text holds this much, which leaves room for
+// one more wrapped line in the 65,000-byte buffer.
+constexpr std::size_t kPreparationLimit = 64850;
+constexpr int kReaderWrapWidth = 75;
+
+constexpr std::string_view kKeywordMarker = ":Stichwort      : ";
+constexpr std::size_t kColonMarkerLength = 18;
+
+// Blank lines before the first text line do not count.
+bool isOnlyBlankLine(std::string_view text) {
+    return text == "\r\n" || text == " \r\n" || text == "  \r\n";
+}
+
+void trimTrailingLineEnds(RecipeImport& import) {
+    while (import.textLength() > 2) {
+        const char* text = import.text();
+        const std::size_t length = import.textLength();
+        if (text[length - 2] == '\r') {
+            import.cutText(length - 2);
+        } else if (text[length - 1] == ' ') {
+            import.cutText(length - 1);
+        } else {
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+bool startsWith(std::string_view line, std::string_view prefix) {
+    return line.substr(0, prefix.size()) == prefix;
+}
+
+bool valueAfter(std::string_view line, std::string_view marker, std::string_view& value) {
+    const std::size_t at = line.find(marker);
+    if (at == std::string_view::npos)
+        return false;
+    value = line.substr(at + marker.size());
+    return true;
+}
+
+void toUpperInPlace(std::string& line) {
+    for (char& c : line)
+        c = static_cast<char>(toUpperAscii(static_cast<unsigned char>(c)));
+}
+
+void runTextImport(ImportContext& context, const TextLineHandler& handleLine) {
+    RecipeImport import(context);
+    if (!import.open())
+        return;
+    TextRecipeState state;
+    std::string line;
+    while (import.nextLine(line)) {
+        import.convertLine(line);
+        if (!import.tick())
+            break;
+        if (!handleLine(import, state, line))
+            break;
+    }
+    import.close();
+}
+
+bool handleColonField(RecipeImport& import, const std::string& line) {
+    RecipeHeader& header = import.header();
+    const std::size_t keywordAt = line.find(kKeywordMarker);
+    if (keywordAt != std::string::npos &&
+        boundedLength(header.keywords, sizeof header.keywords) + (line.size() - keywordAt) + 2 <
+            sizeof header.keywords) {
+        const std::string_view value =
+            std::string_view(line).substr(keywordAt + kColonMarkerLength);
+        if (!value.empty())
+            import.appendKeyword(value);
+        return true;
+    }
+    const std::string_view rest =
+        line.size() >= kColonMarkerLength ? std::string_view(line).substr(kColonMarkerLength) : "";
+    if (startsWith(line, ":Note           : ")) {
+        if (!rest.empty())
+            header.rating = static_cast<std::uint8_t>(leadingInteger(rest) & 0xFF);
+        return true;
+    }
+    if (startsWith(line, ":Erfasser       : ")) {
+        if (!rest.empty())
+            setFieldText(header.author, rest);
+        return true;
+    }
+    if (import.context().settings.skipFingerprint && startsWith(line, ":Fingerprint: ")) {
+        return true;
+    }
+    if (startsWith(line, ":Datum          : ") || startsWith(line, ":Letzte Aender. : ")) {
+        if (!rest.empty())
+            setFieldText(header.date, rest);
+        return true;
+    }
+    return false;
+}
+
+void appendPreparationLine(RecipeImport& import, std::string line) {
+    const std::size_t blanks = line.starts_with("  ") ? 2 : (line.starts_with(" ") ? 1 : 0);
+    line.erase(0, blanks);
+    if (import.textLength() < kPreparationLimit) {
+        wrapText(line, kReaderWrapWidth);
+        import.appendText(line);
+        import.appendText("\r\n");
+    } else {
+        import.db().platform.ui.beep();
+    }
+    if (isOnlyBlankLine(std::string_view(import.text(), import.textLength())))
+        import.clearText();
+}
+
+void takeCategoryList(RecipeImport& import, std::string_view value) {
+    bool first = true;
+    forEachCommaPiece(value, [&](std::string_view piece) {
+        if (first) {
+            setFieldText(import.header().category, piece);
+            first = false;
+            return true;
+        }
+        while (!piece.empty() && piece.front() == ' ')
+            piece.remove_prefix(1);
+        import.appendKeyword(piece);
+        return true;
+    });
+}
+
+void startTextRecipe(RecipeImport& import, TextRecipeState& state) {
+    state.inRecipe = true;
+    import.clearRecipe();
+    // Rows of a recipe that never ended must not leak sections or unit names into this one.
+    import.clearRows();
+}
+
+bool finishTextRecipe(RecipeImport& import, TextRecipeState& state) {
+    state.inRecipe = false;
+    RecipeHeader& header = import.header();
+    const std::size_t keywordLength = boundedLength(header.keywords, sizeof header.keywords);
+    if (keywordLength > 2) {
+        header.keywords[keywordLength - 2] = 0;
+        header.keywords[keywordLength - 1] = 0;
+    }
+    header.ingredientCount = import.rowCount();
+    if (header.author[0] == 0)
+        setFieldText(header.author, import.context().defaultAuthor);
+    if (header.date[0] == 0)
+        formatToday(import.db().platform.clock, header.date);
+    replaceHashWithComma(import.text(), import.textLength());
+    trimTrailingLineEnds(import);
+
+    if (import.storeUnlessKnown() == RecipeImport::Outcome::importEnded) {
+        import.context().importAborted = true;
+        return false;
+    }
+    import.clearRows();
+    import.collectNames();
+    import.clearRecipe();
+    return true;
+}
+
+}  // namespace topfland

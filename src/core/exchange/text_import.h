@@ -1,0 +1,50 @@
+// What the Meal-Master and the RezKonv reader share beyond the line reading: the field lines
+// that begin with a colon, the preparation text lines, and finishing a recipe.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/exchange/recipe_import.h"
+
+namespace topfland {
+
+struct TextRecipeState {
+    bool inRecipe = false;
+    bool lastWasIngredient = false;  // the Meal-Master reader drops stray lines after rows
+};
+
+// Handles one line (already converted from the DOS code page); false ends the import.
+using TextLineHandler =
+    std::function<bool(RecipeImport& import, TextRecipeState& state, std::string& line)>;
+
+// Runs a whole import of ImportContext::importFileName with the given line grammar.
+void runTextImport(ImportContext& context, const TextLineHandler& handleLine);
+
+// The ":Stichwort", ":Note", ":Erfasser", ":Fingerprint", ":Datum" and ":Letzte Aender."
+// lines; true when the line was one of them and is used up.
+bool handleColonField(RecipeImport& import, const std::string& line);
+
+// A line of preparation text: wrapped and appended, or dropped with a beep when the text is
+// full.
+void appendPreparationLine(RecipeImport& import, std::string line);
+
+// A "Categories:" or "Kategorien:" value: the first comma-separated piece is the category,
+// the others (leading blanks removed) are appended to the keywords.
+void takeCategoryList(RecipeImport& import, std::string_view value);
+
+// Starts a recipe at a header line (a recipe begun before is dropped).
+void startTextRecipe(RecipeImport& import, TextRecipeState& state);
+
+// Finishes the recipe at its end marker: completes and stores it (or skips it), collects
+// its names and starts afresh. False when the user ended the import in the compare dialog.
+bool finishTextRecipe(RecipeImport& import, TextRecipeState& state);
+
+// The text after the first occurrence of marker, or nothing.
+bool valueAfter(std::string_view line, std::string_view marker, std::string_view& value);
+bool startsWith(std::string_view line, std::string_view prefix);
+// Converts a line to upper case in place (A-Z only).
+void toUpperInPlace(std::string& line);
+
+}  // namespace topfland

@@ -1,0 +1,67 @@
+// Reads a JPEG file in 4096-byte pieces, byte by byte, and finds its markers.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "seam/file_system.h"
+
+namespace topfland {
+
+// What nextMarker and readHeaderSegments give when the file ends or a segment is refused.
+inline constexpr int kNoMarker = -1;
+
+namespace marker {
+inline constexpr int sof0 = 0xC0;
+inline constexpr int sof1 = 0xC1;
+inline constexpr int dht = 0xC4;
+inline constexpr int rst0 = 0xD0;
+inline constexpr int rst7 = 0xD7;
+inline constexpr int soi = 0xD8;
+inline constexpr int eoi = 0xD9;
+inline constexpr int sos = 0xDA;
+inline constexpr int dqt = 0xDB;
+inline constexpr int dri = 0xDD;
+inline constexpr int app0 = 0xE0;
+}  // namespace marker
+
+class JpegFileReader {
+  public:
+    static constexpr std::size_t kPieceSize = 4096;
+
+    explicit JpegFileReader(File& file) : file_(file) {}
+
+    // The next byte, or -1 at the end of the file.
+    int next() {
+        if (pos_ == end_ && !refill())
+            return -1;
+        return buffer_[pos_++];
+    }
+    // The next byte without taking it, or -1 at the end of the file.
+    int peek() {
+        if (pos_ == end_ && !refill())
+            return -1;
+        return buffer_[pos_];
+    }
+    // Gives the byte just taken back; possible once after every next().
+    void unget() { --pos_; }
+
+    bool readByte(int& value);
+    bool readWord(int& value);  // big-endian
+    bool readBytes(std::uint8_t* data, std::size_t count);
+
+  private:
+    bool refill();
+
+    File& file_;
+    // Byte 0 keeps the last byte of the previous piece, so that unget works across a refill.
+    std::uint8_t buffer_[1 + kPieceSize] = {};
+    std::size_t pos_ = 1;
+    std::size_t end_ = 1;
+};
+
+// Skips to the next marker: a 0xFF (and any 0xFF fill bytes) followed by a byte other than
+// a stuffed 0x00. Gives the marker code, or kNoMarker when the file ends first.
+int nextMarker(JpegFileReader& reader);
+
+}  // namespace topfland

@@ -1,9 +1,0 @@
-#include "exchange/rezkonv_converter.h"
-
-namespace topfland {
-
-void importRezKonvThroughConverter(ImportContext&) {}
-
-void exportRezKonv(Database&, const std::string&) {}
-
-}  // namespace topfland

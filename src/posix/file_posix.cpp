@@ -1,0 +1,133 @@
+#include "posix/file_posix.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+namespace topfland {
+namespace {
+
+// The database lock: one byte far beyond any real file content.
+constexpr off_t kLockOffset = 0x7FFFFFF0;
+
+class PosixFile : public File {
+  public:
+    explicit PosixFile(int fd) : fd_(fd) {}
+    ~PosixFile() override { ::close(fd_); }
+    PosixFile(const PosixFile&) = delete;
+    PosixFile& operator=(const PosixFile&) = delete;
+
+    std::size_t read(void* data, std::size_t size) override {
+        return transfer(size, [&](std::size_t done) {
+            return ::read(fd_, static_cast<char*>(data) + done, size - done);
+        });
+    }
+    std::size_t write(const void* data, std::size_t size) override {
+        return transfer(size, [&](std::size_t done) {
+            return ::write(fd_, static_cast<const char*>(data) + done, size - done);
+        });
+    }
+    bool seek(std::int64_t offset) override {
+        return offset >= 0 && ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) == offset;
+    }
+    std::int64_t size() override {
+        struct stat info {};
+        return ::fstat(fd_, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : -1;
+    }
+    bool flush() override { return ::fsync(fd_) == 0; }
+
+  private:
+    template <typename Step>
+    static std::size_t transfer(std::size_t size, Step step) {
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t n = step(done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            done += static_cast<std::size_t>(n);
+        }
+        return done;
+    }
+
+    int fd_;
+};
+
+class PosixLock : public FileLock {
+  public:
+    explicit PosixLock(int fd) : fd_(fd) {}
+    ~PosixLock() override { ::close(fd_); }  // closing the description releases the lock
+    PosixLock(const PosixLock&) = delete;
+    PosixLock& operator=(const PosixLock&) = delete;
+
+  private:
+    int fd_;
+};
+
+}  // namespace
+
+std::unique_ptr<File> PosixFileSystem::open(const std::string& path, OpenMode mode,
+                                            OpenStatus& status) {
+    int flags = O_CLOEXEC;
+    switch (mode) {
+        case OpenMode::readWrite:
+            flags |= O_RDWR;
+            break;
+        case OpenMode::readOnly:
+            flags |= O_RDONLY;
+            break;
+        case OpenMode::create:
+            flags |= O_RDWR | O_CREAT | O_TRUNC;
+            break;
+    }
+    const int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0) {
+        status = errno == ENOENT ? OpenStatus::notFound : OpenStatus::failed;
+        return nullptr;
+    }
+    status = OpenStatus::ok;
+    return std::make_unique<PosixFile>(fd);
+}
+
+bool PosixFileSystem::exists(const std::string& path) {
+    return ::access(path.c_str(), F_OK) == 0;
+}
+
+bool PosixFileSystem::remove(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
+
+bool PosixFileSystem::rename(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::unique_ptr<FileLock> PosixFileSystem::lock(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    // An open-file-description lock belongs to this descriptor alone, so closing other
+    // descriptors of the same file inside the locked span does not drop it.
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = kLockOffset;
+    range.l_len = 1;
+    while (::fcntl(fd, F_OFD_SETLKW, &range) != 0) {
+        if (errno != EINTR) {
+            ::close(fd);
+            return nullptr;
+        }
+    }
+    return std::make_unique<PosixLock>(fd);
+}
+
+void PosixFileSystem::sleepMilliseconds(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+}  // namespace topfland

@@ -1,0 +1,179 @@
+// The commands of the main window's menu, accelerators and toolbar. Commands whose
+// feature the program does not have yet do nothing.
+#include <string>
+
+#include "shell/app/about_dialog.h"
+#include "core/db/cookbook_marks.h"
+#include "shell/app/help_window.h"
+#include "core/db/delete_marked.h"
+#include "shell/app/main_window.h"
+#include "shell/kit/progress_box_dialog.h"
+#include "shell/app/setup_dialog.h"
+#include "shell/kit/shell_win32.h"
+#include "shell/view/toolbar_window.h"
+#include "shell/view/view_pane_dialog.h"
+#include "shell/db/cookbook_dialog.h"
+#include "core/db/maintenance.h"
+#include "shell/db/move_dialog.h"
+#include "core/db/record_store.h"
+#include "shell/dupes/duplicate_scan_win32.h"
+#include "shell/exchange/copy_commands_win32.h"
+#include "shell/exchange/export_dialog.h"
+#include "shell/exchange/import_dialog.h"
+#include "resource.h"
+
+namespace topfland {
+namespace {
+
+void postToViewPane(Shell& shell, int command) {
+    PostMessageA(shell.windows.viewPane, WM_COMMAND, command, 0);
+}
+
+void toggleSetting(Shell& shell, int& setting, int item) {
+    setting = setting ? 0 : 1;
+    CheckMenuItem(GetMenu(shell.windows.mainWindow), item,
+                  MF_BYCOMMAND | (setting ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void startSearch(Shell& shell) {
+    if (GetFocus() == shell.windows.quickSearchEdit)
+        takeQuickSearchText(shell);
+    else
+        shell.quickSearchText()[0] = 0;
+    postToViewPane(shell, IDC_SEARCH);
+}
+
+void showRecipeAt(Shell& shell, std::int32_t position) {
+    Database& db = shell.db;
+    db.currentPos = position;
+    readRecipe(db, db.currentHeader, db.currentRows.data(), position, ReadMode::wholeRecord);
+    fillRecipeFields(db.currentHeader, shell.windows.viewPane);
+}
+
+void deleteMarkedRecipes(Shell& shell) {
+    if (shell.ui.showMessage("Alle markierten Rezepte wirklich löschen?",
+                             MessageKind::destructiveQuestion) != MessageAnswer::yes)
+        return;
+    if (shell.windows.searchDialog)
+        SendMessageA(shell.windows.searchDialog, WM_COMMAND, IDCANCEL, 0);
+    ProgressBoxScope box(shell);
+    deleteMarkedEntries(shell.db);
+    showRecipeAt(shell, 0);
+}
+
+void testDatabaseAndShowFirst(Shell& shell) {
+    ProgressBoxScope box(shell);
+    if (runDatabaseTestCommand(shell.db))
+        showRecipeAt(shell, 0);
+}
+
+void reorganizeAndShowAgain(Shell& shell) {
+    // The cookbook tree is rebuilt here once it exists; until then there is none to rebuild.
+    ProgressBoxScope box(shell);
+    const ReorganizeResult result = runReorganizeCommand(shell.db, shell.names, {});
+    if (result.shownPosition >= 0)
+        showRecipeAt(shell, result.shownPosition);
+}
+
+void runDuplicateScanWithProgress(Shell& shell) {
+    ProgressBoxScope box(shell);
+    runDuplicateScan(shell);
+}
+
+}  // namespace
+
+LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
+    Settings& settings = shell.settings;
+    switch (command) {
+        case IDM_NEW_RECIPE:
+            postToViewPane(shell, IDC_NEW_RECIPE);
+            break;
+        case IDM_IMPORT:
+            runImportDialog(shell);
+            if (shell.db.lastEntry >= 0)
+                showRecipeAt(shell, 0);
+            break;
+        case IDM_EXPORT:
+            runExportDialog(shell);
+            break;
+        case IDM_COPY_TEXT:
+            copyPlainText(shell);
+            break;
+        case IDM_COPY_MEAL_MASTER:
+            copyMealMaster(shell);
+            break;
+        case IDM_EXIT:
+            PostMessageA(shell.windows.mainWindow, WM_CLOSE, 0, 0);
+            break;
+        case IDM_PRINT_A5:
+            toggleSetting(shell, settings.printA5, IDM_PRINT_A5);
+            break;
+        case IDM_PRINT_PICTURES:
+            toggleSetting(shell, settings.printPictures, IDM_PRINT_PICTURES);
+            break;
+        case IDM_SHOW_PICTURES:
+            toggleSetting(shell, settings.showPictures, IDM_SHOW_PICTURES);
+            InvalidateRect(shell.windows.mainWindow, nullptr, FALSE);
+            break;
+        case IDM_MARK_COOKBOOK:
+            if (shell.db.lastEntry >= 0)
+                markCookbookInIndex(shell.db, shell.db.currentCookbook);
+            break;
+        case IDM_DELETE_MARKED:
+            deleteMarkedRecipes(shell);
+            break;
+        case IDM_TEST_DATABASE:
+            testDatabaseAndShowFirst(shell);
+            break;
+        case IDM_REORGANIZE:
+            reorganizeAndShowAgain(shell);
+            break;
+        case IDM_COOKBOOKS:
+            runCookbookDialog(shell.windows.mainWindow);
+            break;
+        case IDM_MOVE_TO_COOKBOOK:
+            runMoveDialog(shell.windows.mainWindow);
+            break;
+        case IDM_DUPLICATES:
+            runDuplicateScanWithProgress(shell);
+            if (shell.db.lastEntry >= 0)
+                showRecipeAt(shell, 0);
+            break;
+        case IDM_SETTINGS:
+            runSetupDialog(shell);
+            break;
+        case IDM_HELP:
+            openHelpPage(shell);
+            break;
+        case IDM_ABOUT:
+            runAboutBox(shell.windows.mainWindow);
+            break;
+        case IDC_SEARCH:
+            startSearch(shell);
+            break;
+        case IDM_READ_ALOUD:
+            // Reading the recipe aloud follows once the speech feature exists.
+            shell.agent.showCharacter();
+            return 1;
+        // These open the dialogs and run the work of features that come later: printing (105,
+        // 106, 2106, 2107), the RezKonv copy and the clipboard import (2119, 112), changes to
+        // marked recipes (2123, 2124, 2125, 150, 2112) and the cookbook tree (152).
+        case IDM_PRINT_RECIPE:
+        case IDM_PRINT_RECIPE_PREVIEW:
+        case IDM_PRINT_INGREDIENTS:
+        case IDM_PRINT_INGREDIENTS_PREVIEW:
+        case IDM_COPY_REZKONV:
+        case IDM_PASTE:
+        case IDM_CONVERT_UMLAUTS:
+        case IDM_CONVERT_UMLAUTS_MARKED:
+        case IDM_UPPERCASE_TITLES:
+        case IDM_CHANGE_MARKED:
+        case IDM_CHANGE_KEYWORD:
+        case IDM_TREE:
+        default:
+            break;
+    }
+    return 0;
+}
+
+}  // namespace topfland

@@ -1,0 +1,144 @@
+#include "shell/app/main_window.h"
+
+#include <commctrl.h>
+#include <lzo/lzo1x.h>
+
+#include "core/exchange/handed_over_text.h"
+#include "shell/platform/profile_win32.h"
+#include "core/settings/settings_file.h"
+#include "shell/kit/shell_win32.h"
+#include "shell/app/startup_win32.h"
+#include "shell/view/toolbar_window.h"
+#include "shell/view/view_pane_dialog.h"
+#include "resource.h"
+
+namespace topfland {
+namespace {
+
+// Controls of the view pane that follow the window's size.
+constexpr int kBottomButtons[] = {IDC_PREVIOUS_RECIPE, IDC_NEXT_RECIPE, IDC_CHANGE_RECIPE,
+                                  IDC_DELETE_RECIPE,   IDC_NEW_RECIPE,  IDC_SEARCH};
+constexpr int kPaneLeft = 3;
+// Tells the clipboard import that handed-over text waits for it.
+constexpr UINT kHandedOverTextMessage = 1123;
+constexpr int kPaneTop = 32;
+
+RECT childRectangle(HWND child) {
+    RECT area;
+    GetWindowRect(child, &area);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&area), 2);
+    return area;
+}
+
+LRESULT onCreate(Shell& shell, HWND window) {
+    shell.windows.mainWindow = window;
+    shell.hook.setHook();
+    shell.windows.pictureWindow = nullptr;
+    shell.windows.viewPane = createViewPane(window);
+    if (lzo_init() != LZO_E_OK)
+        return -1;
+    PostMessageA(window, WM_USER, 0, 0);
+    return 0;
+}
+
+void saveSettings(Shell& shell) {
+    RECT outer;
+    GetWindowRect(shell.windows.mainWindow, &outer);
+    const WindowPlacement placement{outer.left, outer.top, outer.right - outer.left,
+                                    outer.bottom - outer.top};
+    PrivateProfile profile(shell.settingsPath);
+    writeSettings(profile, shell.settings, placement, shell.db.currentCookbook);
+}
+
+void onClose(Shell& shell) {
+    if (shell.agent.characterActive())
+        shell.agent.release();
+    if (shell.agent.converterOpen())
+        shell.agent.closeConverter();
+    shell.hook.removeHook();
+    saveSettings(shell);
+    DestroyWindow(shell.windows.mainWindow);
+    UnregisterClassA(kMainWindowClass, shell.instance);
+}
+
+// Text handed over by another process goes to the open clipboard import; with none open
+// the block is left alone.
+LRESULT onCopyData(Shell& shell, WPARAM wParam, const COPYDATASTRUCT* block) {
+    if (!block)
+        return 0;
+    auto text = handedOverText(block->lpData, block->cbData, wParam);
+    if (!text || !shell.windows.smartCatchDialog)
+        return 0;
+    shell.handedOverText = std::move(*text);
+    PostMessageA(shell.windows.smartCatchDialog, kHandedOverTextMessage, 0,
+                 reinterpret_cast<LPARAM>(shell.handedOverText.c_str()));
+    return 1;
+}
+
+}  // namespace
+
+void layoutMainWindow(Shell& shell) {
+    const HWND pane = shell.windows.viewPane;
+    if (!pane)
+        return;
+    const RECT button = childRectangle(GetDlgItem(pane, IDC_PREVIOUS_RECIPE));
+    const int buttonHeight = button.bottom - button.top;
+    RECT outer;
+    GetWindowRect(shell.windows.mainWindow, &outer);
+    MapWindowPoints(nullptr, shell.windows.mainWindow, reinterpret_cast<POINT*>(&outer), 2);
+    const int width = outer.right + outer.left - 6;
+    const int bottomLine = outer.bottom + outer.top - 19;
+
+    MoveWindow(pane, kPaneLeft, kPaneTop, width, bottomLine + buttonHeight, TRUE);
+    const HWND text = GetDlgItem(pane, IDC_RECIPE_TEXT);
+    const RECT textArea = childRectangle(text);
+    MoveWindow(text, textArea.left, textArea.top, width, bottomLine - 5 * buttonHeight, TRUE);
+    for (int control : kBottomButtons) {
+        const HWND child = GetDlgItem(pane, control);
+        const RECT area = childRectangle(child);
+        MoveWindow(child, area.left, bottomLine, area.right - area.left, area.bottom - area.top,
+                   TRUE);
+    }
+    if (shell.windows.toolbar)
+        MoveWindow(shell.windows.toolbar, 0, 0, 2000, 29, FALSE);
+}
+
+LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Shell& shell = Shell::current();
+    switch (message) {
+        case WM_CREATE:
+            return onCreate(shell, window);
+        case WM_USER:
+            deferredStartUp(shell);
+            return 0;
+        case WM_SIZE:
+            layoutMainWindow(shell);
+            return 0;
+        case WM_GETMINMAXINFO: {
+            auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+            limits->ptMinTrackSize = {kMinimumWidth, kMinimumHeight};
+            return 0;
+        }
+        case WM_COMMAND:
+            return runMainCommand(shell, LOWORD(wParam), lParam);
+        case WM_NOTIFY:
+            if (reinterpret_cast<NMHDR*>(lParam)->code == TTN_NEEDTEXTA)
+                answerTooltipRequest(shell, reinterpret_cast<NMHDR*>(lParam));
+            return 0;
+        case WM_COPYDATA:
+            return onCopyData(shell, wParam, reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+        case WM_CLOSE:
+            onClose(shell);
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        case WM_NCDESTROY:
+            shell.windows.mainWindow = nullptr;
+            return DefWindowProcA(window, message, wParam, lParam);
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+}  // namespace topfland

@@ -1,0 +1,38 @@
+#include "shell/exchange/copy_commands_win32.h"
+
+#include <functional>
+#include <string>
+
+#include "shell/kit/shell_win32.h"
+#include "core/common/fixed_text.h"
+#include "shell/platform/clipboard_win32.h"
+#include "core/exchange/meal_master_writer.h"
+#include "core/exchange/plain_text_copy.h"
+
+namespace topfland {
+namespace {
+
+// With an empty database there is no shown recipe, and the clipboard keeps what it holds.
+void copyShownRecipe(Shell& shell, const std::function<std::string(const Database&)>& build) {
+    if (shell.db.lastEntry < 0)
+        return;
+    shell.ui.setBusy(true);
+    putClipboardText(shell.windows.mainWindow, build(shell.db));
+    shell.ui.setBusy(false);
+}
+
+}  // namespace
+
+void copyPlainText(Shell& shell) {
+    copyShownRecipe(shell, [](const Database& db) {
+        const std::string text(db.recordBuffer.data(),
+                               boundedLength(db.recordBuffer.data(), db.recordBuffer.size()));
+        return buildPlainTextCopy(db.currentHeader, db.currentRows.data(), text.c_str());
+    });
+}
+
+void copyMealMaster(Shell& shell) {
+    copyShownRecipe(shell, copyMealMasterText);
+}
+
+}  // namespace topfland

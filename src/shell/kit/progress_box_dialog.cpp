@@ -1,0 +1,36 @@
+#include "shell/kit/progress_box_dialog.h"
+
+#include "shell/kit/dialog_template_win32.h"
+
+namespace topfland {
+namespace {
+
+// The ESC button and the keyboard's cancel only raise the flag: the work itself watches
+// the Esc key, because no messages are dispatched while it runs.
+INT_PTR CALLBACK progressBoxProcedure(HWND, UINT message, WPARAM, LPARAM) {
+    if (message == WM_INITDIALOG)
+        return TRUE;
+    if (message == WM_COMMAND) {
+        Shell::current().printAborted = 1;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+ProgressBoxScope::ProgressBoxScope(Shell& shell) : shell_(shell) {
+    const HWND box =
+        createDialogFromTemplate("PRINTDLG", shell.windows.mainWindow, progressBoxProcedure);
+    shell.windows.progressBox = box;
+    shell.ui.setProgressBox(box);
+}
+
+ProgressBoxScope::~ProgressBoxScope() {
+    if (shell_.windows.progressBox)
+        DestroyWindow(shell_.windows.progressBox);
+    shell_.windows.progressBox = nullptr;
+    shell_.ui.setProgressBox(nullptr);
+}
+
+}  // namespace topfland

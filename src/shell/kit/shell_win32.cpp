@@ -1,0 +1,45 @@
+#include "shell/kit/shell_win32.h"
+
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace topfland {
+
+Shell* Shell::current_ = nullptr;
+
+Shell::Shell(HINSTANCE instance, std::string programFolder)
+    : instance(instance),
+      db(platform, std::move(programFolder)),
+      settingsPath(db.pathOf("TOPFLAND.INI")) {
+    current_ = this;
+}
+
+Shell::~Shell() {
+    if (instanceMutex)
+        CloseHandle(instanceMutex);
+    if (current_ == this)
+        current_ = nullptr;
+}
+
+Shell& Shell::current() {
+    if (!current_)
+        std::abort();
+    return *current_;
+}
+
+std::string programFolderOf(HINSTANCE instance) {
+    // Long paths are taken whole: a cut folder would put the database somewhere else.
+    std::vector<char> path(MAX_PATH);
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameA(instance, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            std::string folder(path.data(), length);
+            return folder.substr(0, folder.find_last_of("\\/") + 1);
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+}  // namespace topfland

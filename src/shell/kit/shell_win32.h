@@ -1,0 +1,87 @@
+// The state of the running program, held in one place: the database with the shown
+// recipe, the name tables, the settings, the windows and the companion libraries.
+// The program makes one Shell in WinMain; a GUI test makes its own in a temporary folder.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "shell/platform/hook_library_win32.h"
+#include "core/settings/settings.h"
+#include "core/db/database.h"
+#include "core/db/name_tables.h"
+#include "shell/platform/file_win32.h"
+#include "shell/platform/interaction_win32.h"
+#include "shell/platform/agent_library_win32.h"
+
+namespace topfland {
+
+struct ShellWindows {
+    HWND mainWindow = nullptr;
+    HWND viewPane = nullptr;
+    HWND toolbar = nullptr;
+    HWND quickSearchEdit = nullptr;
+    HWND cookbookCombo = nullptr;
+    // Modeless windows that may be open; null while closed.
+    HWND searchDialog = nullptr;
+    HWND previewWindow = nullptr;
+    HWND treeDialog = nullptr;
+    HWND aboutBox = nullptr;
+    HWND progressBox = nullptr;
+    HWND smartCatchDialog = nullptr;
+    HWND pictureWindow = nullptr;
+};
+
+class Shell {
+  public:
+    // programFolder ends with a backslash; the database and TOPFLAND.INI live there.
+    Shell(HINSTANCE instance, std::string programFolder);
+    ~Shell();
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    // The one shell of the process, for window procedures.
+    static Shell& current();
+
+    HINSTANCE instance;
+    ShellWindows windows;
+    HACCEL accelerators = nullptr;
+    HANDLE instanceMutex = nullptr;
+
+    Win32FileSystem files;
+    Win32Interaction ui{windows.mainWindow};
+    Win32Clock clock;
+    Win32Trace trace;
+    Win32Codepage codepage;
+    Platform platform{files, ui, clock, trace, codepage};
+
+    Database db;
+    NameTables names;
+    Settings settings;
+    std::string settingsPath;  // TOPFLAND.INI beside the database
+
+    // Kept from one import or export to the next while the program runs.
+    std::string importFileName;  // the exchange file chosen last
+    std::string defaultAuthor;   // for imported recipes that name none
+    bool dosCharset = false;     // imported files are in the DOS code page
+
+    // Set by any command that reaches the progress box; the print job clears and reads it.
+    int printAborted = 0;
+    // Text another process handed over, kept until the clipboard import has taken it.
+    std::string handedOverText;
+
+    HookLibrary hook;
+    AgentLibrary agent;
+
+    // The text taken from the quick-search field: the title of the search criteria.
+    char (&quickSearchText())[68] { return db.workHeader.title; }
+
+  private:
+    static Shell* current_;
+};
+
+// The folder of the running program file, ending with a backslash.
+std::string programFolderOf(HINSTANCE instance);
+
+}  // namespace topfland

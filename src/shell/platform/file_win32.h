@@ -1,0 +1,18 @@
+// The file seam on Windows: shared opens, the database lock and safe replacement of files.
+#pragma once
+
+#include "seam/file_system.h"
+
+namespace topfland {
+
+class Win32FileSystem : public FileSystem {
+  public:
+    std::unique_ptr<File> open(const std::string& path, OpenMode mode, OpenStatus& status) override;
+    bool exists(const std::string& path) override;
+    bool remove(const std::string& path) override;
+    bool rename(const std::string& from, const std::string& to) override;
+    std::unique_ptr<FileLock> lock(const std::string& path) override;
+    void sleepMilliseconds(int milliseconds) override;
+};
+
+}  // namespace topfland

@@ -1,0 +1,131 @@
+#include "shell/platform/interaction_win32.h"
+
+#include <cstdio>
+#include <string>
+
+namespace topfland {
+
+namespace {
+
+// The controls of a progress box: the percentage bar and, where there is one, the counter.
+constexpr int kProgressBarControl = 1000;
+constexpr int kCounterControl = 2148;
+
+UINT messageBoxStyle(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::plain:
+            return MB_OK;
+        case MessageKind::warning:
+            return MB_OK | MB_ICONEXCLAMATION;
+        case MessageKind::information:
+            return MB_OK | MB_ICONINFORMATION;
+        case MessageKind::error:
+            return MB_OK | MB_ICONSTOP;
+        case MessageKind::question:
+            return MB_YESNO | MB_ICONQUESTION;
+        case MessageKind::destructiveQuestion:
+            return MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
+    }
+    return MB_OK;
+}
+
+}  // namespace
+
+MessageAnswer Win32Interaction::showMessage(std::string_view text, MessageKind kind) {
+    const std::string terminated(text);
+    // During a long operation in a dialog the message belongs to that dialog, which the user
+    // is looking at; otherwise to the main window.
+    const HWND owner = progressBox_ ? progressBox_ : IsWindow(owner_) ? owner_ : nullptr;
+    switch (MessageBoxA(owner, terminated.c_str(), kProgramCaption, messageBoxStyle(kind))) {
+        case IDYES:
+            return MessageAnswer::yes;
+        case IDNO:
+            return MessageAnswer::no;
+        default:
+            return MessageAnswer::ok;
+    }
+}
+
+void Win32Interaction::beep() {
+    MessageBeep(MB_OK);
+}
+
+bool Win32Interaction::progressTick(int percent) {
+    // One key-down is taken per step, and only keys: a click on a menu must not start a
+    // second long operation inside the running one. Other keys pressed meanwhile are lost.
+    MSG message;
+    if (PeekMessageA(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE) &&
+        message.wParam == VK_ESCAPE)
+        return true;
+    drawProgress(percent);
+    return false;
+}
+
+void Win32Interaction::drawProgress(int percent) {
+    const HWND control =
+        IsWindow(progressBox_) ? GetDlgItem(progressBox_, kProgressBarControl) : nullptr;
+    if (!control)
+        return;
+    RECT client;
+    GetClientRect(control, &client);
+    const int width = client.right;
+    const int height = client.bottom;
+    const ProgressDrawing plan = planProgressDrawing(bar_, percent, width);
+    if (!plan.draw)
+        return;
+    // No message loop runs during the work: whatever waits to be painted is painted now,
+    // before the bar, so that the control's own painting does not wipe it out.
+    if (IsWindow(owner_))
+        RedrawWindow(owner_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(progressBox_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+
+    const HDC dc = GetDC(control);
+    const POINT frame[] = {
+        {0, 0}, {width - 1, 0}, {width - 1, height - 1}, {0, height - 1}, {0, 0}};
+    Polyline(dc, frame, 5);
+    if (plan.percent != 0) {
+        const RECT done{1, 1, plan.filledRight, height - 1};
+        const HBRUSH green = CreateSolidBrush(RGB(127, 255, 127));
+        FillRect(dc, &done, green);
+        DeleteObject(green);
+    }
+    if (plan.whiteRest) {
+        const RECT rest{plan.filledRight + 1, 1, width - 1, height - 1};
+        FillRect(dc, &rest, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    const HGDIOBJ oldFont =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(progressBox_, WM_GETFONT, 0, 0)));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextAlign(dc, TA_CENTER | TA_TOP);
+    TextOutA(dc, width / 2, 2, plan.label.c_str(), static_cast<int>(plan.label.size()));
+    SelectObject(dc, oldFont);
+    ReleaseDC(control, dc);
+}
+
+void Win32Interaction::showCounter(long count) {
+    if (!progressBox_ || !GetDlgItem(progressBox_, kCounterControl))
+        return;
+    char text[24];
+    std::snprintf(text, sizeof text, "%ld", count);
+    SetDlgItemTextA(progressBox_, kCounterControl, text);
+}
+
+void Win32Interaction::setBusy(bool busy) {
+    SetCursor(LoadCursorA(nullptr, busy ? IDC_WAIT : IDC_ARROW));
+}
+
+CalendarDate Win32Clock::today() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return {now.wDay, now.wMonth, now.wYear};
+}
+
+void Win32Trace::write(std::string_view text) {
+    OutputDebugStringA(std::string(text).c_str());
+}
+
+void Win32Codepage::oemToAnsi(char* text, std::size_t length) {
+    OemToCharBuffA(text, text, static_cast<DWORD>(length));
+}
+
+}  // namespace topfland

@@ -1,0 +1,51 @@
+// The user side of the platform seam on Windows: message boxes owned by the main window,
+// the system beep, the wait cursor, Esc during long work, the local clock, the debugger
+// output and the OEM code page.
+#pragma once
+
+#include <windows.h>
+
+#include "core/ui/progress_bar.h"
+#include "seam/interaction.h"
+
+namespace topfland {
+
+class Win32Interaction : public Interaction {
+  public:
+    // owner names the variable that holds the main window, which may change or be none.
+    explicit Win32Interaction(const HWND& owner) : owner_(owner) {}
+    MessageAnswer showMessage(std::string_view text, MessageKind kind) override;
+    void beep() override;
+    bool progressTick(int percent) override;
+    void showCounter(long count) override;
+    void setBusy(bool busy) override;
+
+    // The dialog a long operation runs in, or none: its control 1000 shows the percentage
+    // bar and its control 2148, where it has one, the running count.
+    void setProgressBox(HWND box) { progressBox_ = box; }
+    HWND progressBox() const { return progressBox_; }
+
+  private:
+    void drawProgress(int percent);
+
+    const HWND& owner_;
+    HWND progressBox_ = nullptr;
+    ProgressBar bar_;
+};
+
+class Win32Clock : public Clock {
+  public:
+    CalendarDate today() override;
+};
+
+class Win32Trace : public Trace {
+  public:
+    void write(std::string_view text) override;
+};
+
+class Win32Codepage : public Codepage {
+  public:
+    void oemToAnsi(char* text, std::size_t length) override;
+};
+
+}  // namespace topfland

@@ -1,0 +1,228 @@
+#include "shell/view/view_pane_dialog.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/db/cookbook_marks.h"
+#include "shell/kit/dialog_template_win32.h"
+#include "core/ui/recipe_view_text.h"
+#include "shell/kit/shell_win32.h"
+#include "core/common/fixed_text.h"
+#include "core/db/record_store.h"
+#include "core/db/title_index.h"
+#include "resource.h"
+
+namespace topfland {
+namespace {
+
+template <std::size_t N>
+void setFieldControl(HWND target, int control, const char (&field)[N]) {
+    SetDlgItemTextA(target, control, std::string(fieldText(field)).c_str());
+}
+
+bool isValueControl(int control) {
+    switch (control) {
+        case IDC_TITLE:
+        case IDC_CATEGORY:
+        case IDC_SERVINGS:
+        case IDC_KEYWORDS:
+        case IDC_RATING:
+        case IDC_DATE:
+        case IDC_RECIPE_TEXT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+INT_PTR valueColours(Shell& shell, HDC context) {
+    SetTextColor(context, RGB(0, 0, 0));
+    if (shell.settings.searchFlags & searchflag::whiteBackground)
+        return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
+    SetBkColor(context, GetSysColor(COLOR_BTNFACE));
+    return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_MENU));
+}
+
+void createPictureWindow(Shell& shell, HWND pane) {
+    const HWND placeholder = GetDlgItem(pane, IDC_PICTURE);
+    RECT area;
+    GetWindowRect(placeholder, &area);
+    MapWindowPoints(nullptr, pane, reinterpret_cast<POINT*>(&area), 2);
+    shell.windows.pictureWindow = CreateWindowExA(
+        0, "PicClass", "Bild", WS_CHILD | WS_VISIBLE, area.left, area.top, area.right - area.left,
+        area.bottom - area.top, pane, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_PICTURE)),
+        shell.instance, nullptr);
+    // The button stays on top: it takes the clicks while the picture shows through it.
+    SetWindowPos(shell.windows.pictureWindow, placeholder, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void showRecipeAt(Shell& shell, std::int32_t position) {
+    Database& db = shell.db;
+    readRecipe(db, db.currentHeader, db.currentRows.data(), position, ReadMode::wholeRecord);
+    db.currentPos = position;
+    fillRecipeFields(db.currentHeader, shell.windows.viewPane);
+    SetFocus(GetDlgItem(shell.windows.viewPane, IDC_RECIPE_TEXT));
+}
+
+void step(Shell& shell, Direction direction) {
+    Database& db = shell.db;
+    db.turboMode = true;
+    std::int32_t position = db.currentPos;
+    const bool mayStep = direction == Direction::forwards || db.currentPos >= 0;
+    if (mayStep && db.lastEntry >= 0 && findMarked(db, position, direction)) {
+        showRecipeAt(shell, position);
+        db.currentCookbook = static_cast<std::int16_t>(db.currentEntry.cookbook);
+        SendMessageA(shell.windows.cookbookCombo, CB_SETCURSEL, db.currentCookbook, 0);
+    }
+    db.turboMode = false;
+}
+
+void clearShownRecipe(Shell& shell) {
+    Database& db = shell.db;
+    db.currentPos = 0;
+    db.currentHeader = {};
+    db.currentEntry = {};
+    std::fill(db.recordBuffer.begin(), db.recordBuffer.end(), 0);
+    fillRecipeFields(db.currentHeader, shell.windows.viewPane);
+}
+
+void showSelectedCookbook(Shell& shell) {
+    Database& db = shell.db;
+    db.turboMode = true;
+    db.currentPos = -1;
+    markCookbookInIndex(db, db.currentCookbook);
+    if (db.lastEntry >= 0) {
+        std::int32_t position = -1;
+        if (findMarked(db, position, Direction::forwards)) {
+            showRecipeAt(shell, position);
+        } else {
+            clearShownRecipe(shell);
+        }
+    }
+    db.turboMode = false;
+}
+
+// Only a recipe of the selected cookbook may be deleted, so that what the user sees in the
+// toolbar is what he deletes from.
+void deleteShownRecipe(Shell& shell) {
+    Database& db = shell.db;
+    if (db.lastEntry < 0 ||
+        db.currentEntry.cookbook != static_cast<std::uint16_t>(db.currentCookbook))
+        return;
+    if (shell.ui.showMessage("Rezept wirklich löschen?", MessageKind::destructiveQuestion) !=
+        MessageAnswer::yes)
+        return;
+    if (shell.windows.searchDialog)
+        SendMessageA(shell.windows.searchDialog, WM_COMMAND, IDCANCEL, 0);
+    std::int32_t position = db.currentPos;
+    deleteEntry(db, position);
+    if (db.lastEntry < 0)
+        clearShownRecipe(shell);  // nothing is left to show: no deleted recipe stays on view
+    else
+        showRecipeAt(shell, position);
+}
+
+void initialize(Shell& shell, HWND pane) {
+    shell.windows.viewPane = pane;
+    shell.db.currentPos = 0;
+    // Marks that no text was taken from the quick-search field yet.
+    setFieldText(shell.quickSearchText(), "#QUARKTOP");
+    if (!shell.windows.pictureWindow)
+        createPictureWindow(shell, pane);
+}
+
+void runCommand(Shell& shell, int command) {
+    switch (command) {
+        case IDC_PREVIOUS_RECIPE:
+            step(shell, Direction::backwards);
+            break;
+        case IDC_NEXT_RECIPE:
+            step(shell, Direction::forwards);
+            break;
+        case IDC_COOKBOOK_SELECTED:
+            showSelectedCookbook(shell);
+            return;
+        case IDC_DELETE_RECIPE:
+            deleteShownRecipe(shell);
+            break;
+        case IDC_CHANGE_RECIPE:
+        case IDC_NEW_RECIPE:
+            // Changing and entering recipes happen in the recipe editor, which opens here
+            // once it exists; until then the shown recipe stays as after a cancelled edit.
+            break;
+        default:
+            // The search opens its modeless dialog once it exists; the focus stays put.
+            return;
+    }
+    SetFocus(shell.windows.quickSearchEdit);
+}
+
+INT_PTR CALLBACK viewPaneProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
+    Shell& shell = Shell::current();
+    switch (message) {
+        case WM_INITDIALOG:
+            initialize(shell, pane);
+            return TRUE;
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:
+            if (!isValueControl(GetDlgCtrlID(reinterpret_cast<HWND>(lParam))))
+                return FALSE;
+            return valueColours(shell, reinterpret_cast<HDC>(wParam));
+        case WM_COMMAND:
+            runCommand(shell, LOWORD(wParam));
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+}  // namespace
+
+HWND createViewPane(HWND mainWindow) {
+    return createDialogFromTemplate("ARTIKEL", mainWindow, viewPaneProcedure);
+}
+
+void fillRecipeFields(const RecipeHeader& header, HWND target) {
+    Shell& shell = Shell::current();
+    Database& db = shell.db;
+    if (GetDlgItem(target, IDC_KEYWORDS)) {
+        SendDlgItemMessageA(target, IDC_TITLE, EM_LIMITTEXT, 60, 0);
+        SendDlgItemMessageA(target, IDC_KEYWORDS, EM_LIMITTEXT, 100, 0);
+        SendDlgItemMessageA(target, IDC_CATEGORY, EM_LIMITTEXT, 40, 0);
+    }
+    setFieldControl(target, IDC_TITLE, header.title);
+    setFieldControl(target, IDC_KEYWORDS, header.keywords);
+    setFieldControl(target, IDC_CATEGORY, header.category);
+    setFieldControl(target, IDC_SERVINGS, header.servings);
+    SetDlgItemTextA(target, IDC_PICTURE,
+                    std::string(db.currentPicturePath.data(),
+                                boundedLength(db.currentPicturePath.data(), kPicturePathSize))
+                        .c_str());
+    setFieldControl(target, IDC_DATE, header.date);
+    if (shell.windows.pictureWindow)
+        InvalidateRect(shell.windows.pictureWindow, nullptr, TRUE);
+
+    char number[40];
+    if (header.rating == 0)
+        std::strcpy(number, "-");
+    else
+        std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(header.rating));
+    SetDlgItemTextA(target, IDC_RATING, number);
+    std::snprintf(number, sizeof number, "%ld Rezepte", static_cast<long>(db.lastEntry + 1));
+    SetDlgItemTextA(target, IDC_RECIPE_COUNT, number);
+    db.markedCount = countMarked(db);
+    std::snprintf(number, sizeof number, "%ld markiert", static_cast<long>(db.markedCount));
+    SetDlgItemTextA(target, IDC_MARKED_COUNT, number);
+
+    const int rows = std::clamp(header.ingredientCount, 0, kMaxIngredientRows);
+    const std::string text = buildRecipeViewText(
+        db.currentRows.data(), rows,
+        std::string_view(db.recordBuffer.data(),
+                         boundedLength(db.recordBuffer.data(), kMaxRecordSize)));
+    SetDlgItemTextA(target, IDC_RECIPE_TEXT, text.empty() ? " " : text.c_str());
+}
+
+}  // namespace topfland

@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Checks that the includes of src/ run one way: shell -> core -> seam.
+
+A file may include files of its own layer and of the layers below it:
+
+    shell/   core/  seam/   (and resource.h, dll/ headers)
+    core/    core/  seam/
+    seam/    seam/
+    posix/   posix/ seam/
+    cli/     cli/   core/  seam/  posix/
+
+No file outside the shell includes <windows.h>, no two folders include each other in a
+cycle (core/db -> core/exchange -> core/db).
+
+Prints every violation and exits with 1 when there is one.
+"""
+import os
+import re
+import sys
+
+ALLOWED = {
+    "seam": {"seam"},
+    "core": {"core", "seam"},
+    "posix": {"posix", "seam"},
+    "cli": {"cli", "core", "seam", "posix"},
+    "shell": {"shell", "core", "seam", "dll", "resource.h"},
+    "dll": {"dll"},
+}
+WINDOWS_HEADER_LAYERS = {"shell", "dll"}
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
+
+
+def folder_of(path):
+    """core/db/x.h -> core/db, shell/app/y.cpp -> shell/app, seam/z.h -> seam."""
+    parts = path.split("/")
+    if parts[0] in ("core", "shell", "dll") and len(parts) > 2:
+        return "/".join(parts[:2])
+    return parts[0]
+
+
+def find_cycle(edges):
+    """Returns one cycle of the folder graph as a list of folders, or None."""
+    state = {}
+    stack = []
+
+    def visit(node):
+        state[node] = "open"
+        stack.append(node)
+        for nxt in sorted(edges.get(node, ())):
+            if state.get(nxt) == "open":
+                return stack[stack.index(nxt):] + [nxt]
+            if nxt not in state:
+                found = visit(nxt)
+                if found:
+                    return found
+        stack.pop()
+        state[node] = "done"
+        return None
+
+    for node in sorted(edges):
+        if node not in state:
+            found = visit(node)
+            if found:
+                return found
+    return None
+
+
+def check(src):
+    problems = []
+    edges = {}
+    for root, _, files in os.walk(src):
+        for name in sorted(files):
+            if not name.endswith((".h", ".cpp")):
+                continue
+            full = os.path.join(root, name)
+            rel = os.path.relpath(full, src).replace(os.sep, "/")
+            layer = rel.split("/")[0]
+            with open(full, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+            for kind, target in INCLUDE.findall(text):
+                if kind == "<":
+                    if target.lower() == "windows.h" and layer not in WINDOWS_HEADER_LAYERS:
+                        problems.append(f"{rel}: includes <windows.h> outside the shell")
+                    continue
+                top = target.split("/")[0]
+                if top not in ALLOWED.get(layer, set()):
+                    problems.append(f"{rel}: {layer} may not include {target}")
+                source_folder, target_folder = folder_of(rel), folder_of(target)
+                if "/" in target and source_folder != target_folder:
+                    edges.setdefault(source_folder, set()).add(target_folder)
+    cycle = find_cycle(edges)
+    if cycle:
+        problems.append("folders include each other: " + " -> ".join(cycle))
+    return problems
+
+
+def main():
+    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "src")
+    problems = check(src)
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
