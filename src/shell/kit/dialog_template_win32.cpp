@@ -29,25 +29,33 @@ std::vector<DWORD> loadTemplate(HINSTANCE instance, const char* resourceName, in
 
 }  // namespace
 
-HWND createDialogFromTemplate(const char* resourceName, HWND owner, DLGPROC dialogProcedure) {
-    Shell& shell = Shell::current();
+HWND createDialogFromTemplate(Shell& shell, const char* resourceName, HWND owner,
+                              DLGPROC dialogProcedure, LPARAM parameter) {
     const auto copy = loadTemplate(shell.instance, resourceName, shell.settings.dialogFontSize);
     if (copy.empty())
         return nullptr;
     return CreateDialogIndirectParamA(shell.instance,
                                       reinterpret_cast<const DLGTEMPLATE*>(copy.data()), owner,
-                                      dialogProcedure, 0);
+                                      dialogProcedure, parameter);
 }
 
-INT_PTR runDialogFromTemplate(const char* resourceName, HWND owner, DLGPROC dialogProcedure,
-                              LPARAM parameter) {
-    Shell& shell = Shell::current();
+INT_PTR runDialogFromTemplate(Shell& shell, const char* resourceName, HWND owner,
+                              DLGPROC dialogProcedure, LPARAM parameter) {
     const auto copy = loadTemplate(shell.instance, resourceName, shell.settings.dialogFontSize);
     if (copy.empty())
         return -1;
     return DialogBoxIndirectParamA(shell.instance,
                                    reinterpret_cast<const DLGTEMPLATE*>(copy.data()), owner,
                                    dialogProcedure, parameter);
+}
+
+HWND createDialogFromTemplate(const char* resourceName, HWND owner, DLGPROC dialogProcedure) {
+    return createDialogFromTemplate(Shell::current(), resourceName, owner, dialogProcedure, 0);
+}
+
+INT_PTR runDialogFromTemplate(const char* resourceName, HWND owner, DLGPROC dialogProcedure,
+                              LPARAM parameter) {
+    return runDialogFromTemplate(Shell::current(), resourceName, owner, dialogProcedure, parameter);
 }
 
 }  // namespace topfland

@@ -1,0 +1,58 @@
+#include "shell/kit/dialog_controls.h"
+
+namespace topfland {
+
+std::string controlText(HWND dialog, int control) {
+    const HWND item = GetDlgItem(dialog, control);
+    const int length = item ? GetWindowTextLengthA(item) : 0;
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    if (length > 0)
+        text.resize(static_cast<std::size_t>(GetWindowTextA(item, text.data(), length + 1)));
+    else
+        text.clear();
+    return text;
+}
+
+void setControlText(HWND dialog, int control, const std::string& text) {
+    SetDlgItemTextA(dialog, control, text.c_str());
+}
+
+bool isChecked(HWND dialog, int control) {
+    return IsDlgButtonChecked(dialog, control) == BST_CHECKED;
+}
+
+void setChecked(HWND dialog, int control, bool checked) {
+    CheckDlgButton(dialog, control, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void enableControl(HWND dialog, int control, bool enabled) {
+    EnableWindow(GetDlgItem(dialog, control), enabled ? TRUE : FALSE);
+}
+
+void addComboItem(HWND dialog, int control, const std::string& text) {
+    SendDlgItemMessageA(dialog, control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+int comboSelection(HWND dialog, int control) {
+    const LRESULT selected = SendDlgItemMessageA(dialog, control, CB_GETCURSEL, 0, 0);
+    return selected == CB_ERR ? -1 : static_cast<int>(selected);
+}
+
+void selectComboItem(HWND dialog, int control, int index) {
+    SendDlgItemMessageA(dialog, control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+void addListItem(HWND dialog, int control, const std::string& text) {
+    SendDlgItemMessageA(dialog, control, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+int listSelection(HWND dialog, int control) {
+    const LRESULT selected = SendDlgItemMessageA(dialog, control, LB_GETCURSEL, 0, 0);
+    return selected == LB_ERR ? -1 : static_cast<int>(selected);
+}
+
+void selectListItem(HWND dialog, int control, int index) {
+    SendDlgItemMessageA(dialog, control, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+}  // namespace topfland

@@ -1,0 +1,18 @@
+// The names of the dialog templates in the resources, one constant per template, so that a
+// misspelt name fails to compile instead of failing to open.
+#pragma once
+
+namespace topfland::dialog_templates {
+
+inline constexpr char kAboutBox[] = "ABOUTBOX";
+inline constexpr char kViewPane[] = "ARTIKEL";
+inline constexpr char kExport[] = "EXPORT";
+inline constexpr char kImport[] = "MEHLWERK";
+inline constexpr char kMoveToCookbook[] = "MOVETOPFLAND";
+inline constexpr char kProgressBox[] = "PRINTDLG";
+inline constexpr char kSetup[] = "SETUPDLG";
+inline constexpr char kCookbooks[] = "TOPFLAND";
+inline constexpr char kCompareImport[] = "VERGLEICH";
+inline constexpr char kCompareScan[] = "VERGLEICH2";
+
+}  // namespace topfland::dialog_templates
