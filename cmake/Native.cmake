@@ -55,6 +55,12 @@ if(TOPFLAND_CLI_SOURCES)
     COMMAND ${PROJECT_SOURCE_DIR}/tests/cli/round_trip.sh $<TARGET_FILE:topfland-cli>)
 endif()
 
+# The converter program, natively: the same conversion the Windows REZKONV.EXE makes.
+file(GLOB TOPFLAND_CONVERTER_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/rezkonv/*.cpp)
+add_executable(rezkonv ${TOPFLAND_CONVERTER_SOURCES})
+topfland_target_defaults(rezkonv)
+target_link_libraries(rezkonv PRIVATE topfland_core)
+
 # The Windows program and its GUI tests, built with mingw-w64 and run under Wine.
 include(${PROJECT_SOURCE_DIR}/cmake/WindowsBuilds.cmake)
 

@@ -60,7 +60,15 @@ function(topfland_companion_dll name)
 endfunction()
 topfland_companion_dll(sprech)
 topfland_companion_dll(haken)
-add_dependencies(topfland sprech haken)
+
+# The converter between Meal-Master and RezKonv text, a console program of its own that
+# ships beside the program.
+file(GLOB TOPFLAND_CONVERTER_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/rezkonv/*.cpp)
+add_executable(rezkonv ${TOPFLAND_CONVERTER_SOURCES})
+topfland_target_defaults(rezkonv)
+set_target_properties(rezkonv PROPERTIES OUTPUT_NAME REZKONV)
+target_link_libraries(rezkonv PRIVATE topfland_shell)
+add_dependencies(topfland sprech haken rezkonv)
 
 if(NOT BUILD_TESTING)
   return()

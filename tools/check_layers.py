@@ -8,6 +8,7 @@ A file may include files of its own layer and of the layers below it:
     seam/    seam/
     posix/   posix/ seam/
     cli/     cli/   core/  seam/  posix/
+    rezkonv/ rezkonv/ core/ seam/ posix/ shell/ (the converter program, both sides)
 
 No file outside the shell includes <windows.h>, no two folders include each other in a
 cycle (core/db -> core/exchange -> core/db).
@@ -23,6 +24,7 @@ ALLOWED = {
     "core": {"core", "seam"},
     "posix": {"posix", "seam"},
     "cli": {"cli", "core", "seam", "posix"},
+    "rezkonv": {"rezkonv", "core", "seam", "posix", "shell"},
     "shell": {"shell", "core", "seam", "dll", "resource.h"},
     "dll": {"dll"},
 }

@@ -18,6 +18,7 @@
 #include "core/exchange/bs_writer.h"
 #include "core/exchange/import_file.h"
 #include "core/exchange/meal_master_writer.h"
+#include "core/exchange/recipe_conversion.h"
 #include "core/units/quantity_text.h"
 #include "core/exchange/sample_generator.h"
 #include "core/units/unit_table.h"
@@ -95,25 +96,6 @@ bool parse(int argc, char** argv, Options& options) {
         }
     }
     return !options.command.empty();
-}
-
-// "--same-title=keep": the imported recipe is kept beside the stored one under the first
-// free title "Titel (2)", "Titel (3)", ... as a user would rename it in the compare dialog.
-int keepUnderNewTitle(std::int32_t, ImportedRecipe imported) {
-    std::string title(fieldText(imported.header.title));
-    int number = 2;
-    const std::size_t open = title.rfind(" (");
-    if (open != std::string::npos && title.ends_with(')')) {
-        const int previous = std::atoi(title.c_str() + open + 2);
-        if (previous >= 2) {
-            number = previous + 1;
-            title.resize(open);
-        }
-    }
-    const std::string suffix = " (" + std::to_string(number) + ")";
-    title = title.substr(0, sizeof imported.header.title - 1 - suffix.size()) + suffix;
-    setFieldText(imported.header.title, title);
-    return compareCheckAgain;
 }
 
 int runImport(Database& db, NameTables& tables, const Options& options) {

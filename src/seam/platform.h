@@ -3,6 +3,7 @@
 
 #include "seam/file_system.h"
 #include "seam/interaction.h"
+#include "seam/programs.h"
 
 namespace topfland {
 
@@ -12,6 +13,8 @@ struct Platform {
     Clock& clock;
     Trace& trace;
     Codepage& codepage;
+    // Null where no other program can be started (the command-line tool, most tests).
+    Programs* programs = nullptr;
 };
 
 }  // namespace topfland

@@ -36,12 +36,12 @@ TEST(ExportFormat, WritesTheMarkedRecipesOnly) {
         ASSERT_TRUE(findTitle(fx.base.db, wanted, position));
         for (auto& entry : fx.base.db.indexBlock)
             entry.flags &= ~marked;
-        exportMarked(fx.base.db, c.format, file);
+        exportMarked(fx.base.db, Settings{}, c.format, file);
         EXPECT_TRUE(std::filesystem::exists(file));
         EXPECT_EQ(testing::readTextFile(file), "");
 
         fx.base.db.indexBlock[position].flags |= marked;
-        exportMarked(fx.base.db, c.format, file);
+        exportMarked(fx.base.db, Settings{}, c.format, file);
         const std::string text = testing::readTextFile(file);
         EXPECT_NE(text.find(c.marker), std::string::npos) << text;
         EXPECT_EQ(text.find("Nicht markiert"), std::string::npos) << text;
@@ -52,8 +52,8 @@ TEST(ExportFormat, RezKonvWithoutConverterWritesNothing) {
     testing::ImportFixture fx;
     fx.base.add("Gezeigt");
     const std::string file = fx.base.folder.file("AUS.RK");
-    exportMarked(fx.base.db, ExportFormat::rezKonv, file);
-    exportMarked(fx.base.db, ExportFormat::none, file);
+    exportMarked(fx.base.db, Settings{}, ExportFormat::rezKonv, file);
+    exportMarked(fx.base.db, Settings{}, ExportFormat::none, file);
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 

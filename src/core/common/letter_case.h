@@ -2,6 +2,7 @@
 // folded.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace topfland {
@@ -24,6 +25,14 @@ inline int compareNoCase(std::string_view a, std::string_view b) {
             return ca - cb;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// A copy with a-z turned into A-Z.
+inline std::string upperCased(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        c = static_cast<char>(toUpperAscii(static_cast<unsigned char>(c)));
+    return upper;
 }
 
 }  // namespace topfland

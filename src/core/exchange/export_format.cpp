@@ -19,7 +19,8 @@ ExportFormat exportFormatOfFilter(int filterIndex) {
     }
 }
 
-void exportMarked(Database& db, ExportFormat format, const std::string& fileName) {
+void exportMarked(Database& db, const Settings& settings, ExportFormat format,
+                  const std::string& fileName) {
     switch (format) {
         case ExportFormat::mealMaster:
             exportMealMaster(db, true, fileName, kAllMarked);
@@ -28,7 +29,7 @@ void exportMarked(Database& db, ExportFormat format, const std::string& fileName
             exportBs(db, fileName);
             break;
         case ExportFormat::rezKonv:
-            exportRezKonv(db, fileName);
+            exportRezKonv(db, settings, fileName);
             break;
         case ExportFormat::none:
             break;

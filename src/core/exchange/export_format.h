@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/db/database.h"
+#include "core/settings/settings.h"
 
 namespace topfland {
 
@@ -14,7 +15,9 @@ enum class ExportFormat { none = 0, mealMaster = 1, bs = 2, rezKonv = 3 };
 // none.
 ExportFormat exportFormatOfFilter(int filterIndex);
 
-// Writes every marked recipe to fileName in the format, with progress and Esc.
-void exportMarked(Database& db, ExportFormat format, const std::string& fileName);
+// Writes every marked recipe to fileName in the format, with progress and Esc; RezKonv
+// goes through the converter the settings name.
+void exportMarked(Database& db, const Settings& settings, ExportFormat format,
+                  const std::string& fileName);
 
 }  // namespace topfland

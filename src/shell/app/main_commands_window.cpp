@@ -102,6 +102,9 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
         case IDM_COPY_MEAL_MASTER:
             copyMealMaster(shell);
             break;
+        case IDM_COPY_REZKONV:
+            copyRezKonv(shell);
+            break;
         case IDM_EXIT:
             PostMessageA(shell.windows.mainWindow, WM_CLOSE, 0, 0);
             break;
@@ -156,13 +159,12 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             shell.agent.showCharacter();
             return 1;
         // These open the dialogs and run the work of features that come later: printing (105,
-        // 106, 2106, 2107), the RezKonv copy and the clipboard import (2119, 112), changes to
+        // 106, 2106, 2107), the clipboard import (112), changes to
         // marked recipes (2123, 2124, 2125, 150, 2112) and the cookbook tree (152).
         case IDM_PRINT_RECIPE:
         case IDM_PRINT_RECIPE_PREVIEW:
         case IDM_PRINT_INGREDIENTS:
         case IDM_PRINT_INGREDIENTS_PREVIEW:
-        case IDM_COPY_REZKONV:
         case IDM_PASTE:
         case IDM_CONVERT_UMLAUTS:
         case IDM_CONVERT_UMLAUTS_MARKED:

@@ -8,6 +8,7 @@
 #include "shell/platform/clipboard_win32.h"
 #include "core/exchange/meal_master_writer.h"
 #include "core/exchange/plain_text_copy.h"
+#include "core/exchange/rezkonv_converter.h"
 
 namespace topfland {
 namespace {
@@ -33,6 +34,15 @@ void copyPlainText(Shell& shell) {
 
 void copyMealMaster(Shell& shell) {
     copyShownRecipe(shell, copyMealMasterText);
+}
+
+void copyRezKonv(Shell& shell) {
+    copyMealMaster(shell);
+    if (shell.db.lastEntry < 0)
+        return;
+    const std::string text = copyRezKonvText(shell.db, shell.settings);
+    if (!text.empty())
+        putClipboardText(shell.windows.mainWindow, text);
 }
 
 }  // namespace topfland

@@ -1,4 +1,5 @@
-// Copying the shown recipe to the clipboard: "Kopieren ASCII" and "Kopieren Meal-Master".
+// Copying the shown recipe to the clipboard: "Kopieren ASCII", "Kopieren Meal-Master" and
+// "Kopieren REZKONV".
 #pragma once
 
 namespace topfland {
@@ -10,5 +11,9 @@ void copyPlainText(Shell& shell);
 
 // The shown recipe as a Meal-Master block.
 void copyMealMaster(Shell& shell);
+
+// The shown recipe as RezKonv text through the external converter; the Meal-Master block
+// stays on the clipboard when the converter yields nothing.
+void copyRezKonv(Shell& shell);
 
 }  // namespace topfland

@@ -35,7 +35,7 @@ void exportToChosenFile(Shell& shell, HWND dialog) {
 
     shell.windows.progressBox = dialog;
     shell.ui.setProgressBox(dialog);
-    exportMarked(shell.db, format, shell.importFileName);
+    exportMarked(shell.db, shell.settings, format, shell.importFileName);
     shell.ui.setProgressBox(nullptr);
     shell.windows.progressBox = nullptr;
 

@@ -13,6 +13,7 @@
 #include "core/db/name_tables.h"
 #include "shell/platform/file_win32.h"
 #include "shell/platform/interaction_win32.h"
+#include "shell/platform/programs_win32.h"
 #include "shell/platform/agent_library_win32.h"
 
 namespace topfland {
@@ -54,7 +55,8 @@ class Shell {
     Win32Clock clock;
     Win32Trace trace;
     Win32Codepage codepage;
-    Platform platform{files, ui, clock, trace, codepage};
+    Win32Programs programs;
+    Platform platform{files, ui, clock, trace, codepage, &programs};
 
     Database db;
     NameTables names;

@@ -1,0 +1,308 @@
+// RezKonv through the converter: the command lines the program starts, the temporary files
+// it leaves behind (none), the clipboard text it takes from the converter's output, and the
+// conversion our own converter makes, checked against the program's direct readers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "core/common/fixed_text.h"
+#include "core/db/record_store.h"
+#include "core/db/title_index.h"
+#include "core/exchange/import_file.h"
+#include "core/exchange/recipe_conversion.h"
+#include "core/exchange/rezkonv_converter.h"
+#include "core/exchange/rezkonv_writer.h"
+#include "core/exchange/sample_generator.h"
+#include "support/import_fixture.h"
+
+namespace topfland {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ImportFixture;
+
+// Temporary files of the converter calls live in the current directory.
+class CurrentFolder {
+  public:
+    explicit CurrentFolder(const std::string& folder) : previous_(fs::current_path()) {
+        fs::current_path(folder);
+    }
+    ~CurrentFolder() { fs::current_path(previous_); }
+
+  private:
+    fs::path previous_;
+};
+
+// The blank-separated words of a command line; quoted words keep their blanks.
+std::vector<std::string> splitCommandLine(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, inWord = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (c == ' ' && !quoted) {
+            if (inWord)
+                words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words.push_back(word);
+    return words;
+}
+
+// Stands in for REZKONV.EXE: records every command line and, when asked, converts in this
+// process with the very function the converter program runs.
+class FakeConverter : public Programs {
+  public:
+    explicit FakeConverter(Platform& platform) : platform_(platform) {}
+
+    ProgramEnd runAndWait(const std::string& commandLine, ShowMode show) override {
+        commandLines.push_back(commandLine);
+        shows.push_back(show);
+        if (answer != ProgramEnd::ended)
+            return answer;
+        const auto words = splitCommandLine(commandLine);
+        std::string options;
+        for (std::size_t i = 3; i < words.size(); ++i)
+            options += words[i] + " ";
+        const auto target = conversionTargetOf(options);
+        if (words.size() >= 3 && target) {
+            testing::TempFolder work;
+            convertRecipeFile(platform_, work.path(), words[1], words[2], *target);
+        }
+        return ProgramEnd::ended;
+    }
+
+    std::vector<std::string> commandLines;
+    std::vector<ShowMode> shows;
+    ProgramEnd answer = ProgramEnd::ended;
+
+  private:
+    Platform& platform_;
+};
+
+// A fixture whose platform can start the fake converter, working in its own folder.
+struct ConverterFixture {
+    ConverterFixture() { fx.base.fake.platform.programs = &converter; }
+    ImportFixture fx;
+    FakeConverter converter{fx.base.fake.platform};
+    CurrentFolder here{fx.base.folder.path()};
+    bool exists(const std::string& name) const { return fs::exists(fx.base.folder.file(name)); }
+};
+
+void expectSameRecipes(Database& expected, Database& actual, const std::string& what) {
+    ASSERT_EQ(expected.lastEntry, actual.lastEntry) << what;
+    std::vector<IngredientLine> rows(kMaxIngredientRows + 1);
+    for (std::int32_t i = 0; i <= expected.lastEntry; ++i) {
+        RecipeHeader a{}, b{};
+        readRecipe(expected, a, expected.currentRows.data(), i, ReadMode::wholeRecord);
+        const std::string textA = expected.recordBuffer.data();
+        std::copy(expected.currentRows.begin(), expected.currentRows.end(), rows.begin());
+        readRecipe(actual, b, actual.currentRows.data(), i, ReadMode::wholeRecord);
+        const std::string textB = actual.recordBuffer.data();
+        const std::string where = what + ", " + std::string(fieldText(a.title));
+        ASSERT_EQ(fieldText(a.title), fieldText(b.title)) << where;
+        EXPECT_EQ(fieldText(a.category), fieldText(b.category)) << where;
+        EXPECT_EQ(fieldText(a.keywords), fieldText(b.keywords)) << where;
+        EXPECT_EQ(fieldText(a.servings), fieldText(b.servings)) << where;
+        EXPECT_EQ(fieldText(a.author), fieldText(b.author)) << where;
+        EXPECT_EQ(fieldText(a.date), fieldText(b.date)) << where;
+        EXPECT_EQ(a.rating, b.rating) << where;
+        EXPECT_EQ(textA, textB) << where;
+        ASSERT_EQ(a.ingredientCount, b.ingredientCount) << where;
+        for (int r = 0; r < a.ingredientCount; ++r) {
+            const IngredientLine& x = rows[r];
+            const IngredientLine& y = actual.currentRows[r];
+            EXPECT_DOUBLE_EQ(x.quantity, y.quantity) << where << " row " << r;
+            EXPECT_EQ(fieldText(x.unitCode), fieldText(y.unitCode)) << where << " row " << r;
+            EXPECT_EQ(fieldText(x.unit), fieldText(y.unit)) << where << " row " << r;
+            EXPECT_EQ(fieldText(x.text), fieldText(y.text)) << where << " row " << r;
+            EXPECT_EQ(fieldText(x.section), fieldText(y.section)) << where << " row " << r;
+        }
+    }
+}
+
+void importInto(ImportFixture& fx, const std::string& file) {
+    fx.context.importFileName = file;
+    fx.base.db.turboMode = true;
+    ASSERT_TRUE(importFile(fx.context));
+}
+
+TEST(ConverterOutput, KeepsTheTextFromTheHeaderLineOnWithTheProgramsNameInIt) {
+    struct Case {
+        const char* converted;
+        const char* clipboard;
+    };
+    const Case cases[] = {
+        {"Vorspann\r\n========== REZKONV-Rezept - RezkonvSuite v1.4\r\n  Titel: Suppe\r\n",
+         "========== REZKONV-Rezept - (Topfland, V3.62) ==========\r\n  Titel: Suppe\r\n"},
+        // The last word goes, but never below ten characters.
+        {"=========REZKONV\nA\n", "=========R(Topfland, V3.62) ==========\r\nA\r\n"},
+        {"nur Text\r\nohne Kopfzeile\r\n", ""},
+        // A second header line starts the text anew.
+        {"========== REZKONV eins\r\nX\r\n========== rezkonv zwei\r\nY\r\n",
+         "========== rezkonv (Topfland, V3.62) ==========\r\nY\r\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(takeConverterOutput(c.converted), c.clipboard) << c.converted;
+}
+
+void touch(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+}
+
+TEST(ConverterCommandLine, QuotesNamesWithBlanksAndFallsBackToTheConverterBesideTheProgram) {
+    ImportFixture fx;
+    Settings settings;
+    // Neither the configured converter nor one beside the program: the configured one.
+    EXPECT_EQ(converterProgram(fx.base.db, settings), "C:\\REZKONV\\REZKONV.EXE");
+    touch(fx.base.folder.file("REZKONV.EXE"));
+    EXPECT_EQ(converterProgram(fx.base.db, settings), fx.base.folder.file("REZKONV.EXE"));
+    // A configured converter that exists wins, quoted when its path has a blank.
+    fs::create_directory(fx.base.folder.file("Mein Konverter"));
+    settings.rezkonvPath = fx.base.folder.file("Mein Konverter/RK.EXE");
+    touch(settings.rezkonvPath);
+    EXPECT_EQ(converterProgram(fx.base.db, settings), "\"" + settings.rezkonvPath + "\"");
+    EXPECT_EQ(commandLineArgument("mit Blank.rk"), "\"mit Blank.rk\"");
+    EXPECT_EQ(commandLineArgument("OHNE.RK"), "OHNE.RK");
+}
+
+TEST(CopyRezKonv, RunsTheConverterOnTheShownRecipeAndRewritesTheHeader) {
+    ConverterFixture c;
+    c.fx.base.add("Linsensuppe", 2, "Alles kochen.");
+    c.fx.base.read(0);
+    const std::string text = copyRezKonvText(c.fx.base.db, c.fx.settings);
+    ASSERT_EQ(c.converter.commandLines.size(), 1u);
+    EXPECT_EQ(c.converter.commandLines[0],
+              "C:\\REZKONV\\REZKONV.EXE RK_TEMP.MM RK_TEMP.RK /fr /Zww /w-");
+    EXPECT_EQ(c.converter.shows[0], ShowMode::shown);
+    EXPECT_TRUE(text.starts_with("========== REZKONV-Rezept - (Topfland, V3.62) ==========\r\n"))
+        << text;
+    EXPECT_NE(text.find("  Titel: Linsensuppe\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Alles kochen."), std::string::npos) << text;
+    EXPECT_FALSE(c.exists("RK_TEMP.MM"));
+    EXPECT_FALSE(c.exists("RK_TEMP.RK"));
+
+    c.fx.settings.rezkonvHidden = 1;
+    c.converter.answer = ProgramEnd::cancelled;
+    EXPECT_EQ(copyRezKonvText(c.fx.base.db, c.fx.settings), "");
+    EXPECT_EQ(c.converter.shows[1], ShowMode::hidden);
+    EXPECT_FALSE(c.exists("RK_TEMP.MM"));
+}
+
+TEST(ExportRezKonv, GoesThroughTheTemporaryFileWhichIsGoneAfterwards) {
+    ConverterFixture c;
+    c.fx.base.add("Linsensuppe", 2, "Alles kochen.");
+    exportRezKonv(c.fx.base.db, c.fx.settings, "rezepte.rk");
+    ASSERT_EQ(c.converter.commandLines.size(), 1u);
+    EXPECT_EQ(c.converter.commandLines[0],
+              "C:\\REZKONV\\REZKONV.EXE REZEPTE.$_ REZEPTE.RK /fr /Zww /w-");
+    EXPECT_FALSE(c.exists("REZEPTE.$_"));
+    const std::string written = testing::readTextFile(c.fx.base.folder.file("REZEPTE.RK"));
+    EXPECT_NE(written.find("  Titel: Linsensuppe"), std::string::npos) << written;
+}
+
+TEST(ExportRezKonv, ATargetNotEndingInRkExportsNothing) {
+    ConverterFixture c;
+    c.fx.base.add("Linsensuppe");
+    for (const char* name : {"rezepte.txt", "rk", "x.r"})
+        exportRezKonv(c.fx.base.db, c.fx.settings, name);
+    EXPECT_TRUE(c.converter.commandLines.empty());
+    EXPECT_FALSE(c.exists("REZEPTE.TXT"));
+}
+
+TEST(ExportRezKonv, AConverterThatDoesNotStartIsToldAndLeavesNoFiles) {
+    ConverterFixture c;
+    c.fx.base.add("Linsensuppe");
+    c.converter.answer = ProgramEnd::notStarted;
+    exportRezKonv(c.fx.base.db, c.fx.settings, "mit blank.rk");
+    ASSERT_EQ(c.converter.commandLines.size(), 1u);
+    EXPECT_EQ(c.converter.commandLines[0],
+              "C:\\REZKONV\\REZKONV.EXE \"MIT BLANK.$_\" \"MIT BLANK.RK\" /fr /Zww /w-");
+    ASSERT_EQ(c.fx.ui.messages.size(), 1u);
+    EXPECT_NE(c.fx.ui.messages[0].text.find("lässt sich nicht starten"), std::string::npos);
+    EXPECT_FALSE(c.exists("MIT BLANK.$_"));
+    EXPECT_FALSE(c.exists("MIT BLANK.RK"));
+}
+
+// The same generated RezKonv file, read once by the program's own RezKonv reader and once
+// through the converter and the Meal-Master reader, gives the same recipes.
+TEST(ImportThroughConverter, StoresTheSameRecipesAsTheDirectReader) {
+    ImportFixture direct;
+    const std::string file = direct.base.folder.file("REZEPTE.RK");
+    {
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        const std::string text = generateSampleFile(SampleFormat::rezKonv, 1000, 7);
+        std::fwrite(text.data(), 1, text.size(), out);
+        std::fclose(out);
+    }
+    importInto(direct, file);
+    ASSERT_EQ(direct.count(), 1000);
+
+    ConverterFixture c;
+    c.fx.settings.rezkonvForImport = 1;
+    c.fx.settings.rezkonvHidden = 1;
+    c.fx.context.converterImport = importRezKonvThroughConverter;
+    importInto(c.fx, file);
+    ASSERT_EQ(c.converter.commandLines.size(), 1u);
+    EXPECT_EQ(c.converter.commandLines[0],
+              "C:\\REZKONV\\REZKONV.EXE " + file + " MM.TMP /fm /Zww /w-");
+    EXPECT_EQ(c.converter.shows[0], ShowMode::minimized);
+    EXPECT_FALSE(c.exists("MM.TMP"));
+    expectSameRecipes(direct.base.db, c.fx.base.db, "through the converter");
+}
+
+TEST(ImportThroughConverter, EscEndsTheConverterAndImportsNothing) {
+    ConverterFixture c;
+    c.fx.settings.rezkonvForImport = 1;
+    c.fx.context.converterImport = importRezKonvThroughConverter;
+    c.converter.answer = ProgramEnd::cancelled;
+    c.fx.writeImportFile(generateSampleFile(SampleFormat::rezKonv, 3, 1));
+    importFile(c.fx.context);
+    EXPECT_EQ(c.fx.count(), 0);
+    EXPECT_TRUE(c.fx.ui.messages.empty());
+    EXPECT_FALSE(c.exists("MM.TMP"));
+}
+
+// Meal-Master to RezKonv and back with our converter keeps every field the program holds,
+// in a folder whose name has a blank in it.
+TEST(RecipeConversion, MealMasterToRezKonvAndBackKeepsEveryRecipe) {
+    ImportFixture original;
+    const std::string folder = original.base.folder.file("mit Blank/");
+    fs::create_directory(folder);
+    const std::string mm = folder + "QUELLE.MM";
+    {
+        std::FILE* out = std::fopen(mm.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        const std::string text = generateSampleFile(SampleFormat::mealMaster, 500, 3);
+        std::fwrite(text.data(), 1, text.size(), out);
+        std::fclose(out);
+    }
+    importInto(original, mm);
+
+    testing::TempFolder there, back;
+    Platform& platform = original.base.fake.platform;
+    ASSERT_TRUE(convertRecipeFile(platform, there.path(), mm, folder + "ZWISCHEN.RK",
+                                  ConversionTarget::rezKonv));
+    ASSERT_TRUE(convertRecipeFile(platform, back.path(), folder + "ZWISCHEN.RK",
+                                  folder + "ZURUECK.MM", ConversionTarget::mealMaster));
+    ImportFixture again;
+    importInto(again, folder + "ZURUECK.MM");
+    expectSameRecipes(original.base.db, again.base.db, "Meal-Master, RezKonv, Meal-Master");
+}
+
+}  // namespace
+}  // namespace topfland
