@@ -24,10 +24,9 @@ fs::path makeWorkFolder() {
     const fs::path base = fs::temp_directory_path(error);
     for (unsigned attempt = 0; attempt < 1000 && !error; ++attempt) {
         const fs::path folder =
-            base / ("topfland-rk-" + std::to_string(fs::file_time_type::clock::now()
-                                                        .time_since_epoch()
-                                                        .count() %
-                                                    1000000007) +
+            base / ("topfland-rk-" +
+                    std::to_string(fs::file_time_type::clock::now().time_since_epoch().count() %
+                                   1000000007) +
                     "-" + std::to_string(attempt));
         if (fs::create_directory(folder, error))
             return folder;

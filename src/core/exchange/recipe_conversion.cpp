@@ -35,9 +35,8 @@ int keepUnderNewTitle(std::int32_t, ImportedRecipe imported) {
     return compareCheckAgain;
 }
 
-bool convertRecipeFile(Platform& platform, const std::string& workFolder,
-                       const std::string& input, const std::string& output,
-                       ConversionTarget target) {
+bool convertRecipeFile(Platform& platform, const std::string& workFolder, const std::string& input,
+                       const std::string& output, ConversionTarget target) {
     Database db(platform, workFolder);
     NameTables tables;
     const OpenDatabaseResult opened = openDatabase(db, tables);

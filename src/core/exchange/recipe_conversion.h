@@ -24,8 +24,7 @@ int keepUnderNewTitle(std::int32_t storedPosition, ImportedRecipe imported);
 // Reads input (Meal-Master, RezKonv or B&S, recognised by its content) into a new database
 // in workFolder (which must exist and be empty) and writes every recipe to output. False,
 // with a message, when nothing could be read or the output cannot be written.
-bool convertRecipeFile(Platform& platform, const std::string& workFolder,
-                       const std::string& input, const std::string& output,
-                       ConversionTarget target);
+bool convertRecipeFile(Platform& platform, const std::string& workFolder, const std::string& input,
+                       const std::string& output, ConversionTarget target);
 
 }  // namespace topfland

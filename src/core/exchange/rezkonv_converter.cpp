@@ -105,8 +105,7 @@ std::string copyRezKonvText(Database& db, const Settings& settings) {
     files.remove(kCopyTarget);
     exportMealMaster(db, false, kCopySource, db.currentPos);
     runConverter(db, settings,
-                 std::string(kCopySource) + " " + kCopyTarget + " " +
-                     settings.rezkonvExportOptions,
+                 std::string(kCopySource) + " " + kCopyTarget + " " + settings.rezkonvExportOptions,
                  exportShowMode(settings));
     std::string text = takeConverterOutput(readWholeFile(files, kCopyTarget));
     files.remove(kCopySource);
@@ -117,8 +116,7 @@ std::string copyRezKonvText(Database& db, const Settings& settings) {
 void importRezKonvThroughConverter(ImportContext& context) {
     Database& db = context.db;
     db.platform.files.remove(kImportTarget);
-    const ShowMode show =
-        context.settings.rezkonvHidden ? ShowMode::minimized : ShowMode::shown;
+    const ShowMode show = context.settings.rezkonvHidden ? ShowMode::minimized : ShowMode::shown;
     const ProgramEnd end =
         runConverter(db, context.settings,
                      commandLineArgument(context.importFileName) + " " + kImportTarget + " " +
@@ -140,8 +138,7 @@ void exportRezKonv(Database& db, const Settings& settings, std::string fileName)
     const std::string temporary = fileName.substr(0, fileName.size() - 2) + "$_";
     if (exportMealMaster(db, true, temporary, kAllMarked)) {
         std::string arguments = commandLineArgument(temporary) + " " +
-                                commandLineArgument(fileName) + " " +
-                                settings.rezkonvExportOptions;
+                                commandLineArgument(fileName) + " " + settings.rezkonvExportOptions;
         arguments.resize(std::min(arguments.size(), kCommandLineLimit));
         runConverter(db, settings, arguments, exportShowMode(settings));
     }
