@@ -59,6 +59,8 @@ function(topfland_companion_dll name)
   endif()
 endfunction()
 topfland_companion_dll(sprech)
+# The agent draws itself and speaks through the system's speech engine (COM).
+target_link_libraries(sprech PRIVATE gdi32 user32 ole32)
 topfland_companion_dll(haken)
 
 # The converter between Meal-Master and RezKonv text, a console program of its own that

@@ -21,6 +21,7 @@
 #include "core/exchange/recipe_conversion.h"
 #include "core/units/quantity_text.h"
 #include "core/exchange/sample_generator.h"
+#include "core/speech/spoken_recipe.h"
 #include "core/units/unit_table.h"
 
 namespace topfland::cli {
@@ -32,6 +33,7 @@ constexpr const char* kUsage =
     "  export --format mm|bs [--all] DATEI\n"
     "  list\n"
     "  show TITEL\n"
+    "  speak TITEL\n"
     "  generate --format mm|rk|bs --count N [--seed S] DATEI\n";
 
 struct Options {
@@ -165,7 +167,9 @@ void printField(const char* label, std::string_view value) {
         std::printf("%s: %s\n", label, toConsole(value).c_str());
 }
 
-int runShow(Database& db, const Options& options) {
+// Reads the recipe titled as the one argument says: header, rows in db.currentRows, text
+// in db.recordBuffer. 0, 1 when there is none, 2 for a wrong call.
+int readTitledRecipe(Database& db, const Options& options, RecipeHeader& header) {
     if (options.arguments.size() != 1)
         return 2;
     RecipeHeader wanted{};
@@ -176,8 +180,26 @@ int runShow(Database& db, const Options& options) {
         std::fprintf(stderr, "Kein Rezept mit diesem Titel.\n");
         return 1;
     }
-    RecipeHeader header{};
     readRecipe(db, header, db.currentRows.data(), position, ReadMode::wholeRecord);
+    return 0;
+}
+
+// What the agent says for the recipe, one item a line, so it can be piped to a speech
+// program.
+int runSpeak(Database& db, const Options& options) {
+    RecipeHeader header{};
+    if (const int result = readTitledRecipe(db, options, header); result != 0)
+        return result;
+    for (const std::string& item :
+         spokenRecipeItems(header, db.currentRows.data(), db.recordBuffer.data()))
+        std::printf("%s\n", toConsole(item).c_str());
+    return 0;
+}
+
+int runShow(Database& db, const Options& options) {
+    RecipeHeader header{};
+    if (const int result = readTitledRecipe(db, options, header); result != 0)
+        return result;
     printField("Titel", fieldText(header.title));
     printField("Rubrik", fieldText(header.category));
     printField("Stichworte", fieldText(header.keywords));
@@ -254,6 +276,8 @@ int run(int argc, char** argv) {
         result = runList(db);
     } else if (options.command == "show") {
         result = runShow(db, options);
+    } else if (options.command == "speak") {
+        result = runSpeak(db, options);
     }
     if (result == 2)
         std::fputs(kUsage, stderr);

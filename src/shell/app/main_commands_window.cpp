@@ -20,6 +20,7 @@
 #include "shell/exchange/copy_commands_win32.h"
 #include "shell/exchange/export_dialog.h"
 #include "shell/exchange/import_dialog.h"
+#include "shell/speech/read_aloud_win32.h"
 #include "resource.h"
 
 namespace topfland {
@@ -155,8 +156,7 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             startSearch(shell);
             break;
         case IDM_READ_ALOUD:
-            // Reading the recipe aloud follows once the speech feature exists.
-            shell.agent.showCharacter();
+            readShownRecipeAloud(shell);
             return 1;
         // These open the dialogs and run the work of features that come later: printing (105,
         // 106, 2106, 2107), the clipboard import (112), changes to

@@ -33,6 +33,11 @@ void AgentLibrary::speak(const char* text) {
         speak_(&agent_, text);
 }
 
+void AgentLibrary::stopSpeaking() {
+    if (characterActive_ && stop_)
+        stop_(agent_);
+}
+
 void AgentLibrary::stopAndRelease() {
     if (characterActive_ && stop_)
         stop_(agent_);

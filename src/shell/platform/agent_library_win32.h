@@ -17,6 +17,8 @@ class AgentLibrary {
     bool characterActive() const { return characterActive_; }
     void showCharacter();
     void speak(const char* text);
+    // Empties the character's queue; it stays shown.
+    void stopSpeaking();
     void stopAndRelease();
     void release();
 

@@ -1,0 +1,316 @@
+#include "dll/sprech/agent_window.h"
+
+#include <initguid.h>
+#include <sapi.h>
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+#include "dll/sprech/cook_drawing.h"
+
+namespace sprech {
+namespace {
+
+constexpr int kWidth = 280;
+constexpr int kHeight = 300;
+constexpr RECT kBalloon = {8, 8, kWidth - 8, 150};
+constexpr UINT_PTR kPaceTimer = 1;
+constexpr UINT kPaceMilliseconds = 100;
+// A page of the balloon holds about this many characters; longer texts are shown in pages.
+constexpr std::size_t kPageLength = 170;
+
+struct Agent {
+    std::string name;
+    COLORREF scarf = RGB(200, 40, 40);
+    std::deque<std::string> queue;
+    std::vector<std::string> pages;  // of the text being shown
+    std::size_t page = 0;
+    DWORD pageShownAt = 0;
+    ISpVoice* voice = nullptr;
+    bool comStarted = false;
+    HFONT font = nullptr;
+    bool held = false;
+};
+
+HINSTANCE moduleInstance() {
+    HMODULE module = nullptr;
+    GetModuleHandleExA(
+        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+        reinterpret_cast<LPCSTR>(&moduleInstance), &module);
+    return module;
+}
+
+Agent* agentOf(HWND window) {
+    return reinterpret_cast<Agent*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+// The look of each character of the settings: its name under the cook and the colour of
+// the neckerchief.
+void chooseLook(Agent& agent, const char* characterFile) {
+    struct Look {
+        const char* file;
+        const char* name;
+        COLORREF scarf;
+    };
+    static const Look looks[] = {
+        {"Merlin.acs", "Merlin", RGB(40, 70, 190)},
+        {"Peedy.acs", "Peedy", RGB(230, 170, 20)},
+        {"Genie.acs", "Dschinni", RGB(130, 50, 170)},
+        {"Robby.acs", "Robby", RGB(110, 120, 130)},
+    };
+    const std::string file = characterFile ? characterFile : "";
+    for (const Look& look : looks) {
+        if (lstrcmpiA(look.file, file.c_str()) == 0) {
+            agent.name = look.name;
+            agent.scarf = look.scarf;
+            return;
+        }
+    }
+    agent.name = file.substr(0, file.find('.'));
+}
+
+std::vector<std::string> splitIntoPages(const std::string& text) {
+    std::vector<std::string> pages;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = std::min(text.size(), start + kPageLength);
+        if (end < text.size()) {
+            const std::size_t blank = text.rfind(' ', end);
+            if (blank != std::string::npos && blank > start + kPageLength / 2)
+                end = blank + 1;
+        }
+        pages.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    if (pages.empty())
+        pages.emplace_back();
+    return pages;
+}
+
+// A page stays long enough to be read: about a second and a half plus a word's time per
+// word, at most fifteen seconds.
+DWORD pageMilliseconds(const std::string& page) {
+    return static_cast<DWORD>(std::clamp<std::size_t>(800 + page.size() * 55, 1500, 15000));
+}
+
+void speak(Agent& agent, const std::string& text) {
+    if (!agent.voice || text.empty())
+        return;
+    const int length = MultiByteToWideChar(1252, 0, text.c_str(), -1, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(std::max(length, 1)), L'\0');
+    MultiByteToWideChar(1252, 0, text.c_str(), -1, wide.data(), length);
+    agent.voice->Speak(wide.c_str(), SPF_ASYNC | SPF_IS_NOT_XML, nullptr);
+}
+
+bool voiceBusy(const Agent& agent) {
+    return agent.voice && agent.voice->WaitUntilDone(0) == S_FALSE;
+}
+
+void showText(HWND window, Agent& agent, const std::string& text) {
+    agent.pages = splitIntoPages(text);
+    agent.page = 0;
+    agent.pageShownAt = GetTickCount();
+    SetWindowTextA(window, text.c_str());
+    speak(agent, text);
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+void clearText(HWND window, Agent& agent) {
+    agent.pages.clear();
+    agent.page = 0;
+    SetWindowTextA(window, "");
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+// The next page of the shown text, or the next text of the queue, or silence.
+void advance(HWND window, Agent& agent) {
+    if (agent.page + 1 < agent.pages.size()) {
+        ++agent.page;
+        agent.pageShownAt = GetTickCount();
+        InvalidateRect(window, nullptr, TRUE);
+        return;
+    }
+    if (agent.queue.empty()) {
+        clearText(window, agent);
+        return;
+    }
+    const std::string next = std::move(agent.queue.front());
+    agent.queue.pop_front();
+    showText(window, agent, next);
+}
+
+void onPaceTimer(HWND window, Agent& agent) {
+    if (agent.held)
+        return;
+    if (agent.pages.empty()) {
+        if (!agent.queue.empty())
+            advance(window, agent);
+        return;
+    }
+    const bool lastPage = agent.page + 1 >= agent.pages.size();
+    const bool timeUp =
+        GetTickCount() - agent.pageShownAt >= pageMilliseconds(agent.pages[agent.page]);
+    if (timeUp && !(lastPage && voiceBusy(agent)))
+        advance(window, agent);
+}
+
+void paint(HWND window, Agent& agent) {
+    PAINTSTRUCT ps;
+    const HDC dc = BeginPaint(window, &ps);
+    RECT client;
+    GetClientRect(window, &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    const POINT mouth = drawCook(dc, {kWidth / 2, kHeight - 8}, agent.scarf);
+
+    const HGDIOBJ oldFont = SelectObject(dc, agent.font);
+    SetBkMode(dc, TRANSPARENT);
+    if (!agent.name.empty()) {
+        RECT label = {kWidth - 96, kHeight - 30, kWidth - 6, kHeight - 8};
+        DrawTextA(dc, agent.name.c_str(), -1, &label, DT_RIGHT | DT_SINGLELINE | DT_BOTTOM);
+    }
+    if (!agent.pages.empty() && !agent.pages[agent.page].empty()) {
+        drawBalloon(dc, kBalloon, mouth);
+        RECT text = kBalloon;
+        InflateRect(&text, -10, -8);
+        DrawTextA(dc, agent.pages[agent.page].c_str(), -1, &text,
+                  DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
+    }
+    SelectObject(dc, oldFont);
+    EndPaint(window, &ps);
+}
+
+void startVoice(Agent& agent) {
+    const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    agent.comStarted = SUCCEEDED(started);
+    void* voice = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_SpVoice, nullptr, CLSCTX_ALL, IID_ISpVoice, &voice)))
+        agent.voice = static_cast<ISpVoice*>(voice);
+}
+
+void stopVoice(Agent& agent) {
+    if (agent.voice) {
+        agent.voice->Speak(nullptr, SPF_PURGEBEFORESPEAK, nullptr);
+        agent.voice->Release();
+        agent.voice = nullptr;
+    }
+    if (agent.comStarted)
+        CoUninitialize();
+    agent.comStarted = false;
+}
+
+LRESULT CALLBACK agentProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Agent* agent = agentOf(window);
+    switch (message) {
+        case WM_NCCREATE: {
+            auto* created = reinterpret_cast<CREATESTRUCTA*>(lParam);
+            SetWindowLongPtrA(window, GWLP_USERDATA,
+                              reinterpret_cast<LONG_PTR>(created->lpCreateParams));
+            return DefWindowProcA(window, message, wParam, lParam);
+        }
+        case WM_PAINT:
+            if (agent) {
+                paint(window, *agent);
+                return 0;
+            }
+            break;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_TIMER:
+            if (agent && wParam == kPaceTimer)
+                onPaceTimer(window, *agent);
+            return 0;
+        case WM_NCHITTEST:
+            // The user can move the character anywhere by dragging it.
+            return HTCAPTION;
+        case kAgentQueueLengthMessage:
+            return agent ? static_cast<LRESULT>(agent->queue.size()) : 0;
+        case kAgentHoldMessage:
+            if (agent)
+                agent->held = wParam != 0;
+            return 0;
+        case kAgentNextTextMessage:
+            if (agent)
+                advance(window, *agent);
+            return 0;
+        case WM_NCDESTROY:
+            if (agent) {
+                KillTimer(window, kPaceTimer);
+                stopVoice(*agent);
+                if (agent->font)
+                    DeleteObject(agent->font);
+                delete agent;
+                SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+            }
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void registerClass() {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = agentProcedure;
+    windowClass.hInstance = moduleInstance();
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kAgentWindowClass;
+    RegisterClassA(&windowClass);  // fails harmlessly when it is registered already
+}
+
+}  // namespace
+
+HWND createAgent(const char* characterFile) {
+    registerClass();
+    auto* agent = new Agent;
+    chooseLook(*agent, characterFile);
+    agent->font =
+        CreateFontA(-15, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
+    RECT work{0, 0, 1024, 768};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const HWND window =
+        CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kAgentWindowClass, "",
+                        WS_POPUP | WS_BORDER, work.right - kWidth - 16, work.bottom - kHeight - 16,
+                        kWidth, kHeight, nullptr, nullptr, moduleInstance(), agent);
+    if (!window) {
+        if (agent->font)
+            DeleteObject(agent->font);
+        delete agent;
+        return nullptr;
+    }
+    startVoice(*agent);
+    SetTimer(window, kPaceTimer, kPaceMilliseconds, nullptr);
+    return window;
+}
+
+void showAgent(HWND agent) {
+    if (IsWindow(agent))
+        ShowWindow(agent, SW_SHOWNOACTIVATE);
+}
+
+void queueText(HWND window, const std::string& text) {
+    Agent* agent = IsWindow(window) ? agentOf(window) : nullptr;
+    if (!agent)
+        return;
+    agent->queue.push_back(text);
+    if (agent->pages.empty())
+        advance(window, *agent);
+}
+
+void stopAgent(HWND window) {
+    Agent* agent = IsWindow(window) ? agentOf(window) : nullptr;
+    if (!agent)
+        return;
+    agent->queue.clear();
+    if (agent->voice)
+        agent->voice->Speak(nullptr, SPF_PURGEBEFORESPEAK, nullptr);
+    clearText(window, *agent);
+}
+
+void deleteAgent(HWND window) {
+    if (IsWindow(window))
+        DestroyWindow(window);
+}
+
+}  // namespace sprech

@@ -1,0 +1,97 @@
+// The agent character of sprech.dll: it appears at start-up with its greeting, reads the
+// shown recipe item by item, falls silent on stop and goes away when the program closes.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/common/fixed_text.h"
+#include "core/speech/spoken_recipe.h"
+#include "dll/sprech/agent_window.h"
+#include "resource.h"
+#include "support/shell_fixture.h"
+
+namespace topfland::gui {
+namespace {
+
+class Agent : public ShellTest {
+  protected:
+    HWND agentWindow() const { return FindWindowA(sprech::kAgentWindowClass, nullptr); }
+
+    std::string shownText() const {
+        char text[4096] = {};
+        GetWindowTextA(agentWindow(), text, sizeof text);
+        return text;
+    }
+
+    LRESULT waiting() const {
+        return SendMessageA(agentWindow(), sprech::kAgentQueueLengthMessage, 0, 0);
+    }
+
+    void next() {
+        SendMessageA(agentWindow(), sprech::kAgentNextTextMessage, 0, 0);
+        pump();
+    }
+};
+
+TEST_F(Agent, GreetsAtStartReadsTheShownRecipeInOrderAndLeavesOnClose) {
+    writeSettings("[AGENT]\r\nNR=1\r\n");
+    storeRecipes({{"Linsensuppe", 0, "Alles kochen."}});
+    ASSERT_TRUE(start());
+    const HWND agent = agentWindow();
+    ASSERT_NE(agent, nullptr);
+    EXPECT_TRUE(IsWindowVisible(agent));
+    EXPECT_TRUE(GetWindowLongA(agent, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_EQ(shownText(), "Hallo, ich werde Dir Deine Rezepte vorlesen.");
+    SendMessageA(agent, sprech::kAgentHoldMessage, 1, 0);
+
+    SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_READ_ALOUD, 0);
+    pump();
+    const Database& db = shell->db;
+    const auto items =
+        spokenRecipeItems(db.currentHeader, db.currentRows.data(), db.recordBuffer.data());
+    EXPECT_EQ(waiting(), static_cast<LRESULT>(items.size()));
+    for (const std::string& item : items) {
+        next();
+        EXPECT_EQ(shownText(), item);
+    }
+    next();
+    EXPECT_EQ(shownText(), "");
+    EXPECT_EQ(waiting(), 0);
+
+    close();
+    EXPECT_FALSE(IsWindow(agent));
+}
+
+TEST_F(Agent, StopEmptiesTheQueue) {
+    writeSettings("[AGENT]\r\nNR=2\r\n");
+    storeRecipes({{"Linsensuppe", 0, "Alles kochen."}});
+    ASSERT_TRUE(start());
+    SendMessageA(agentWindow(), sprech::kAgentHoldMessage, 1, 0);
+    SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_READ_ALOUD, 0);
+    pump();
+    ASSERT_GT(waiting(), 0);
+    shell->agent.stopSpeaking();
+    pump();
+    EXPECT_EQ(waiting(), 0);
+    EXPECT_EQ(shownText(), "");
+    ASSERT_NE(agentWindow(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(agentWindow()));
+}
+
+TEST_F(Agent, WithoutACharacterReadingAloudTellsWhereToChooseOne) {
+    storeRecipes({{"Linsensuppe"}});
+    ASSERT_TRUE(start());
+    EXPECT_EQ(agentWindow(), nullptr);
+    MessageBoxCatcher boxes;
+    SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_READ_ALOUD, 0);
+    pump();
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find("einen Agenten"), std::string::npos);
+    EXPECT_EQ(agentWindow(), nullptr);
+}
+
+}  // namespace
+}  // namespace topfland::gui
