@@ -20,6 +20,8 @@
 #include "shell/exchange/copy_commands_win32.h"
 #include "shell/exchange/export_dialog.h"
 #include "shell/exchange/import_dialog.h"
+#include "shell/kit/tree_refresh.h"
+#include "shell/tree/tree_dialog.h"
 #include "resource.h"
 
 namespace topfland {
@@ -58,6 +60,7 @@ void deleteMarkedRecipes(Shell& shell) {
         SendMessageA(shell.windows.searchDialog, WM_COMMAND, IDCANCEL, 0);
     ProgressBoxScope box(shell);
     deleteMarkedEntries(shell.db);
+    rebuildTree(shell);
     showRecipeAt(shell, 0);
 }
 
@@ -68,9 +71,9 @@ void testDatabaseAndShowFirst(Shell& shell) {
 }
 
 void reorganizeAndShowAgain(Shell& shell) {
-    // The cookbook tree is rebuilt here once it exists; until then there is none to rebuild.
     ProgressBoxScope box(shell);
-    const ReorganizeResult result = runReorganizeCommand(shell.db, shell.names, {});
+    const ReorganizeResult result =
+        runReorganizeCommand(shell.db, shell.names, {[&shell] { rebuildTree(shell); }});
     if (result.shownPosition >= 0)
         showRecipeAt(shell, result.shownPosition);
 }
@@ -139,6 +142,9 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             if (shell.db.lastEntry >= 0)
                 showRecipeAt(shell, 0);
             break;
+        case IDM_TREE:
+            toggleTree(shell);
+            break;
         case IDM_SETTINGS:
             runSetupDialog(shell);
             break;
@@ -157,7 +163,7 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             return 1;
         // These open the dialogs and run the work of features that come later: printing (105,
         // 106, 2106, 2107), the RezKonv copy and the clipboard import (2119, 112), changes to
-        // marked recipes (2123, 2124, 2125, 150, 2112) and the cookbook tree (152).
+        // marked recipes (2123, 2124, 2125, 150, 2112).
         case IDM_PRINT_RECIPE:
         case IDM_PRINT_RECIPE_PREVIEW:
         case IDM_PRINT_INGREDIENTS:
@@ -169,7 +175,6 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
         case IDM_UPPERCASE_TITLES:
         case IDM_CHANGE_MARKED:
         case IDM_CHANGE_KEYWORD:
-        case IDM_TREE:
         default:
             break;
     }
