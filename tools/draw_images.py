@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the toolbar strip and the program icon into resources/.
+"""Draws the toolbar strip, the cookbook tree's item images and the program icon into
+resources/.
 
 The pictures are small pixel drawings kept here as text, so that they can be changed
 with an editor and drawn again:  python3 tools/draw_images.py
@@ -279,6 +280,66 @@ TOOLBAR = [
 ]
 
 
+# The cookbook tree's item images, 16 x 16 on the tree's white: a closed cookbook, an open
+# cookbook, a recipe card.
+TREE_IMAGES = {
+    "tree_book.bmp": [
+        "wwwwwwwwwwwwwwww",
+        "wwwkkkkkkkkkkkww",
+        "wwkbbbbbbbbbbkww",
+        "wwkbBBBBBBBBbkww",
+        "wwkbBwwwwwwBbkww",
+        "wwkbBwrrrrwBbkww",
+        "wwkbBwwwwwwBbkww",
+        "wwkbBBBBBBBBbkww",
+        "wwkbbbbbbbbbbkww",
+        "wwkbbbbbbbbbbkww",
+        "wwkbbbbbbbbbbkww",
+        "wwkbbbbbbbbbbkww",
+        "wwkkkkkkkkkkkkww",
+        "wwkwwwwwwwwwwkww",
+        "wwwkkkkkkkkkkkww",
+        "wwwwwwwwwwwwwwww",
+    ],
+    "tree_open_book.bmp": [
+        "wwwwwwwwwwwwwwww",
+        "wwwwwwwwwwwwwwww",
+        "wwwwwwwwwwwwwwww",
+        "wkkkkkkwwkkkkkkw",
+        "kwwwwwwkkwwwwwwk",
+        "kwggggwkkwggggwk",
+        "kwwwwwwkkwwwwwwk",
+        "kwggggwkkwgggwwk",
+        "kwwwwwwkkwwwwwwk",
+        "kwgggwwkkwggggwk",
+        "kwwwwwwkkwwwwwwk",
+        "kbkkkkkkkkkkkkbk",
+        "kbbbbbbbkbbbbbbk",
+        "wkkkkkkkkkkkkkkw",
+        "wwwwwwwwwwwwwwww",
+        "wwwwwwwwwwwwwwww",
+    ],
+    "tree_recipe.bmp": [
+        "wwwwwwwwwwwwwwww",
+        "wwkkkkkkkkkkkwww",
+        "wwkyyyyyyyyyykww",
+        "wwkyrryyyyyyykww",
+        "wwkyyyyyyyyyykww",
+        "wwkyggggggggykww",
+        "wwkyyyyyyyyyykww",
+        "wwkyggggggyyykww",
+        "wwkyyyyyyyyyykww",
+        "wwkyggggggggykww",
+        "wwkyyyyyyyyyykww",
+        "wwkygggggyyyykww",
+        "wwkyyyyyyyyyykww",
+        "wwkkkkkkkkkkkkww",
+        "wwwwwwwwwwwwwwww",
+        "wwwwwwwwwwwwwwww",
+    ],
+}
+
+
 def check(images, width, height):
     for number, rows in enumerate(images):
         assert len(rows) == height, (number, len(rows))
@@ -385,4 +446,7 @@ def icon_file(sizes):
 if __name__ == "__main__":
     (RESOURCES / "toolbar.bmp").write_bytes(bitmap_8bit(toolbar_strip()))
     (RESOURCES / "mehlwerk.ico").write_bytes(icon_file([32, 16]))
-    print("drew", RESOURCES / "toolbar.bmp", "and", RESOURCES / "mehlwerk.ico")
+    for name, rows in TREE_IMAGES.items():
+        check([rows], 16, 16)
+        (RESOURCES / name).write_bytes(bitmap_8bit(rows))
+    print("drew", RESOURCES / "toolbar.bmp", RESOURCES / "mehlwerk.ico", "and the tree images")

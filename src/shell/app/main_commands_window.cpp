@@ -21,6 +21,8 @@
 #include "shell/exchange/export_dialog.h"
 #include "shell/exchange/import_dialog.h"
 #include "shell/speech/read_aloud_win32.h"
+#include "shell/kit/tree_refresh.h"
+#include "shell/tree/tree_dialog.h"
 #include "resource.h"
 
 namespace topfland {
@@ -59,6 +61,7 @@ void deleteMarkedRecipes(Shell& shell) {
         SendMessageA(shell.windows.searchDialog, WM_COMMAND, IDCANCEL, 0);
     ProgressBoxScope box(shell);
     deleteMarkedEntries(shell.db);
+    rebuildTree(shell);
     showRecipeAt(shell, 0);
 }
 
@@ -69,9 +72,9 @@ void testDatabaseAndShowFirst(Shell& shell) {
 }
 
 void reorganizeAndShowAgain(Shell& shell) {
-    // The cookbook tree is rebuilt here once it exists; until then there is none to rebuild.
     ProgressBoxScope box(shell);
-    const ReorganizeResult result = runReorganizeCommand(shell.db, shell.names, {});
+    const ReorganizeResult result =
+        runReorganizeCommand(shell.db, shell.names, {[&shell] { rebuildTree(shell); }});
     if (result.shownPosition >= 0)
         showRecipeAt(shell, result.shownPosition);
 }
@@ -143,6 +146,9 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             if (shell.db.lastEntry >= 0)
                 showRecipeAt(shell, 0);
             break;
+        case IDM_TREE:
+            toggleTree(shell);
+            break;
         case IDM_SETTINGS:
             runSetupDialog(shell);
             break;
@@ -159,8 +165,7 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             readShownRecipeAloud(shell);
             return 1;
         // These open the dialogs and run the work of features that come later: printing (105,
-        // 106, 2106, 2107), the clipboard import (112), changes to
-        // marked recipes (2123, 2124, 2125, 150, 2112) and the cookbook tree (152).
+        // 106, 2106, 2107) and changes to marked recipes (2123, 2124, 2125, 150, 2112).
         case IDM_PRINT_RECIPE:
         case IDM_PRINT_RECIPE_PREVIEW:
         case IDM_PRINT_INGREDIENTS:
@@ -171,7 +176,6 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
         case IDM_UPPERCASE_TITLES:
         case IDM_CHANGE_MARKED:
         case IDM_CHANGE_KEYWORD:
-        case IDM_TREE:
         default:
             break;
     }

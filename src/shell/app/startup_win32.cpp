@@ -15,6 +15,7 @@
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
 #include "resource.h"
+#include "shell/tree/tree_dialog.h"
 
 namespace topfland {
 namespace {
@@ -118,7 +119,8 @@ void deferredStartUp(Shell& shell) {
     if (shell.windows.aboutBox)
         SetFocus(shell.windows.aboutBox);
     showFirstMarkedRecipe(shell);
-    // The cookbook tree at start-up (SHOW/TREE) opens here once the tree window exists.
+    if (settings.showTreeAtStart)
+        openTree(shell, shell.windows.mainWindow);
 }
 
 }  // namespace topfland

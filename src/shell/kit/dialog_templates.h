@@ -14,5 +14,6 @@ inline constexpr char kSetup[] = "SETUPDLG";
 inline constexpr char kCookbooks[] = "TOPFLAND";
 inline constexpr char kCompareImport[] = "VERGLEICH";
 inline constexpr char kCompareScan[] = "VERGLEICH2";
+inline constexpr char kTree[] = "TREE";
 
 }  // namespace topfland::dialog_templates

@@ -72,6 +72,8 @@ class Shell {
     int printAborted = 0;
     // Text another process handed over, kept until the clipboard import has taken it.
     std::string handedOverText;
+    // The cookbook tree lists marked recipes only; kept while the program runs.
+    bool onlyMarkedInTree = false;
 
     HookLibrary hook;
     AgentLibrary agent;

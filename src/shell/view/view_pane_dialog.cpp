@@ -9,6 +9,7 @@
 #include "shell/kit/dialog_template_win32.h"
 #include "core/ui/recipe_view_text.h"
 #include "shell/kit/shell_win32.h"
+#include "shell/kit/tree_refresh.h"
 #include "core/common/fixed_text.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
@@ -103,6 +104,7 @@ void showSelectedCookbook(Shell& shell) {
         }
     }
     db.turboMode = false;
+    rebuildTree(shell);
 }
 
 // Only a recipe of the selected cookbook may be deleted, so that what the user sees in the

@@ -1,0 +1,301 @@
+#include "shell/tree/tree_dialog.h"
+
+#include <commctrl.h>
+
+#include <array>
+#include <string>
+
+#include "core/common/fixed_text.h"
+#include "core/db/record_store.h"
+#include "core/tree/cookbook_tree.h"
+#include "resource.h"
+#include "shell/kit/dialog_kit.h"
+#include "shell/kit/dialog_templates.h"
+#include "shell/kit/shell_win32.h"
+#include "shell/kit/tree_refresh.h"
+#include "shell/platform/profile_win32.h"
+#include "shell/view/view_pane_dialog.h"
+
+namespace topfland {
+namespace {
+
+// Posted to the tree window to build its tree after the window is placed.
+constexpr UINT kBuildTreeMessage = 32000;
+// The check box strip above the tree.
+constexpr int kCheckBoxHeight = 32;
+
+enum TreeImage { closedBook = 0, openBook = 1, recipeCard = 2 };
+
+struct TreeWindow {
+    explicit TreeWindow(Shell& shell) : shell(shell) {}
+    Shell& shell;
+    HWND treeView = nullptr;
+    HIMAGELIST images = nullptr;
+    std::array<HTREEITEM, kTreeCookbooks> cookbookItems{};
+    CookbookTreeCounts counts;
+    // Handed to the tree view as the text of an item; it must outlive the notification.
+    char itemText[68] = {};
+};
+
+struct TreeRectangle {
+    int x, y, width, height;
+};
+
+TreeRectangle readRectangle(Shell& shell) {
+    PrivateProfile profile(shell.settingsPath);
+    return {readProfileInt(profile, "WINDOWS", "TREEX", 10),
+            readProfileInt(profile, "WINDOWS", "TREEY", 10),
+            readProfileInt(profile, "WINDOWS", "TREEDX", 300),
+            readProfileInt(profile, "WINDOWS", "TREEDY", 600)};
+}
+
+void writeRectangle(Shell& shell, HWND window) {
+    RECT area;
+    GetWindowRect(window, &area);
+    PrivateProfile profile(shell.settingsPath);
+    profile.write("WINDOWS", "TREEX", std::to_string(area.left));
+    profile.write("WINDOWS", "TREEY", std::to_string(area.top));
+    profile.write("WINDOWS", "TREEDX", std::to_string(area.right - area.left));
+    profile.write("WINDOWS", "TREEDY", std::to_string(area.bottom - area.top));
+}
+
+HIMAGELIST buildImageList(HINSTANCE instance) {
+    HIMAGELIST images =
+        ImageList_LoadImageA(instance, "BITMAP1", 16, 10, CLR_NONE, IMAGE_BITMAP, LR_DEFAULTCOLOR);
+    for (const char* name : {"BITMAP2", "BITMAP3"}) {
+        const HBITMAP bitmap =
+            static_cast<HBITMAP>(LoadImageA(instance, name, IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+        if (images && bitmap)
+            ImageList_Add(images, bitmap, nullptr);
+        if (bitmap)
+            DeleteObject(bitmap);
+    }
+    return images;
+}
+
+HTREEITEM insertItem(HWND treeView, HTREEITEM parent, int image, LPARAM parameter) {
+    TVINSERTSTRUCTA insert{};
+    insert.hParent = parent;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
+    insert.item.pszText = LPSTR_TEXTCALLBACKA;
+    insert.item.iImage = image;
+    insert.item.iSelectedImage = image == closedBook ? openBook : image;
+    insert.item.lParam = parameter;
+    return reinterpret_cast<HTREEITEM>(
+        SendMessageA(treeView, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+}
+
+void addRecipeItem(TreeWindow& tree, std::int32_t position) {
+    const int cookbook = tree.shell.db.indexBlock[static_cast<std::size_t>(position)].cookbook;
+    insertItem(tree.treeView, tree.cookbookItems[static_cast<std::size_t>(cookbook)], recipeCard,
+               position);
+}
+
+RECT treeArea(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    return {0, kCheckBoxHeight, client.right, client.bottom};
+}
+
+void buildTree(HWND window, TreeWindow& tree) {
+    if (!tree.images)
+        tree.images = buildImageList(tree.shell.instance);
+    const RECT area = treeArea(window);
+    tree.treeView =
+        CreateWindowExA(0, WC_TREEVIEWA, "",
+                        WS_CHILD | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES |
+                            TVS_LINESATROOT | TVS_DISABLEDRAGDROP,
+                        area.left, area.top, area.right - area.left, area.bottom - area.top, window,
+                        nullptr, tree.shell.instance, nullptr);
+    SendMessageA(tree.treeView, TVM_SETIMAGELIST, TVSIL_NORMAL,
+                 reinterpret_cast<LPARAM>(tree.images));
+    for (int cookbook = 0; cookbook < kTreeCookbooks; ++cookbook)
+        tree.cookbookItems[static_cast<std::size_t>(cookbook)] =
+            insertItem(tree.treeView, TVI_ROOT, closedBook, cookbookItemParameter(cookbook));
+    if (!GetDlgItem(window, IDC_TREE_ONLY_MARKED)) {
+        const HWND check = CreateWindowExA(
+            0, "BUTTON", "Nur markierte Rezepte anzeigen",
+            WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CHECKBOX, 16, 0, 400, kCheckBoxHeight, window,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_TREE_ONLY_MARKED)),
+            tree.shell.instance, nullptr);
+        SendMessageA(check, WM_SETFONT, SendMessageA(window, WM_GETFONT, 0, 0), FALSE);
+    }
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void listFirstRecipes(TreeWindow& tree) {
+    for (const std::int32_t position :
+         firstRecipeOfEachCookbook(tree.shell.db, tree.shell.onlyMarkedInTree, tree.counts))
+        addRecipeItem(tree, position);
+}
+
+void onBuildTree(HWND window, TreeWindow& tree) {
+    buildTree(window, tree);
+    ShowWindow(tree.treeView, SW_SHOW);
+    CheckDlgButton(window, IDC_TREE_ONLY_MARKED,
+                   tree.shell.onlyMarkedInTree ? BST_CHECKED : BST_UNCHECKED);
+    listFirstRecipes(tree);
+    InvalidateRect(GetDlgItem(window, IDC_TREE_ONLY_MARKED), nullptr, TRUE);
+}
+
+// A recipe item shows its recipe in the view pane and makes its cookbook the current one.
+void showTreeRecipe(TreeWindow& tree, const NMTREEVIEWA& notification) {
+    const LPARAM parameter = notification.itemNew.lParam;
+    if (isCookbookItem(parameter))
+        return;
+    Database& db = tree.shell.db;
+    if (parameter > db.lastEntry)
+        return;
+    db.currentPos = static_cast<std::int32_t>(parameter);
+    readRecipe(db, db.currentHeader, db.currentRows.data(), db.currentPos, ReadMode::wholeRecord);
+    fillRecipeFields(db.currentHeader, tree.shell.windows.viewPane);
+    db.currentCookbook = static_cast<std::int16_t>(db.currentEntry.cookbook);
+}
+
+// A cookbook that lists only its first recipe gets the others when first opened or
+// selected; the tree does not redraw while they go in.
+void fillCookbook(TreeWindow& tree, const NMTREEVIEWA& notification) {
+    const LPARAM parameter = notification.itemNew.lParam;
+    if (!isCookbookItem(parameter))
+        return;
+    const auto positions = remainingRecipesOf(tree.shell.db, cookbookOfItem(parameter),
+                                              tree.shell.onlyMarkedInTree, tree.counts);
+    if (positions.empty())
+        return;
+    SendMessageA(tree.treeView, WM_SETREDRAW, FALSE, 0);
+    for (const std::int32_t position : positions)
+        addRecipeItem(tree, position);
+    SendMessageA(tree.treeView, WM_SETREDRAW, TRUE, 0);
+}
+
+void answerTextRequest(TreeWindow& tree, NMTVDISPINFOA& request) {
+    request.item.mask = TVIF_TEXT;
+    const LPARAM parameter = request.item.lParam;
+    std::string_view text;
+    if (isCookbookItem(parameter)) {
+        const int cookbook = cookbookOfItem(parameter);
+        if (cookbook < kTreeCookbooks)
+            text = cookbookName(tree.shell.names.cookbookTable[cookbook]);
+    } else if (parameter <= tree.shell.db.lastEntry) {
+        text = fieldText(tree.shell.db.indexBlock[static_cast<std::size_t>(parameter)].titleKey);
+    }
+    const std::size_t length = std::min(text.size(), sizeof tree.itemText - 1);
+    text.copy(tree.itemText, length);
+    tree.itemText[length] = 0;
+    request.item.pszText = tree.itemText;
+}
+
+INT_PTR onNotify(TreeWindow& tree, const NMHDR& header) {
+    switch (header.code) {
+        case TVN_ITEMEXPANDINGA:
+        case TVN_SELCHANGEDA: {
+            const auto& notification = reinterpret_cast<const NMTREEVIEWA&>(header);
+            const HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
+            showTreeRecipe(tree, notification);
+            fillCookbook(tree, notification);
+            SetCursor(previous ? previous : LoadCursor(nullptr, IDC_ARROW));
+            return 0;
+        }
+        case TVN_GETDISPINFOA:
+            answerTextRequest(tree, reinterpret_cast<NMTVDISPINFOA&>(const_cast<NMHDR&>(header)));
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+void toggleOnlyMarked(HWND window, TreeWindow& tree) {
+    tree.shell.onlyMarkedInTree = !tree.shell.onlyMarkedInTree;
+    DestroyWindow(tree.treeView);
+    tree.treeView = nullptr;
+    tree.counts.clear();
+    PostMessageA(window, kBuildTreeMessage, 0, 0);
+}
+
+void fitTreeView(HWND window, TreeWindow& tree) {
+    const RECT area = treeArea(window);
+    SetWindowPos(tree.treeView, nullptr, area.left, area.top, area.right - area.left,
+                 area.bottom - area.top, SWP_NOZORDER | SWP_NOREDRAW | SWP_SHOWWINDOW);
+    InvalidateRect(tree.treeView, nullptr, TRUE);
+}
+
+INT_PTR handleTree(HWND window, UINT message, WPARAM wParam, LPARAM lParam, TreeWindow& tree) {
+    switch (message) {
+        case WM_INITDIALOG: {
+            tree.counts.clear();
+            const TreeRectangle place = readRectangle(tree.shell);
+            SetWindowPos(window, nullptr, place.x, place.y, place.width, place.height,
+                         SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+            PostMessageA(window, kBuildTreeMessage, 0, 0);
+            return TRUE;
+        }
+        case kBuildTreeMessage:
+            onBuildTree(window, tree);
+            return TRUE;
+        case kRebuildTreeMessage: {
+            // Closing saves the rectangle, opening reads it again and builds from the index.
+            Shell& shell = tree.shell;
+            const HWND owner = GetWindow(window, GW_OWNER);
+            DestroyWindow(window);
+            openTree(shell, owner);
+            return TRUE;
+        }
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDCANCEL) {
+                DestroyWindow(window);
+                return TRUE;
+            }
+            if (LOWORD(wParam) == IDC_TREE_ONLY_MARKED) {
+                toggleOnlyMarked(window, tree);
+                return TRUE;
+            }
+            return FALSE;
+        case WM_NOTIFY:
+            if (tree.treeView && reinterpret_cast<const NMHDR*>(lParam)->hwndFrom == tree.treeView)
+                return onNotify(tree, *reinterpret_cast<const NMHDR*>(lParam));
+            return FALSE;
+        case WM_SIZE:
+            if (tree.treeView)
+                ShowWindow(tree.treeView, SW_HIDE);
+            return FALSE;
+        case WM_EXITSIZEMOVE:
+            if (tree.treeView)
+                fitTreeView(window, tree);
+            return FALSE;
+        case WM_DESTROY:
+            writeRectangle(tree.shell, window);
+            tree.shell.windows.treeDialog = nullptr;
+            return FALSE;
+        case WM_NCDESTROY:
+            if (tree.images)
+                ImageList_Destroy(tree.images);
+            delete &tree;
+            return FALSE;
+        default:
+            return FALSE;
+    }
+}
+
+}  // namespace
+
+HWND openTree(Shell& shell, HWND owner) {
+    if (shell.windows.treeDialog)
+        return shell.windows.treeDialog;
+    auto* tree = new TreeWindow(shell);
+    const HWND window =
+        createModelessDialog<TreeWindow, handleTree>(shell, dialog_templates::kTree, owner, *tree);
+    if (!window)
+        delete tree;
+    shell.windows.treeDialog = window;
+    return window;
+}
+
+void toggleTree(Shell& shell) {
+    if (shell.windows.treeDialog)
+        DestroyWindow(shell.windows.treeDialog);
+    else
+        openTree(shell, shell.windows.mainWindow);
+}
+
+}  // namespace topfland
