@@ -23,10 +23,11 @@ ALLOWED = {
     "core": {"core", "seam"},
     "posix": {"posix", "seam"},
     "cli": {"cli", "core", "seam", "posix"},
+    "send": {"send", "core", "seam"},
     "shell": {"shell", "core", "seam", "dll", "resource.h"},
     "dll": {"dll"},
 }
-WINDOWS_HEADER_LAYERS = {"shell", "dll"}
+WINDOWS_HEADER_LAYERS = {"shell", "dll", "send"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 
 

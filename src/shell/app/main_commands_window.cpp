@@ -20,6 +20,7 @@
 #include "shell/exchange/copy_commands_win32.h"
 #include "shell/exchange/export_dialog.h"
 #include "shell/exchange/import_dialog.h"
+#include "shell/exchange/smart_catch_dialog.h"
 #include "resource.h"
 
 namespace topfland {
@@ -139,6 +140,11 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             if (shell.db.lastEntry >= 0)
                 showRecipeAt(shell, 0);
             break;
+        case IDM_PASTE:
+            // Not while the search dialog or the clipboard import itself is open.
+            if (!shell.windows.searchDialog && !shell.windows.smartCatchDialog)
+                runSmartCatchDialog(shell, shell.windows.mainWindow, nullptr);
+            break;
         case IDM_SETTINGS:
             runSetupDialog(shell);
             break;
@@ -156,14 +162,13 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             shell.agent.showCharacter();
             return 1;
         // These open the dialogs and run the work of features that come later: printing (105,
-        // 106, 2106, 2107), the RezKonv copy and the clipboard import (2119, 112), changes to
-        // marked recipes (2123, 2124, 2125, 150, 2112) and the cookbook tree (152).
+        // 106, 2106, 2107), the RezKonv copy (2119), changes to marked recipes (2123, 2124,
+        // 2125, 150, 2112) and the cookbook tree (152).
         case IDM_PRINT_RECIPE:
         case IDM_PRINT_RECIPE_PREVIEW:
         case IDM_PRINT_INGREDIENTS:
         case IDM_PRINT_INGREDIENTS_PREVIEW:
         case IDM_COPY_REZKONV:
-        case IDM_PASTE:
         case IDM_CONVERT_UMLAUTS:
         case IDM_CONVERT_UMLAUTS_MARKED:
         case IDM_UPPERCASE_TITLES:

@@ -70,6 +70,8 @@ class Shell {
     int printAborted = 0;
     // Text another process handed over, kept until the clipboard import has taken it.
     std::string handedOverText;
+    // The last handed-over block asked for the mouse pointer to be put back afterwards.
+    bool handedOverRestoresCursor = false;
 
     HookLibrary hook;
     AgentLibrary agent;
