@@ -70,7 +70,13 @@ add_executable(rezkonv ${TOPFLAND_CONVERTER_SOURCES})
 topfland_target_defaults(rezkonv)
 set_target_properties(rezkonv PROPERTIES OUTPUT_NAME REZKONV)
 target_link_libraries(rezkonv PRIVATE topfland_shell)
-add_dependencies(topfland sprech haken rezkonv)
+# The counterpart of haken.dll: hands recipe text to a running Topfland.
+file(GLOB TOPFLAND_SENDER_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/send/*.cpp)
+add_executable(topfland-send ${TOPFLAND_SENDER_SOURCES})
+topfland_target_defaults(topfland-send)
+target_compile_definitions(topfland-send PRIVATE WIN32_LEAN_AND_MEAN)
+target_link_libraries(topfland-send PRIVATE topfland_core user32)
+add_dependencies(topfland sprech haken rezkonv topfland-send)
 
 if(NOT BUILD_TESTING)
   return()
@@ -111,7 +117,7 @@ foreach(test_source ${TOPFLAND_GUI_TESTS})
   topfland_target_defaults(gui_${test_name})
   target_link_libraries(gui_${test_name} PRIVATE topfland_gui_support topfland_resources
                                                  GTest::gtest_main)
-  add_dependencies(gui_${test_name} sprech haken)
+  add_dependencies(gui_${test_name} sprech haken topfland-send)
   if(CMAKE_HOST_WIN32)
     gtest_discover_tests(gui_${test_name} TEST_PREFIX "gui." DISCOVERY_MODE PRE_TEST
       PROPERTIES TIMEOUT 180 RESOURCE_LOCK desktop)

@@ -25,10 +25,11 @@ ALLOWED = {
     "posix": {"posix", "seam"},
     "cli": {"cli", "core", "seam", "posix"},
     "rezkonv": {"rezkonv", "core", "seam", "posix", "shell"},
+    "send": {"send", "core", "seam"},
     "shell": {"shell", "core", "seam", "dll", "resource.h"},
     "dll": {"dll"},
 }
-WINDOWS_HEADER_LAYERS = {"shell", "dll"}
+WINDOWS_HEADER_LAYERS = {"shell", "dll", "send"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 
 

@@ -12,7 +12,7 @@ home=${TOPFLAND_HOME:-$HOME/.local/share/topfland}
 cmake --build "$build" -j "${JOBS:-$(nproc)}"
 
 mkdir -p "$home"
-for file in topfland.exe sprech.dll haken.dll REZKONV.exe topfland-hilfe.html; do
+for file in topfland.exe sprech.dll haken.dll REZKONV.exe topfland-send.exe topfland-hilfe.html; do
   cmp -s "$build/windows-x64/$file" "$home/$file" || cp "$build/windows-x64/$file" "$home/$file"
 done
 

@@ -34,5 +34,33 @@ TEST(HandedOverText, TakesNoMoreThanTheLimitAndNeedsNoTerminator) {
     EXPECT_EQ(text->size(), kHandedOverBlockLimit - kHandedOverTextOffset);
 }
 
+TEST(HandedOverText, ABlockTheSenderBuildsIsReadBackWithItsFlag) {
+    for (const bool restore : {false, true}) {
+        const auto built = handOverBlock("Titel: Suppe", restore);
+        EXPECT_EQ(built.size(), kHandedOverTextOffset + 13);
+        const auto text = handedOverText(built.data(), built.size(), 0);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(*text, "Titel: Suppe");
+        EXPECT_EQ(handedOverRestoresCursor(built.data(), built.size()), restore);
+    }
+    // A text too long for one block is cut, and the block still ends in its NUL.
+    const auto cut = handOverBlock(std::string(70000, 'x'), false);
+    EXPECT_EQ(cut.size(), kHandedOverBlockLimit);
+    EXPECT_EQ(cut.back(), 0);
+    EXPECT_FALSE(handedOverRestoresCursor(cut.data(), 12));
+}
+
+TEST(HandedOverText, LoneCarriageReturnsGetALineFeed) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"eins\rzwei\r", "eins\r\nzwei\r\n"},
+        {"eins\r\nzwei", "eins\r\nzwei"},
+        {"\reins", "\reins"},  // a CR at the very start gets none
+        {"a\r\rb", "a\r\n\r\nb"},
+        {"", ""},
+    };
+    for (const auto& [text, repaired] : cases)
+        EXPECT_EQ(repairLoneCarriageReturns(text), repaired);
+}
+
 }  // namespace
 }  // namespace topfland

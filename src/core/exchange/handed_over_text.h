@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace topfland {
 
@@ -18,5 +20,17 @@ inline constexpr std::size_t kHandedOverBlockLimit = 65024;
 // the block is not one of ours (wrong word, a non-zero wParam, or too short to hold text).
 std::optional<std::string> handedOverText(const void* data, std::size_t size,
                                           std::uintptr_t wParam);
+
+// The restore flag at byte 12: the sender wants the mouse pointer put back where it was
+// once the dialog closes. False for a block too short to hold it.
+bool handedOverRestoresCursor(const void* data, std::size_t size);
+
+// The block a sender hands over: 518, the restore flag at byte 12, the text from byte 24
+// with its NUL, cut so that the whole block stays within kHandedOverBlockLimit.
+std::vector<unsigned char> handOverBlock(std::string_view text, bool restoreCursor);
+
+// Text whose lines end in a lone CR (old Macintosh text) gets an LF after every such CR, so
+// that the edit field shows one line per CR; a CR at the very start gets none.
+std::string repairLoneCarriageReturns(std::string_view text);
 
 }  // namespace topfland

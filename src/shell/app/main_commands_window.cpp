@@ -23,6 +23,7 @@
 #include "shell/speech/read_aloud_win32.h"
 #include "shell/kit/tree_refresh.h"
 #include "shell/tree/tree_dialog.h"
+#include "shell/exchange/smart_catch_dialog.h"
 #include "resource.h"
 
 namespace topfland {
@@ -149,6 +150,11 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
         case IDM_TREE:
             toggleTree(shell);
             break;
+        case IDM_PASTE:
+            // Not while the search dialog or the clipboard import itself is open.
+            if (!shell.windows.searchDialog && !shell.windows.smartCatchDialog)
+                runSmartCatchDialog(shell, shell.windows.mainWindow, nullptr);
+            break;
         case IDM_SETTINGS:
             runSetupDialog(shell);
             break;
@@ -170,7 +176,6 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
         case IDM_PRINT_RECIPE_PREVIEW:
         case IDM_PRINT_INGREDIENTS:
         case IDM_PRINT_INGREDIENTS_PREVIEW:
-        case IDM_PASTE:
         case IDM_CONVERT_UMLAUTS:
         case IDM_CONVERT_UMLAUTS_MARKED:
         case IDM_UPPERCASE_TITLES:

@@ -11,6 +11,7 @@
 #include "shell/view/toolbar_window.h"
 #include "shell/view/view_pane_dialog.h"
 #include "resource.h"
+#include "shell/exchange/smart_catch_dialog.h"
 
 namespace topfland {
 namespace {
@@ -20,7 +21,6 @@ constexpr int kBottomButtons[] = {IDC_PREVIOUS_RECIPE, IDC_NEXT_RECIPE, IDC_CHAN
                                   IDC_DELETE_RECIPE,   IDC_NEW_RECIPE,  IDC_SEARCH};
 constexpr int kPaneLeft = 3;
 // Tells the clipboard import that handed-over text waits for it.
-constexpr UINT kHandedOverTextMessage = 1123;
 constexpr int kPaneTop = 32;
 
 RECT childRectangle(HWND child) {
@@ -63,15 +63,23 @@ void onClose(Shell& shell) {
 
 // Text handed over by another process goes to the open clipboard import; with none open
 // the block is left alone.
+// Recipe text another program hands over: into the open clipboard import, or a new one
+// (modal, so the sender waits until the user is done). Every block is answered with 1,
+// also one that is not ours and is ignored.
 LRESULT onCopyData(Shell& shell, WPARAM wParam, const COPYDATASTRUCT* block) {
     if (!block)
-        return 0;
+        return 1;
     auto text = handedOverText(block->lpData, block->cbData, wParam);
-    if (!text || !shell.windows.smartCatchDialog)
-        return 0;
+    if (!text)
+        return 1;
     shell.handedOverText = std::move(*text);
-    PostMessageA(shell.windows.smartCatchDialog, kHandedOverTextMessage, 0,
-                 reinterpret_cast<LPARAM>(shell.handedOverText.c_str()));
+    shell.handedOverRestoresCursor = handedOverRestoresCursor(block->lpData, block->cbData);
+    if (shell.windows.smartCatchDialog) {
+        PostMessageA(shell.windows.smartCatchDialog, kHandedOverTextMessage, 0,
+                     reinterpret_cast<LPARAM>(shell.handedOverText.c_str()));
+    } else {
+        runSmartCatchDialog(shell, shell.windows.mainWindow, shell.handedOverText.c_str());
+    }
     return 1;
 }
 

@@ -6,17 +6,12 @@
 
 #include <cstdint>
 
+#include "shell/kit/saved_cursor.h"
 #include "shell/kit/shell_win32.h"
 #include "core/dupes/compare_result.h"
 
 namespace topfland {
 
-// A mouse position to put the pointer back to when the compare dialog closes; the
-// clipboard import remembers where the pointer was before its dialog came up.
-struct SavedCursor {
-    POINT position{};
-    bool isSet = false;
-};
 
 // Shows the scratch recipe (workHeader, currentRows, workText) beside the stored recipe at
 // comparePos, modally, owned by the window that has the keyboard focus, and answers how

@@ -7,9 +7,11 @@
 namespace topfland {
 
 class Shell;
+struct SavedCursor;
 
 // Shows VERGLEICH for the recipe being imported beside the stored one; answers one of
-// CompareAnswer (import_context.h).
-int askAboutKnownTitle(Shell& shell, std::int32_t storedPosition);
+// CompareAnswer (import_context.h). With savedCursor set, the pointer goes back there first.
+int askAboutKnownTitle(Shell& shell, std::int32_t storedPosition,
+                       SavedCursor* savedCursor = nullptr);
 
 }  // namespace topfland

@@ -11,6 +11,7 @@ inline constexpr char kImport[] = "MEHLWERK";
 inline constexpr char kMoveToCookbook[] = "MOVETOPFLAND";
 inline constexpr char kProgressBox[] = "PRINTDLG";
 inline constexpr char kSetup[] = "SETUPDLG";
+inline constexpr char kSmartCatch[] = "SMARTCATCHDLG";
 inline constexpr char kCookbooks[] = "TOPFLAND";
 inline constexpr char kCompareImport[] = "VERGLEICH";
 inline constexpr char kCompareScan[] = "VERGLEICH2";

@@ -74,6 +74,8 @@ class Shell {
     std::string handedOverText;
     // The cookbook tree lists marked recipes only; kept while the program runs.
     bool onlyMarkedInTree = false;
+    // The last handed-over block asked for the mouse pointer to be put back afterwards.
+    bool handedOverRestoresCursor = false;
 
     HookLibrary hook;
     AgentLibrary agent;

@@ -1,0 +1,172 @@
+#include "shell/exchange/smart_catch_dialog.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/db/record_store.h"
+#include "core/exchange/handed_over_text.h"
+#include "core/exchange/import_file.h"
+#include "core/exchange/rezkonv_converter.h"
+#include "resource.h"
+#include "shell/exchange/import_compare_win32.h"
+#include "shell/kit/dialog_controls.h"
+#include "shell/kit/dialog_kit.h"
+#include "shell/kit/dialog_templates.h"
+#include "shell/kit/saved_cursor.h"
+#include "shell/kit/scoped_win32.h"
+#include "shell/kit/shell_win32.h"
+#include "shell/view/view_pane_dialog.h"
+
+namespace topfland {
+namespace {
+
+// The most of the field's text that goes into the file.
+constexpr std::size_t kTextLimit = 64999;
+
+struct SmartCatch {
+    Shell& shell;
+    const char* handedOverText;  // null: take the clipboard
+    SavedCursor savedCursor;
+    UnitTable units;
+    bool imported = false;
+};
+
+std::string clipboardText(HWND owner) {
+    ScopedWaitCursor wait;
+    std::string text;
+    if (!OpenClipboard(owner))
+        return text;
+    if (const HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const auto* locked = static_cast<const char*>(GlobalLock(data))) {
+            text = locked;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// "Übernehmen" comes to the front with the focus, and the pointer onto it, so that one
+// click or Enter imports.
+void offerAccept(HWND dialog) {
+    const HWND accept = GetDlgItem(dialog, IDOK);
+    BringWindowToTop(accept);
+    SetFocus(accept);
+    RECT area;
+    GetWindowRect(accept, &area);
+    SetCursorPos(area.left + 20, area.top + 10);
+}
+
+void open(HWND dialog, SmartCatch& catcher) {
+    Shell& shell = catcher.shell;
+    setChecked(dialog, IDC_SMART_CATCH_DOS, shell.dosCharset);
+    setChecked(dialog, IDC_SMART_CATCH_SAME_TITLES, shell.settings.ignoreSameTitles != 0);
+    shell.windows.smartCatchDialog = dialog;
+    SendDlgItemMessageA(dialog, IDC_SMART_CATCH_TEXT, EM_LIMITTEXT, 0, 0);
+    const std::string text = catcher.handedOverText
+                                 ? repairLoneCarriageReturns(catcher.handedOverText)
+                                 : clipboardText(shell.windows.mainWindow);
+    setControlText(dialog, IDC_SMART_CATCH_TEXT, text);
+    catcher.savedCursor.isSet = shell.handedOverRestoresCursor;
+    GetCursorPos(&catcher.savedCursor.position);
+    offerAccept(dialog);
+}
+
+void close(HWND dialog, SmartCatch& catcher) {
+    EndDialog(dialog, 0);
+    if (catcher.savedCursor.isSet) {
+        SetCursorPos(catcher.savedCursor.position.x, catcher.savedCursor.position.y);
+        catcher.savedCursor.isSet = false;
+    }
+    catcher.shell.windows.smartCatchDialog = nullptr;
+}
+
+// The text goes into a temporary file "TL..." in the current directory and is imported
+// from there like any file; the file is gone afterwards, whatever the import did.
+void importText(HWND dialog, SmartCatch& catcher) {
+    Shell& shell = catcher.shell;
+    char name[MAX_PATH] = {};
+    if (!GetTempFileNameA(".", "TL", 0, name))
+        return;
+    shell.importFileName = name;
+    std::string text = controlText(dialog, IDC_SMART_CATCH_TEXT);
+    text.resize(std::min(text.size(), kTextLimit));
+    std::FILE* file = std::fopen(name, "wb");
+    const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (file)
+        std::fclose(file);
+    if (written) {
+        Database& db = shell.db;
+        db.currentPicturePath.fill(0);
+        ImportContext context(db, shell.names, catcher.units, shell.settings);
+        context.importFileName = name;
+        context.defaultAuthor = shell.defaultAuthor;
+        context.dosCharset = shell.dosCharset;
+        context.converterImport = importRezKonvThroughConverter;
+        context.compare = [&](std::int32_t storedPosition, ImportedRecipe) {
+            return askAboutKnownTitle(shell, storedPosition, &catcher.savedCursor);
+        };
+        shell.windows.progressBox = dialog;
+        shell.ui.setProgressBox(dialog);
+        catcher.imported = importFile(context);
+        shell.ui.setProgressBox(nullptr);
+        shell.windows.progressBox = nullptr;
+    }
+    DeleteFileA(name);
+    // The import worked in the buffers of the shown recipe.
+    Database& db = shell.db;
+    if (db.lastEntry >= 0) {
+        if (db.currentPos < 0 || db.currentPos > db.lastEntry)
+            db.currentPos = 0;
+        readRecipe(db, db.currentHeader, db.currentRows.data(), db.currentPos,
+                   ReadMode::wholeRecord);
+        fillRecipeFields(db.currentHeader, shell.windows.viewPane);
+    }
+}
+
+INT_PTR handleSmartCatch(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
+                         SmartCatch& catcher) {
+    switch (message) {
+        case WM_INITDIALOG:
+            open(dialog, catcher);
+            return FALSE;  // the focus is on "Übernehmen"
+        case kHandedOverTextMessage:
+            setControlText(dialog, IDC_SMART_CATCH_TEXT, reinterpret_cast<const char*>(lParam));
+            offerAccept(dialog);
+            return TRUE;
+        case WM_COMMAND:
+            switch (LOWORD(wParam)) {
+                case IDC_SMART_CATCH_DOS:
+                    catcher.shell.dosCharset = isChecked(dialog, IDC_SMART_CATCH_DOS);
+                    return TRUE;
+                case IDC_SMART_CATCH_SAME_TITLES:
+                    catcher.shell.settings.ignoreSameTitles =
+                        isChecked(dialog, IDC_SMART_CATCH_SAME_TITLES) ? 1 : 0;
+                    return TRUE;
+                case IDOK:
+                    importText(dialog, catcher);
+                    close(dialog, catcher);
+                    return TRUE;
+                case IDCANCEL:
+                    close(dialog, catcher);
+                    return TRUE;
+                default:
+                    return FALSE;
+            }
+        default:
+            return FALSE;
+    }
+}
+
+}  // namespace
+
+bool runSmartCatchDialog(Shell& shell, HWND owner, const char* handedOverText) {
+    SmartCatch catcher{shell, handedOverText, {}, {}};
+    buildUnitTable(catcher.units);
+    runModalDialog<SmartCatch, handleSmartCatch>(shell, dialog_templates::kSmartCatch, owner,
+                                                 catcher);
+    shell.windows.smartCatchDialog = nullptr;
+    return catcher.imported;
+}
+
+}  // namespace topfland

@@ -1,0 +1,227 @@
+// The clipboard import "Varid-Ozare": text from the clipboard or handed over by another
+// program, shown for changes and imported as a file would be.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/common/fixed_text.h"
+#include "core/db/title_index.h"
+#include "core/exchange/handed_over_text.h"
+#include "resource.h"
+#include "shell/exchange/smart_catch_dialog.h"
+#include "support/dialog_driver.h"
+#include "support/shell_fixture.h"
+
+namespace topfland::gui {
+namespace {
+
+const char kRecipe[] =
+    "MMMMM----- Meal-Master -----\r\n"
+    "      Title: Zwiebelkuchen\r\n"
+    " Categories: Backen\r\n"
+    "      Yield: 4 Portionen\r\n"
+    "\r\n"
+    "    250 g  Mehl\r\n"
+    "\r\n"
+    "Backen.\r\n"
+    "MMMMM\r\n";
+
+void putOnClipboard(const std::string& text) {
+    for (int attempt = 0; attempt < 50 && !OpenClipboard(nullptr); ++attempt)
+        Sleep(20);
+    EmptyClipboard();
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
+    GlobalUnlock(block);
+    SetClipboardData(CF_TEXT, block);
+    CloseClipboard();
+}
+
+bool isSmartCatch(HWND dialog) {
+    return GetDlgItem(dialog, IDC_SMART_CATCH_TEXT) != nullptr;
+}
+
+class SmartCatch : public ShellTest {
+  protected:
+    void SetUp() override { ASSERT_TRUE(start()); }
+
+    LRESULT handOver(const std::vector<unsigned char>& block, WPARAM sender = 0) {
+        COPYDATASTRUCT data{};
+        data.cbData = static_cast<DWORD>(block.size());
+        data.lpData = const_cast<unsigned char*>(block.data());
+        return SendMessageA(shell->windows.mainWindow, WM_COPYDATA, sender,
+                            reinterpret_cast<LPARAM>(&data));
+    }
+
+    // A dialog that must not come up is recorded and closed, so the test cannot hang on it.
+    DialogStep unexpected(bool& opened) {
+        return [&opened](HWND dialog) {
+            if (!isSmartCatch(dialog))
+                return false;
+            opened = true;
+            PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+            return true;
+        };
+    }
+
+    bool stored(const char* title) {
+        RecipeHeader wanted{};
+        setFieldText(wanted.title, title);
+        std::int32_t position = 0;
+        return findTitle(shell->db, wanted, position);
+    }
+
+    // The dialog's field as the test saw it, then a button.
+    DialogStep answer(int button, std::string* field = nullptr) {
+        return [button, field](HWND dialog) {
+            if (!isSmartCatch(dialog))
+                return false;
+            if (field)
+                *field = itemText(dialog, IDC_SMART_CATCH_TEXT);
+            PostMessageA(dialog, WM_COMMAND, button, 0);
+            return true;
+        };
+    }
+};
+
+TEST_F(SmartCatch, ClipboardTextImportsIntoCookbookZeroAndLeavesNoTemporaryFile) {
+    putOnClipboard(kRecipe);
+    DialogDriver driver;
+    std::string field;
+    driver.then(answer(IDOK, &field));
+    SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_PASTE, 0);
+    pump();
+    EXPECT_TRUE(driver.allStepsDone());
+    EXPECT_EQ(field, kRecipe);
+    ASSERT_TRUE(stored("Zwiebelkuchen"));
+    EXPECT_EQ(shell->db.indexBlock[0].cookbook, 0);
+    EXPECT_EQ(shell->windows.smartCatchDialog, nullptr);
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("TL")) << entry.path();
+}
+
+TEST_F(SmartCatch, AHandedOverTextWithLoneCarriageReturnsShowsOneLinePerReturn) {
+    DialogDriver driver;
+    std::string field;
+    driver.then(answer(IDCANCEL, &field));
+    EXPECT_EQ(handOver(handOverBlock("eins\rzwei\rdrei", false)), 1);
+    EXPECT_TRUE(driver.allStepsDone());
+    EXPECT_EQ(field, "eins\r\nzwei\r\ndrei");
+    EXPECT_EQ(shell->db.lastEntry, -1);
+}
+
+TEST_F(SmartCatch, ASecondHandOverReplacesTheTextOfTheOpenDialog) {
+    DialogDriver driver;
+    std::string field;
+    bool secondSent = false;
+    driver.then([&](HWND dialog) {
+        if (!isSmartCatch(dialog))
+            return false;
+        // Still inside the first hand-over: a second block arrives.
+        EXPECT_EQ(handOver(handOverBlock(kRecipe, false)), 1);
+        secondSent = true;
+        return true;
+    });
+    driver.then([&](HWND dialog) {
+        if (!isSmartCatch(dialog) || itemText(dialog, IDC_SMART_CATCH_TEXT) == "erster Text")
+            return false;
+        field = itemText(dialog, IDC_SMART_CATCH_TEXT);
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDOK));
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        return true;
+    });
+    EXPECT_EQ(handOver(handOverBlock("erster Text", false)), 1);
+    pump();
+    EXPECT_TRUE(secondSent);
+    EXPECT_EQ(field, kRecipe);
+    EXPECT_TRUE(stored("Zwiebelkuchen"));
+}
+
+TEST_F(SmartCatch, BlocksThatAreNotOursAreIgnoredAndStillAnswered) {
+    auto other = handOverBlock(kRecipe, false);
+    other[0] = 0x07;  // 519
+    other[1] = 0x02;
+    DialogDriver driver;
+    bool opened = false;
+    driver.then(unexpected(opened));
+    EXPECT_EQ(handOver(other), 1);
+    EXPECT_EQ(handOver(handOverBlock(kRecipe, false),
+                       reinterpret_cast<WPARAM>(shell->windows.mainWindow)),
+              1);
+    pump();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(shell->db.lastEntry, -1);
+    EXPECT_TRUE(driver.messageTexts.empty());
+}
+
+TEST_F(SmartCatch, CtrlVDoesNothingWhileTheSearchDialogIsOpen) {
+    putOnClipboard(kRecipe);
+    const HWND standIn =
+        CreateWindowA("STATIC", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    shell->windows.searchDialog = standIn;
+    DialogDriver driver;
+    bool opened = false;
+    driver.then(unexpected(opened));
+    SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_PASTE, 0);
+    pump();
+    shell->windows.searchDialog = nullptr;
+    DestroyWindow(standIn);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(shell->db.lastEntry, -1);
+}
+
+TEST_F(SmartCatch, TheRestoreFlagPutsThePointerBackWhenTheDialogCloses) {
+    SetCursorPos(33, 44);
+    DialogDriver driver;
+    POINT onButton{};
+    driver.then([&](HWND dialog) {
+        if (!isSmartCatch(dialog))
+            return false;
+        GetCursorPos(&onButton);
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        return true;
+    });
+    handOver(handOverBlock("Text", true));
+    POINT after{};
+    GetCursorPos(&after);
+    EXPECT_NE(onButton.x, 33);
+    EXPECT_EQ(after.x, 33);
+    EXPECT_EQ(after.y, 44);
+}
+
+// The sender tool, run as its own process against this running program.
+TEST_F(SmartCatch, TheSenderToolHandsARecipeToTheRunningProgram) {
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    const std::string sender =
+        (std::filesystem::path(path).parent_path() / "topfland-send.exe").string();
+    const std::string recipeFile = folder.file("REZEPT.MM");
+    writeFileBytes(recipeFile, kRecipe);
+
+    DialogDriver driver;
+    driver.then(answer(IDOK));
+    std::string commandLine = "\"" + sender + "\" \"" + recipeFile + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &process));
+    DWORD exitCode = STILL_ACTIVE;
+    for (int round = 0; round < 600 && exitCode == STILL_ACTIVE; ++round) {
+        pump();
+        GetExitCodeProcess(process.hProcess, &exitCode);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_TRUE(driver.allStepsDone());
+    EXPECT_TRUE(stored("Zwiebelkuchen"));
+}
+
+}  // namespace
+}  // namespace topfland::gui
