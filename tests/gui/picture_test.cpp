@@ -86,7 +86,7 @@ class Pictures : public ShellTest {
         return colour;
     }
 
-    static bool near(COLORREF colour, int red, int green, int blue) {
+    static bool looksLike(COLORREF colour, int red, int green, int blue) {
         return std::abs(GetRValue(colour) - red) < 40 && std::abs(GetGValue(colour) - green) < 40 &&
                std::abs(GetBValue(colour) - blue) < 40;
     }
@@ -99,13 +99,13 @@ TEST_F(Pictures, LandscapeFillsTheWidthPortraitTheHeight) {
     sizePicture(80, 60);
     show(wide);
     ASSERT_TRUE(shell->heldPicture);
-    EXPECT_TRUE(near(pixel(2, 2), 0xD0, 0x20, 0x20));
-    EXPECT_TRUE(near(pixel(78, 57), 0xD0, 0x20, 0x20));
+    EXPECT_TRUE(looksLike(pixel(2, 2), 0xD0, 0x20, 0x20));
+    EXPECT_TRUE(looksLike(pixel(78, 57), 0xD0, 0x20, 0x20));
 
     const std::int32_t tall = store("Hoch", "HOCH.JPG");
     show(tall);
-    EXPECT_TRUE(near(pixel(2, 30), 0x20, 0x40, 0xC0));
-    EXPECT_TRUE(near(pixel(42, 30), 0x20, 0x40, 0xC0));
+    EXPECT_TRUE(looksLike(pixel(2, 30), 0x20, 0x40, 0xC0));
+    EXPECT_TRUE(looksLike(pixel(42, 30), 0x20, 0x40, 0xC0));
     // 59 x 300 / 400 = 44 columns: beyond them the background shows.
     EXPECT_EQ(pixel(50, 30), background());
     EXPECT_EQ(pixel(78, 30), background());
@@ -147,7 +147,7 @@ TEST_F(Pictures, TurningPicturesOffAndOnKeepsTheDecodedPicture) {
     SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_SHOW_PICTURES, 0);
     paintPicture();
     EXPECT_EQ(shell->heldPicture.get(), decoded);
-    EXPECT_TRUE(near(pixel(40, 30), 0xD0, 0x20, 0x20));
+    EXPECT_TRUE(looksLike(pixel(40, 30), 0xD0, 0x20, 0x20));
 }
 
 TEST_F(Pictures, ReadingAnotherRecipeDropsThePicture) {
