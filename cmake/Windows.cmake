@@ -111,13 +111,29 @@ if(TOPFLAND_WINE_PREFIX)
   set_tests_properties(gui.display.stop PROPERTIES FIXTURES_CLEANUP wine_display)
 endif()
 
+# Pictures for the picture tests, made with ImageMagick: plain colours whose drawn size can be
+# read back, built-in photos for the screenshots, and a progressive JPEG the decoder refuses.
+find_program(TOPFLAND_CONVERT convert REQUIRED)
+set(picture_dir ${CMAKE_BINARY_DIR}/picture-fixtures)
+set(picture_fixtures ${picture_dir}/QUER.JPG ${picture_dir}/HOCH.JPG ${picture_dir}/FOTO.JPG
+                     ${picture_dir}/PORTRAET.JPG ${picture_dir}/PROGRESS.JPG)
+add_custom_command(OUTPUT ${picture_fixtures}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${picture_dir}
+  COMMAND ${TOPFLAND_CONVERT} -size 400x300 xc:#D02020 ${picture_dir}/QUER.JPG
+  COMMAND ${TOPFLAND_CONVERT} -size 300x400 xc:#2040C0 ${picture_dir}/HOCH.JPG
+  COMMAND ${TOPFLAND_CONVERT} logo: -resize 640x480 ${picture_dir}/FOTO.JPG
+  COMMAND ${TOPFLAND_CONVERT} wizard: -background white -flatten ${picture_dir}/PORTRAET.JPG
+  COMMAND ${TOPFLAND_CONVERT} -size 64x48 xc:#20A040 -interlace JPEG ${picture_dir}/PROGRESS.JPG
+  COMMENT "Making the pictures of the picture tests")
+add_custom_target(picture_fixtures DEPENDS ${picture_fixtures})
+
 foreach(test_source ${TOPFLAND_GUI_TESTS})
   get_filename_component(test_name ${test_source} NAME_WE)
   add_executable(gui_${test_name} ${test_source})
   topfland_target_defaults(gui_${test_name})
   target_link_libraries(gui_${test_name} PRIVATE topfland_gui_support topfland_resources
                                                  GTest::gtest_main)
-  add_dependencies(gui_${test_name} sprech haken topfland-send)
+  add_dependencies(gui_${test_name} sprech haken topfland-send rezkonv picture_fixtures)
   if(CMAKE_HOST_WIN32)
     gtest_discover_tests(gui_${test_name} TEST_PREFIX "gui." DISCOVERY_MODE PRE_TEST
       PROPERTIES TIMEOUT 180 RESOURCE_LOCK desktop)

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the toolbar strip, the cookbook tree's item images and the program icon into
-resources/.
+"""Draws the toolbar strip, the cookbook tree's item images, the picture placeholder and the
+program icon into resources/.
 
 The pictures are small pixel drawings kept here as text, so that they can be changed
 with an editor and drawn again:  python3 tools/draw_images.py
@@ -415,6 +415,57 @@ def pot_pixels(size):
     return pixels
 
 
+# The placeholder of recipes without a picture: a plate between fork and knife, 63 x 70, on
+# white (the window draws it with SRCAND, so white lets the background show).
+def placeholder_pixels(width=63, height=70):
+    white = (255, 255, 255)
+    pixels = [[white] * width for _ in range(height)]
+
+    def disc(cx, cy, r, colour):
+        for y in range(height):
+            for x in range(width):
+                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                    pixels[y][x] = colour
+
+    def rect(x0, y0, x1, y1, colour):
+        for y in range(max(0, y0), min(height, y1 + 1)):
+            for x in range(max(0, x0), min(width, x1 + 1)):
+                pixels[y][x] = colour
+
+    cx, cy = 31, 36
+    disc(cx, cy, 21, (110, 120, 140))   # rim outline
+    disc(cx, cy, 20, (215, 225, 240))   # rim
+    disc(cx, cy, 14, (160, 170, 190))   # well outline
+    disc(cx, cy, 13, (240, 244, 252))   # well
+    disc(cx - 4, cy - 4, 3, white)      # a shine on the glaze
+    steel, dark = (150, 150, 160), (90, 90, 100)
+    # fork: four tines over a handle, left of the plate
+    for tine in range(4):
+        rect(2 + tine * 2, 14, 2 + tine * 2, 24, dark)
+    rect(2, 24, 8, 27, dark)
+    rect(4, 28, 6, 58, steel)
+    rect(4, 28, 4, 58, dark)
+    # knife: a blade over a handle, right of the plate
+    rect(56, 14, 59, 34, steel)
+    rect(56, 14, 56, 34, dark)
+    rect(59, 12, 59, 14, dark)
+    rect(56, 35, 60, 58, (120, 80, 50))
+    return pixels
+
+
+def bitmap_24bit(pixels):
+    """A bottom-up 24-bit BMP of rows of (r, g, b)."""
+    height, width = len(pixels), len(pixels[0])
+    stride = (width * 3 + 3) & ~3
+    rows = b"".join(
+        bytes(c for r, g, b in row for c in (b, g, r)) + b"\0" * (stride - width * 3)
+        for row in reversed(pixels)
+    )
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+    header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(rows), 0, 0, 14 + len(info))
+    return header + info + rows
+
+
 def icon_image(size):
     pixels = pot_pixels(size)
     rows = b"".join(
@@ -449,4 +500,5 @@ if __name__ == "__main__":
     for name, rows in TREE_IMAGES.items():
         check([rows], 16, 16)
         (RESOURCES / name).write_bytes(bitmap_8bit(rows))
-    print("drew", RESOURCES / "toolbar.bmp", RESOURCES / "mehlwerk.ico", "and the tree images")
+    (RESOURCES / "picture_placeholder.bmp").write_bytes(bitmap_24bit(placeholder_pixels()))
+    print("drew the toolbar, the icon, the tree images and the picture placeholder")

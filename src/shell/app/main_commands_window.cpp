@@ -122,6 +122,9 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
         case IDM_SHOW_PICTURES:
             toggleSetting(shell, settings.showPictures, IDM_SHOW_PICTURES);
             InvalidateRect(shell.windows.mainWindow, nullptr, FALSE);
+            if (shell.windows.pictureWindow)
+                RedrawWindow(shell.windows.pictureWindow, nullptr, nullptr,
+                             RDW_INVALIDATE | RDW_ERASE);
             break;
         case IDM_MARK_COOKBOOK:
             if (shell.db.lastEntry >= 0)

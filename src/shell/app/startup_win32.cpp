@@ -16,6 +16,7 @@
 #include "core/db/title_index.h"
 #include "resource.h"
 #include "shell/tree/tree_dialog.h"
+#include "shell/picture/picture_window.h"
 
 namespace topfland {
 namespace {
@@ -58,14 +59,14 @@ void showFirstMarkedRecipe(Shell& shell) {
 }  // namespace
 
 bool registerWindowClasses(HINSTANCE instance) {
-    // The print preview and the picture window bring their own drawing; until then they
-    // are plain windows of their classes.
+    // The print preview brings its own drawing; until then it is a plain window of its
+    // class.
     const HICON icon = LoadIconA(instance, "MEHLWERK");
     return registerClass(instance, kMainWindowClass, CS_BYTEALIGNWINDOW, mainWindowProcedure, icon,
                          reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), "MENUBAR") &&
            registerClass(instance, "PreviewClass", CS_BYTEALIGNCLIENT, DefWindowProcA, nullptr,
                          static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), nullptr) &&
-           registerClass(instance, "PicClass", CS_BYTEALIGNWINDOW, DefWindowProcA, nullptr,
+           registerClass(instance, kPictureWindowClass, CS_BYTEALIGNWINDOW, pictureWndProc, nullptr,
                          reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), nullptr);
 }
 

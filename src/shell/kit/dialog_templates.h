@@ -9,6 +9,7 @@ inline constexpr char kViewPane[] = "ARTIKEL";
 inline constexpr char kExport[] = "EXPORT";
 inline constexpr char kImport[] = "MEHLWERK";
 inline constexpr char kMoveToCookbook[] = "MOVETOPFLAND";
+inline constexpr char kPicture[] = "BILDDLG";
 inline constexpr char kProgressBox[] = "PRINTDLG";
 inline constexpr char kSetup[] = "SETUPDLG";
 inline constexpr char kSmartCatch[] = "SMARTCATCHDLG";

@@ -5,12 +5,14 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 #include "shell/platform/hook_library_win32.h"
 #include "core/settings/settings.h"
 #include "core/db/database.h"
 #include "core/db/name_tables.h"
+#include "core/picture/decoded_picture.h"
 #include "shell/platform/file_win32.h"
 #include "shell/platform/interaction_win32.h"
 #include "shell/platform/programs_win32.h"
@@ -76,6 +78,9 @@ class Shell {
     bool onlyMarkedInTree = false;
     // The last handed-over block asked for the mouse pointer to be put back afterwards.
     bool handedOverRestoresCursor = false;
+    // The shown recipe's decoded picture, held from the first paint of a picture window
+    // until the next recipe is read; null while there is none.
+    std::unique_ptr<DecodedPicture> heldPicture;
 
     HookLibrary hook;
     AgentLibrary agent;

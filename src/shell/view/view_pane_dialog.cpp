@@ -10,6 +10,8 @@
 #include "core/ui/recipe_view_text.h"
 #include "shell/kit/shell_win32.h"
 #include "shell/kit/tree_refresh.h"
+#include "shell/picture/picture_dialog.h"
+#include "shell/picture/picture_window.h"
 #include "core/common/fixed_text.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
@@ -46,18 +48,21 @@ INT_PTR valueColours(Shell& shell, HDC context) {
     return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_MENU));
 }
 
-void createPictureWindow(Shell& shell, HWND pane) {
-    const HWND placeholder = GetDlgItem(pane, IDC_PICTURE);
-    RECT area;
-    GetWindowRect(placeholder, &area);
-    MapWindowPoints(nullptr, pane, reinterpret_cast<POINT*>(&area), 2);
-    shell.windows.pictureWindow = CreateWindowExA(
-        0, "PicClass", "Bild", WS_CHILD | WS_VISIBLE, area.left, area.top, area.right - area.left,
-        area.bottom - area.top, pane, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_PICTURE)),
-        shell.instance, nullptr);
+void createPanePictureWindow(Shell& shell, HWND pane) {
+    shell.windows.pictureWindow = createPictureWindow(shell, pane);
     // The button stays on top: it takes the clicks while the picture shows through it.
-    SetWindowPos(shell.windows.pictureWindow, placeholder, 0, 0, 0, 0,
+    SetWindowPos(shell.windows.pictureWindow, GetDlgItem(pane, IDC_PICTURE), 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Reading another recipe lets go of the picture shown; the next paint decodes anew.
+    shell.db.releasePicture = [&shell] {
+        if (shell.windows.pictureWindow)
+            SendMessageA(shell.windows.pictureWindow, kDropPictureMessage, 0, 0);
+    };
+}
+
+void openPictureDialog(Shell& shell) {
+    if (shell.windows.pictureWindow && shell.db.currentPicturePath[0] != 0)
+        runPictureDialog(shell, shell.windows.viewPane);
 }
 
 void showRecipeAt(Shell& shell, std::int32_t position) {
@@ -133,7 +138,7 @@ void initialize(Shell& shell, HWND pane) {
     // Marks that no text was taken from the quick-search field yet.
     setFieldText(shell.quickSearchText(), "#QUARKTOP");
     if (!shell.windows.pictureWindow)
-        createPictureWindow(shell, pane);
+        createPanePictureWindow(shell, pane);
 }
 
 void runCommand(Shell& shell, int command) {
@@ -150,6 +155,9 @@ void runCommand(Shell& shell, int command) {
         case IDC_DELETE_RECIPE:
             deleteShownRecipe(shell);
             break;
+        case IDC_PICTURE:
+            openPictureDialog(shell);
+            return;
         case IDC_CHANGE_RECIPE:
         case IDC_NEW_RECIPE:
             // Changing and entering recipes happen in the recipe editor, which opens here

@@ -1,0 +1,13 @@
+// "Bild zum Rezept" BILDDLG: the shown recipe's picture in a larger window.
+#pragma once
+
+#include <windows.h>
+
+namespace topfland {
+
+class Shell;
+
+// Runs the dialog modally; its picture window shows the held picture and leaves it held.
+bool runPictureDialog(Shell& shell, HWND owner);
+
+}  // namespace topfland

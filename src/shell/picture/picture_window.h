@@ -1,0 +1,25 @@
+// The picture window "PicClass": shows the shown recipe's picture scaled into its client
+// area with the aspect ratio kept, or a placeholder. The view pane has one over its control
+// 1118, the dialog "Bild zum Rezept" a larger one; both show the one held picture.
+#pragma once
+
+#include <windows.h>
+
+namespace topfland {
+
+class Shell;
+
+inline constexpr char kPictureWindowClass[] = "PicClass";
+// Sent to a picture window: let go of the held picture (the next paint decodes anew).
+inline constexpr UINT kDropPictureMessage = WM_USER;
+
+LRESULT CALLBACK pictureWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// A picture window over the parent's control 1118, with its rectangle.
+HWND createPictureWindow(Shell& shell, HWND parent);
+
+// A palette for displays of 256 colours or fewer: the 20 system colours and a colour cube.
+// The caller deletes it.
+HPALETTE buildDisplayPalette(HWND window);
+
+}  // namespace topfland
