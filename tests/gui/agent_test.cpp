@@ -12,6 +12,7 @@
 #include "dll/sprech/agent_window.h"
 #include "resource.h"
 #include "support/shell_fixture.h"
+#include "support/window_shot.h"
 
 namespace topfland::gui {
 namespace {
@@ -56,6 +57,8 @@ TEST_F(Agent, GreetsAtStartReadsTheShownRecipeInOrderAndLeavesOnClose) {
     for (const std::string& item : items) {
         next();
         EXPECT_EQ(shownText(), item);
+        if (item == "Linsensuppe")
+            saveWindowShot(GetDesktopWindow(), "agent");
     }
     next();
     EXPECT_EQ(shownText(), "");

@@ -15,6 +15,7 @@
 #include "shell/view/view_pane_dialog.h"
 #include "support/dialog_driver.h"
 #include "support/shell_fixture.h"
+#include "support/window_shot.h"
 
 namespace topfland::gui {
 namespace {
@@ -174,8 +175,12 @@ TEST_F(Pictures, ABrowseKeyWaitingCancelsTheDecodeOnlyWhenTheSettingSaysSo) {
 }
 
 TEST_F(Pictures, ClickingThePictureOpensTheLargerPicture) {
+    const std::int32_t portrait = store("Zauberer", "PORTRAET.JPG");
+    show(portrait);
+    saveWindowShot(shell->windows.mainWindow, "picture-portrait");
     const std::int32_t photo = store("Foto", "FOTO.JPG");
     show(photo);
+    saveWindowShot(shell->windows.mainWindow, "picture-landscape");
     DialogDriver driver;
     std::string caption;
     bool hasPicture = false;
@@ -186,6 +191,7 @@ TEST_F(Pictures, ClickingThePictureOpensTheLargerPicture) {
         RECT client{};
         GetClientRect(window, &client);
         EXPECT_GT(client.right, 300);
+        saveWindowShot(dialog, "picture-dialog");
         PostMessageA(dialog, WM_COMMAND, IDOK, 0);
         return true;
     });

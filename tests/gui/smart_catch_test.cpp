@@ -16,6 +16,7 @@
 #include "shell/exchange/smart_catch_dialog.h"
 #include "support/dialog_driver.h"
 #include "support/shell_fixture.h"
+#include "support/window_shot.h"
 
 namespace topfland::gui {
 namespace {
@@ -77,10 +78,12 @@ class SmartCatch : public ShellTest {
     }
 
     // The dialog's field as the test saw it, then a button.
-    DialogStep answer(int button, std::string* field = nullptr) {
-        return [button, field](HWND dialog) {
+    DialogStep answer(int button, std::string* field = nullptr, const char* shot = nullptr) {
+        return [button, field, shot](HWND dialog) {
             if (!isSmartCatch(dialog))
                 return false;
+            if (shot)
+                saveWindowShot(dialog, shot);
             if (field)
                 *field = itemText(dialog, IDC_SMART_CATCH_TEXT);
             PostMessageA(dialog, WM_COMMAND, button, 0);
@@ -93,7 +96,7 @@ TEST_F(SmartCatch, ClipboardTextImportsIntoCookbookZeroAndLeavesNoTemporaryFile)
     putOnClipboard(kRecipe);
     DialogDriver driver;
     std::string field;
-    driver.then(answer(IDOK, &field));
+    driver.then(answer(IDOK, &field, "clipboard-import"));
     SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_PASTE, 0);
     pump();
     EXPECT_TRUE(driver.allStepsDone());

@@ -11,6 +11,7 @@
 #include "core/common/fixed_text.h"
 #include "resource.h"
 #include "support/shell_fixture.h"
+#include "support/window_shot.h"
 
 namespace topfland::gui {
 namespace {
@@ -89,6 +90,9 @@ TEST_F(CookbookTree, ListsOneRecipePerCookbookUntilItIsOpenedThenAllOnce) {
 
     expand(3);
     EXPECT_EQ(recipesOf(3), (Texts{"Apfelkuchen", "Cremespeise", "Zwetschgen"}));
+    TreeView_SelectItem(treeView(), TreeView_GetChild(treeView(), cookbookItem(3)));
+    pump();
+    saveWindowShot(shell->windows.treeDialog, "tree");
     TreeView_Expand(treeView(), cookbookItem(3), TVE_COLLAPSE);
     expand(3);
     EXPECT_EQ(recipesOf(3).size(), 3u);
