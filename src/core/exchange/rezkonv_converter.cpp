@@ -40,7 +40,8 @@ ShowMode exportShowMode(const Settings& settings) {
 }
 
 std::string readWholeFile(FileSystem& files, const std::string& name) {
-    const auto file = files.open(name, OpenMode::read);
+    OpenStatus status;
+    const auto file = files.open(name, OpenMode::readOnly, status);
     std::string text;
     if (!file)
         return text;
