@@ -124,12 +124,12 @@ TEST_F(CookbookTree, OnlyMarkedRecipesWithTheFilterAndAllAgainWithout) {
     const HWND window = shell->windows.treeDialog;
     SendMessageA(window, WM_COMMAND, IDC_TREE_ONLY_MARKED, 0);
     pump();
-    EXPECT_EQ(IsDlgButtonChecked(window, IDC_TREE_ONLY_MARKED), BST_CHECKED);
+    EXPECT_TRUE(IsDlgButtonChecked(window, IDC_TREE_ONLY_MARKED) == BST_CHECKED);
     EXPECT_EQ(recipesOf(0), Texts{});
     EXPECT_EQ(recipesOf(3), Texts{"Cremespeise"});
     SendMessageA(window, WM_COMMAND, IDC_TREE_ONLY_MARKED, 0);
     pump();
-    EXPECT_EQ(IsDlgButtonChecked(window, IDC_TREE_ONLY_MARKED), BST_UNCHECKED);
+    EXPECT_TRUE(IsDlgButtonChecked(window, IDC_TREE_ONLY_MARKED) == BST_UNCHECKED);
     EXPECT_EQ(recipesOf(0), Texts{"Birnen"});
     expand(3);
     EXPECT_EQ(recipesOf(3), (Texts{"Apfelkuchen", "Cremespeise"}));
