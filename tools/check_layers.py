@@ -11,7 +11,8 @@ A file may include files of its own layer and of the layers below it:
     rezkonv/ rezkonv/ core/ seam/ posix/ shell/ (the converter program, both sides)
 
 No file outside the shell includes <windows.h>, no two folders include each other in a
-cycle (core/db -> core/exchange -> core/db).
+cycle (core/db -> core/exchange -> core/db), and no file reaches the shell through a global
+Shell::current(): windows and dialogs get it through their creation parameter.
 
 Prints every violation and exits with 1 when there is one.
 """
@@ -31,6 +32,7 @@ ALLOWED = {
 }
 WINDOWS_HEADER_LAYERS = {"shell", "dll", "send"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
+GLOBAL_SHELL = re.compile(r"\bShell::current\s*\(")
 
 
 def folder_of(path):
@@ -80,6 +82,8 @@ def check(src):
             layer = rel.split("/")[0]
             with open(full, encoding="utf-8", errors="replace") as f:
                 text = f.read()
+            if GLOBAL_SHELL.search(text):
+                problems.append(f"{rel}: reaches the shell through the global Shell::current()")
             for kind, target in INCLUDE.findall(text):
                 if kind == "<":
                     if target.lower() == "windows.h" and layer not in WINDOWS_HEADER_LAYERS:

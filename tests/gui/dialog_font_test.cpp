@@ -40,20 +40,20 @@ TEST_F(DialogFont, DialogsDesignedWithSize11OpenInTheChosenSize) {
     EXPECT_EQ(shell->settings.dialogFontSize, 10);
     EXPECT_EQ(pointSizeOf(shell->windows.viewPane), 10);
 
-    const HWND about = createDialogFromTemplate("ABOUTBOX", nullptr, plainProcedure);
+    const HWND about = createDialogFromTemplate(*shell, "ABOUTBOX", nullptr, plainProcedure, 0);
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(pointSizeOf(about), 10);
     DestroyWindow(about);
 
     shell->settings.dialogFontSize = 12;
-    EXPECT_EQ(runDialogFromTemplate("ABOUTBOX", nullptr, measuringProcedure, 1), 7);
+    EXPECT_EQ(runDialogFromTemplate(*shell, "ABOUTBOX", nullptr, measuringProcedure, 1), 7);
     EXPECT_EQ(modalPointSize, 12);
 }
 
 TEST_F(DialogFont, AMissingTemplateMakesNoDialog) {
     ASSERT_TRUE(start());
-    EXPECT_EQ(createDialogFromTemplate("GIBTESNICHT", nullptr, plainProcedure), nullptr);
-    EXPECT_EQ(runDialogFromTemplate("GIBTESNICHT", nullptr, plainProcedure, 0), -1);
+    EXPECT_EQ(createDialogFromTemplate(*shell, "GIBTESNICHT", nullptr, plainProcedure, 0), nullptr);
+    EXPECT_EQ(runDialogFromTemplate(*shell, "GIBTESNICHT", nullptr, plainProcedure, 0), -1);
 }
 
 }  // namespace

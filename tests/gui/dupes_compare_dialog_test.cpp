@@ -124,7 +124,8 @@ class CompareDialogTest : public ::testing::Test {
                       SavedCursor* cursor = nullptr) {
         script = &with;
         const UINT_PTR timer = SetTimer(nullptr, 0, 200, driveDialog);
-        const CompareResult result = runCompareDialog(*shell, kind, comparePos, cursor);
+        const CompareResult result =
+            runCompareDialog(*shell, compareDialogOwner(*shell), kind, comparePos, cursor);
         KillTimer(nullptr, timer);
         script = nullptr;
         return result;

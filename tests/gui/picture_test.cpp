@@ -62,7 +62,7 @@ class Pictures : public ShellTest {
         Database& db = shell->db;
         db.currentPos = position;
         readRecipe(db, db.currentHeader, db.currentRows.data(), position, ReadMode::wholeRecord);
-        fillRecipeFields(db.currentHeader, shell->windows.viewPane);
+        fillRecipeFields(*shell, db.currentHeader, shell->windows.viewPane);
         paintPicture();
     }
 

@@ -96,12 +96,12 @@ TEST_F(ViewPane, RowsShowWithTheirSectionsAndContinuations) {
         setFieldText(line.section, rows[i].section);
     }
     shell->db.recordBuffer[0] = 0;
-    fillRecipeFields(header, shell->windows.viewPane);
+    fillRecipeFields(*shell, header, shell->windows.viewPane);
     EXPECT_EQ(shown(IDC_RECIPE_TEXT),
               "---Teig---\r\n2 EL Zucker\r\n2 Eier\r\nSalz\r\nZwiebeln, in Ringe geschnitten\r\n");
 
     header.ingredientCount = 0;
-    fillRecipeFields(header, shell->windows.viewPane);
+    fillRecipeFields(*shell, header, shell->windows.viewPane);
     EXPECT_EQ(shown(IDC_RECIPE_TEXT), " ") << "an empty recipe shows a single blank";
 }
 

@@ -1,13 +1,13 @@
 #include "shell/app/about_dialog.h"
 
-#include "shell/kit/dialog_template_win32.h"
+#include "shell/kit/dialog_kit.h"
+#include "shell/kit/dialog_templates.h"
 #include "shell/kit/shell_win32.h"
 
 namespace topfland {
 namespace {
 
-INT_PTR CALLBACK aboutProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    Shell& shell = Shell::current();
+INT_PTR handleAbout(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& shell) {
     switch (message) {
         case WM_INITDIALOG:
             SetFocus(GetDlgItem(dialog, IDOK));
@@ -31,12 +31,14 @@ INT_PTR CALLBACK aboutProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM
 
 }  // namespace
 
-HWND createAboutBox(HWND owner) {
-    return createDialogFromTemplate("ABOUTBOX", owner, aboutProcedure);
+HWND createAboutBox(Shell& shell, HWND owner) {
+    return createModelessDialog<Shell, handleAbout>(shell, dialog_templates::kAboutBox, owner,
+                                                    shell);
 }
 
-void runAboutBox(HWND owner) {
-    runDialogFromTemplate("ABOUTBOX", owner, aboutProcedure, 0);
+bool runAboutDialog(Shell& shell, HWND owner) {
+    return runModalDialog<Shell, handleAbout>(shell, dialog_templates::kAboutBox, owner, shell) ==
+           1;
 }
 
 }  // namespace topfland

@@ -5,7 +5,13 @@
 
 namespace topfland {
 
-HWND createAboutBox(HWND owner);
-void runAboutBox(HWND owner);
+class Shell;
+
+// The modeless box of the start-up; the caller keeps it in ShellWindows::aboutBox, whose
+// box closes itself on OK.
+HWND createAboutBox(Shell& shell, HWND owner);
+
+// The modal box of the Help menu; true when it could be shown.
+bool runAboutDialog(Shell& shell, HWND owner);
 
 }  // namespace topfland

@@ -15,7 +15,6 @@
 #include "shell/db/cookbook_dialog.h"
 #include "core/db/maintenance.h"
 #include "shell/db/move_dialog.h"
-#include "core/db/record_store.h"
 #include "shell/dupes/duplicate_scan_win32.h"
 #include "shell/exchange/copy_commands_win32.h"
 #include "shell/exchange/export_dialog.h"
@@ -47,13 +46,6 @@ void startSearch(Shell& shell) {
     postToViewPane(shell, IDC_SEARCH);
 }
 
-void showRecipeAt(Shell& shell, std::int32_t position) {
-    Database& db = shell.db;
-    db.currentPos = position;
-    readRecipe(db, db.currentHeader, db.currentRows.data(), position, ReadMode::wholeRecord);
-    fillRecipeFields(db.currentHeader, shell.windows.viewPane);
-}
-
 void deleteMarkedRecipes(Shell& shell) {
     if (shell.ui.showMessage("Alle markierten Rezepte wirklich löschen?",
                              MessageKind::destructiveQuestion) != MessageAnswer::yes)
@@ -63,13 +55,13 @@ void deleteMarkedRecipes(Shell& shell) {
     ProgressBoxScope box(shell);
     deleteMarkedEntries(shell.db);
     rebuildTree(shell);
-    showRecipeAt(shell, 0);
+    showRecipeAt(shell, 0, RecipeFocus::keep);
 }
 
 void testDatabaseAndShowFirst(Shell& shell) {
     ProgressBoxScope box(shell);
     if (runDatabaseTestCommand(shell.db))
-        showRecipeAt(shell, 0);
+        showRecipeAt(shell, 0, RecipeFocus::keep);
 }
 
 void reorganizeAndShowAgain(Shell& shell) {
@@ -77,7 +69,7 @@ void reorganizeAndShowAgain(Shell& shell) {
     const ReorganizeResult result =
         runReorganizeCommand(shell.db, shell.names, {[&shell] { rebuildTree(shell); }});
     if (result.shownPosition >= 0)
-        showRecipeAt(shell, result.shownPosition);
+        showRecipeAt(shell, result.shownPosition, RecipeFocus::keep);
 }
 
 void runDuplicateScanWithProgress(Shell& shell) {
@@ -94,12 +86,12 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             postToViewPane(shell, IDC_NEW_RECIPE);
             break;
         case IDM_IMPORT:
-            runImportDialog(shell);
+            runImportDialog(shell, shell.windows.mainWindow);
             if (shell.db.lastEntry >= 0)
-                showRecipeAt(shell, 0);
+                showRecipeAt(shell, 0, RecipeFocus::keep);
             break;
         case IDM_EXPORT:
-            runExportDialog(shell);
+            runExportDialog(shell, shell.windows.mainWindow);
             break;
         case IDM_COPY_TEXT:
             copyPlainText(shell);
@@ -140,15 +132,15 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             reorganizeAndShowAgain(shell);
             break;
         case IDM_COOKBOOKS:
-            runCookbookDialog(shell.windows.mainWindow);
+            runCookbookDialog(shell, shell.windows.mainWindow);
             break;
         case IDM_MOVE_TO_COOKBOOK:
-            runMoveDialog(shell.windows.mainWindow);
+            runMoveDialog(shell, shell.windows.mainWindow);
             break;
         case IDM_DUPLICATES:
             runDuplicateScanWithProgress(shell);
             if (shell.db.lastEntry >= 0)
-                showRecipeAt(shell, 0);
+                showRecipeAt(shell, 0, RecipeFocus::keep);
             break;
         case IDM_TREE:
             toggleTree(shell);
@@ -159,13 +151,13 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
                 runSmartCatchDialog(shell, shell.windows.mainWindow, nullptr);
             break;
         case IDM_SETTINGS:
-            runSetupDialog(shell);
+            runSetupDialog(shell, shell.windows.mainWindow);
             break;
         case IDM_HELP:
             openHelpPage(shell);
             break;
         case IDM_ABOUT:
-            runAboutBox(shell.windows.mainWindow);
+            runAboutDialog(shell, shell.windows.mainWindow);
             break;
         case IDC_SEARCH:
             startSearch(shell);

@@ -34,7 +34,7 @@ LRESULT onCreate(Shell& shell, HWND window) {
     shell.windows.mainWindow = window;
     shell.hook.setHook();
     shell.windows.pictureWindow = nullptr;
-    shell.windows.viewPane = createViewPane(window);
+    shell.windows.viewPane = createViewPane(shell, window);
     if (lzo_init() != LZO_E_OK)
         return -1;
     PostMessageA(window, WM_USER, 0, 0);
@@ -112,7 +112,22 @@ void layoutMainWindow(Shell& shell) {
 }
 
 LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    Shell& shell = Shell::current();
+    // The shell comes with the creation parameter and is kept in the window's user data.
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    // WM_GETMINMAXINFO arrives before WM_NCCREATE too.
+    if (message == WM_GETMINMAXINFO) {
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        limits->ptMinTrackSize = {kMinimumWidth, kMinimumHeight};
+        return 0;
+    }
+    auto* const context = reinterpret_cast<Shell*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (!context)
+        return DefWindowProcA(window, message, wParam, lParam);
+    Shell& shell = *context;
     switch (message) {
         case WM_CREATE:
             return onCreate(shell, window);
@@ -122,11 +137,6 @@ LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
         case WM_SIZE:
             layoutMainWindow(shell);
             return 0;
-        case WM_GETMINMAXINFO: {
-            auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-            limits->ptMinTrackSize = {kMinimumWidth, kMinimumHeight};
-            return 0;
-        }
         case WM_COMMAND:
             return runMainCommand(shell, LOWORD(wParam), lParam);
         case WM_NOTIFY:

@@ -11,6 +11,7 @@ inline constexpr const char* kMainWindowClass = "TopflandClass";
 inline constexpr int kMinimumWidth = 610;
 inline constexpr int kMinimumHeight = 470;
 
+// The window is created with the Shell as its creation parameter.
 LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Places the view pane, its text field and buttons and the toolbar for the window's size.

@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "shell/kit/dialog_template_win32.h"
+#include "shell/kit/dialog_controls.h"
+#include "shell/kit/dialog_kit.h"
+#include "shell/kit/dialog_templates.h"
 #include "core/settings/setup_values.h"
 #include "resource.h"
 #include "core/speech/agent_table.h"
@@ -24,45 +26,26 @@ constexpr FlagBox kSearchFlagBoxes[] = {
     {IDC_SETUP_EXPERT_SEARCH, searchflag::expertMode},
 };
 
-void check(HWND dialog, int control, int on) {
-    CheckDlgButton(dialog, control, on ? BST_CHECKED : BST_UNCHECKED);
-}
-
-int checked(HWND dialog, int control) {
-    return IsDlgButtonChecked(dialog, control) == BST_CHECKED ? 1 : 0;
-}
-
-std::string textOf(HWND dialog, int control, int maxLength) {
-    std::string text(static_cast<std::size_t>(maxLength) + 1, '\0');
-    text.resize(
-        static_cast<std::size_t>(GetDlgItemTextA(dialog, control, text.data(), maxLength + 1)));
-    return text;
-}
-
 void fill(HWND dialog, const Settings& settings) {
     SetDlgItemInt(dialog, IDC_SETUP_FONT_SIZE, static_cast<UINT>(settings.dialogFontSize), FALSE);
     for (const FlagBox& box : kSearchFlagBoxes)
-        check(dialog, box.control, settings.searchFlags & box.bit);
-    check(dialog, IDC_SETUP_NO_FINGERPRINT, settings.skipFingerprint);
-    check(dialog, IDC_SETUP_TREE_AT_START, settings.showTreeAtStart);
-    check(dialog, IDC_SETUP_COMPARE_WITH_TEXT, settings.compareWithText);
-    check(dialog, IDC_SETUP_COMPARE_ON_IMPORT, settings.compareOnImport);
+        setChecked(dialog, box.control, (settings.searchFlags & box.bit) != 0);
+    setChecked(dialog, IDC_SETUP_NO_FINGERPRINT, settings.skipFingerprint != 0);
+    setChecked(dialog, IDC_SETUP_TREE_AT_START, settings.showTreeAtStart != 0);
+    setChecked(dialog, IDC_SETUP_COMPARE_WITH_TEXT, settings.compareWithText != 0);
+    setChecked(dialog, IDC_SETUP_COMPARE_ON_IMPORT, settings.compareOnImport != 0);
     SetDlgItemInt(dialog, IDC_SETUP_MIN_ROWS, static_cast<UINT>(settings.minRowsForCompare), TRUE);
-    SetDlgItemTextA(dialog, IDC_SETUP_MATCH_LIMIT,
-                    formatDuplicateLimit(settings.duplicateLimit).c_str());
-    check(dialog, IDC_SETUP_REZKONV_HIDDEN, settings.rezkonvHidden);
-    check(dialog, IDC_SETUP_REZKONV_IMPORT, settings.rezkonvForImport);
-    SetDlgItemTextA(dialog, IDC_SETUP_REZKONV_PATH, settings.rezkonvPath.c_str());
-    SetDlgItemTextA(dialog, IDC_SETUP_REZKONV_EXPORT_OPTIONS,
-                    settings.rezkonvExportOptions.c_str());
-    SetDlgItemTextA(dialog, IDC_SETUP_REZKONV_IMPORT_OPTIONS,
-                    settings.rezkonvImportOptions.c_str());
-    SetDlgItemTextA(dialog, IDC_SETUP_PICTURE_FOLDER, settings.pictureFolder.c_str());
-    const HWND agents = GetDlgItem(dialog, IDC_SETUP_AGENT);
+    setControlText(dialog, IDC_SETUP_MATCH_LIMIT, formatDuplicateLimit(settings.duplicateLimit));
+    setChecked(dialog, IDC_SETUP_REZKONV_HIDDEN, settings.rezkonvHidden != 0);
+    setChecked(dialog, IDC_SETUP_REZKONV_IMPORT, settings.rezkonvForImport != 0);
+    setControlText(dialog, IDC_SETUP_REZKONV_PATH, settings.rezkonvPath);
+    setControlText(dialog, IDC_SETUP_REZKONV_EXPORT_OPTIONS, settings.rezkonvExportOptions);
+    setControlText(dialog, IDC_SETUP_REZKONV_IMPORT_OPTIONS, settings.rezkonvImportOptions);
+    setControlText(dialog, IDC_SETUP_PICTURE_FOLDER, settings.pictureFolder);
     for (const AgentCharacter& agent : agentTable)
-        SendMessageA(agents, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(agent.displayName));
-    SendMessageA(agents, CB_SETCURSEL, static_cast<WPARAM>(settings.agentNumber), 0);
-    check(dialog, IDC_SETUP_CONVERTER, settings.converterActive);
+        addComboItem(dialog, IDC_SETUP_AGENT, agent.displayName);
+    selectComboItem(dialog, IDC_SETUP_AGENT, settings.agentNumber);
+    setChecked(dialog, IDC_SETUP_CONVERTER, settings.converterActive != 0);
 }
 
 // Every confirmation re-creates the character and re-opens the converter, so that a
@@ -72,50 +55,49 @@ void accept(HWND dialog, Shell& shell) {
 
     if (shell.agent.characterActive())
         shell.agent.stopAndRelease();
-    const LRESULT row = SendDlgItemMessageA(dialog, IDC_SETUP_AGENT, CB_GETCURSEL, 0, 0);
-    settings.agentNumber =
-        row < 0 ? 0 : (row > kLastAgentNumber ? kLastAgentNumber : static_cast<int>(row));
+    const int row = comboSelection(dialog, IDC_SETUP_AGENT);
+    settings.agentNumber = row < 0 ? 0 : (row > kLastAgentNumber ? kLastAgentNumber : row);
     if (settings.agentNumber > 0)
         shell.agent.createCharacter(settings.agentNumber, kAgentGreeting);
 
     for (const FlagBox& box : kSearchFlagBoxes) {
-        if (checked(dialog, box.control))
+        if (isChecked(dialog, box.control))
             settings.searchFlags |= box.bit;
         else
             settings.searchFlags &= ~box.bit;
     }
 
-    settings.pictureFolder = textOf(dialog, IDC_SETUP_PICTURE_FOLDER, 255);
-    settings.showTreeAtStart = checked(dialog, IDC_SETUP_TREE_AT_START);
-    settings.skipFingerprint = checked(dialog, IDC_SETUP_NO_FINGERPRINT);
-    settings.compareWithText = checked(dialog, IDC_SETUP_COMPARE_WITH_TEXT);
-    settings.compareOnImport = checked(dialog, IDC_SETUP_COMPARE_ON_IMPORT);
-    settings.minRowsForCompare = minRowsFrom(textOf(dialog, IDC_SETUP_MIN_ROWS, 127));
-    settings.duplicateLimit = duplicateLimitFrom(textOf(dialog, IDC_SETUP_MATCH_LIMIT, 127));
+    settings.pictureFolder = controlText(dialog, IDC_SETUP_PICTURE_FOLDER, 255);
+    settings.showTreeAtStart = isChecked(dialog, IDC_SETUP_TREE_AT_START);
+    settings.skipFingerprint = isChecked(dialog, IDC_SETUP_NO_FINGERPRINT);
+    settings.compareWithText = isChecked(dialog, IDC_SETUP_COMPARE_WITH_TEXT);
+    settings.compareOnImport = isChecked(dialog, IDC_SETUP_COMPARE_ON_IMPORT);
+    settings.minRowsForCompare = minRowsFrom(controlText(dialog, IDC_SETUP_MIN_ROWS, 127));
+    settings.duplicateLimit = duplicateLimitFrom(controlText(dialog, IDC_SETUP_MATCH_LIMIT, 127));
     // Dialogs opened from now on use the new size; the view pane keeps its size until the
     // next start.
-    settings.dialogFontSize = dialogFontSizeFrom(textOf(dialog, IDC_SETUP_FONT_SIZE, 127));
+    settings.dialogFontSize = dialogFontSizeFrom(controlText(dialog, IDC_SETUP_FONT_SIZE, 127));
 
-    settings.rezkonvHidden = checked(dialog, IDC_SETUP_REZKONV_HIDDEN);
-    settings.rezkonvForImport = checked(dialog, IDC_SETUP_REZKONV_IMPORT);
-    settings.rezkonvPath = textOf(dialog, IDC_SETUP_REZKONV_PATH, 127);
-    settings.rezkonvExportOptions = textOf(dialog, IDC_SETUP_REZKONV_EXPORT_OPTIONS, 127);
-    settings.rezkonvImportOptions = textOf(dialog, IDC_SETUP_REZKONV_IMPORT_OPTIONS, 127);
+    settings.rezkonvHidden = isChecked(dialog, IDC_SETUP_REZKONV_HIDDEN);
+    settings.rezkonvForImport = isChecked(dialog, IDC_SETUP_REZKONV_IMPORT);
+    settings.rezkonvPath = controlText(dialog, IDC_SETUP_REZKONV_PATH, 127);
+    settings.rezkonvExportOptions = controlText(dialog, IDC_SETUP_REZKONV_EXPORT_OPTIONS, 127);
+    settings.rezkonvImportOptions = controlText(dialog, IDC_SETUP_REZKONV_IMPORT_OPTIONS, 127);
 
     if (shell.agent.converterOpen())
         shell.agent.closeConverter();
-    settings.converterActive = checked(dialog, IDC_SETUP_CONVERTER);
+    settings.converterActive = isChecked(dialog, IDC_SETUP_CONVERTER);
     if (settings.converterActive)
         shell.agent.openConverter();
 }
 
-INT_PTR CALLBACK setupProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    Shell& shell = Shell::current();
+INT_PTR handleSetup(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& shell) {
     switch (message) {
         case WM_INITDIALOG:
             fill(dialog, shell.settings);
             return TRUE;
         case WM_COMMAND:
+            // The dialog ends with 1 on OK and on cancel alike.
             if (LOWORD(wParam) == IDOK) {
                 accept(dialog, shell);
                 EndDialog(dialog, 1);
@@ -133,8 +115,8 @@ INT_PTR CALLBACK setupProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM
 
 }  // namespace
 
-void runSetupDialog(Shell& shell) {
-    runDialogFromTemplate("SETUPDLG", shell.windows.mainWindow, setupProcedure, 0);
+bool runSetupDialog(Shell& shell, HWND owner) {
+    return runModalDialog<Shell, handleSetup>(shell, dialog_templates::kSetup, owner, shell) == 1;
 }
 
 }  // namespace topfland

@@ -6,6 +6,7 @@
 
 namespace topfland {
 
-void runSetupDialog(Shell& shell);
+// True when the dialog ran; it ends with 1 on OK and on cancel alike.
+bool runSetupDialog(Shell& shell, HWND owner);
 
 }  // namespace topfland

@@ -52,7 +52,7 @@ void showFirstMarkedRecipe(Shell& shell) {
     if (findMarked(db, position, Direction::forwards) &&
         readRecipe(db, db.currentHeader, db.currentRows.data(), position, ReadMode::wholeRecord))
         db.currentPos = position;
-    fillRecipeFields(db.currentHeader, shell.windows.viewPane);
+    fillRecipeFields(shell, db.currentHeader, shell.windows.viewPane);
     SetFocus(GetDlgItem(shell.windows.viewPane, IDC_RECIPE_TEXT));
 }
 
@@ -79,11 +79,11 @@ bool startProgram(Shell& shell) {
     readEarlySettings(profile, shell.settings);
     const HWND window = CreateWindowExA(0, kMainWindowClass, kProgramCaption, WS_OVERLAPPEDWINDOW,
                                         CW_USEDEFAULT, CW_USEDEFAULT, kInitialWidth, kInitialHeight,
-                                        nullptr, nullptr, shell.instance, nullptr);
+                                        nullptr, nullptr, shell.instance, &shell);
     if (!window)
         return false;
     shell.accelerators = LoadAcceleratorsA(shell.instance, "ACCELERATORS");
-    shell.windows.aboutBox = createAboutBox(GetFocus());
+    shell.windows.aboutBox = createAboutBox(shell, GetFocus());
 
     const OpenDatabaseResult opened = openRecoveredDatabase(shell.db, shell.names);
     if (!opened.ok) {

@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "shell/kit/dialog_template_win32.h"
+#include "shell/kit/dialog_controls.h"
+#include "shell/kit/dialog_kit.h"
+#include "shell/kit/dialog_templates.h"
 #include "shell/kit/shell_win32.h"
 #include "shell/view/toolbar_window.h"
 #include "core/db/cookbooks.h"
@@ -12,42 +14,36 @@
 namespace topfland {
 namespace {
 
-void setLine(HWND list, const Shell& shell, int cookbook, long recipes) {
-    const std::string line = cookbookLine(shell.names, cookbook, recipes);
-    SendMessageA(list, LB_INSERTSTRING, cookbook, reinterpret_cast<LPARAM>(line.c_str()));
-}
-
 void fillList(HWND dialog, Shell& shell) {
     if (!shell.db.turboMode)
         loadIndex(shell.db);
     const auto counts = countRecipesPerCookbook(shell.db);
-    const HWND list = GetDlgItem(dialog, IDC_COOKBOOKS);
     INT tabStops[] = {0, 120};
-    SendMessageA(list, LB_SETTABSTOPS, 2, reinterpret_cast<LPARAM>(tabStops));
+    SendDlgItemMessageA(dialog, IDC_COOKBOOKS, LB_SETTABSTOPS, 2,
+                        reinterpret_cast<LPARAM>(tabStops));
     for (int cookbook = 0; cookbook < kCookbooks; ++cookbook)
-        setLine(list, shell, cookbook, counts[cookbook]);
+        insertListItem(dialog, IDC_COOKBOOKS, cookbook,
+                       cookbookLine(shell.names, cookbook, counts[cookbook]));
 }
 
 void showSelectedName(HWND dialog, const Shell& shell) {
-    const LRESULT selected = SendDlgItemMessageA(dialog, IDC_COOKBOOKS, LB_GETCURSEL, 0, 0);
-    if (selected == LB_ERR)
+    const int selected = listSelection(dialog, IDC_COOKBOOKS);
+    if (selected < 0)
         return;
-    const std::string name(cookbookName(shell.names.cookbookTable[selected]));
-    SetDlgItemTextA(dialog, IDC_COOKBOOK_NAME, name.c_str());
+    setControlText(dialog, IDC_COOKBOOK_NAME,
+                   std::string(cookbookName(shell.names.cookbookTable[selected])));
 }
 
 void renameSelected(HWND dialog, Shell& shell) {
-    const HWND list = GetDlgItem(dialog, IDC_COOKBOOKS);
-    const LRESULT selected = SendMessageA(list, LB_GETCURSEL, 0, 0);
-    if (selected == LB_ERR)
+    const int cookbook = listSelection(dialog, IDC_COOKBOOKS);
+    if (cookbook < 0)
         return;
-    char name[kMaxNameLength + 1] = {};
-    GetDlgItemTextA(dialog, IDC_COOKBOOK_NAME, name, sizeof name);
-    const int cookbook = static_cast<int>(selected);
+    const std::string name = controlText(dialog, IDC_COOKBOOK_NAME, kMaxNameLength);
     setCookbookName(shell.names.cookbookTable[cookbook], name);
-    SendMessageA(list, LB_DELETESTRING, cookbook, 0);
-    setLine(list, shell, cookbook, countRecipesPerCookbook(shell.db)[cookbook]);
-    SendMessageA(list, LB_SETCURSEL, cookbook, 0);
+    replaceListItem(
+        dialog, IDC_COOKBOOKS, cookbook,
+        cookbookLine(shell.names, cookbook, countRecipesPerCookbook(shell.db)[cookbook]));
+    selectListItem(dialog, IDC_COOKBOOKS, cookbook);
 }
 
 void saveNames(HWND dialog, Shell& shell) {
@@ -59,8 +55,7 @@ void saveNames(HWND dialog, Shell& shell) {
     EndDialog(dialog, 1);
 }
 
-INT_PTR CALLBACK cookbookProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    Shell& shell = Shell::current();
+INT_PTR handleCookbooks(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& shell) {
     switch (message) {
         case WM_INITDIALOG:
             SendDlgItemMessageA(dialog, IDC_COOKBOOK_NAME, EM_LIMITTEXT, kMaxNameLength, 0);
@@ -91,8 +86,9 @@ INT_PTR CALLBACK cookbookProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
 
 }  // namespace
 
-INT_PTR runCookbookDialog(HWND owner) {
-    return runDialogFromTemplate("TOPFLAND", owner, cookbookProcedure, 0);
+bool runCookbookDialog(Shell& shell, HWND owner) {
+    return runModalDialog<Shell, handleCookbooks>(shell, dialog_templates::kCookbooks, owner,
+                                                  shell) == 1;
 }
 
 }  // namespace topfland

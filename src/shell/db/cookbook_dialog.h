@@ -5,7 +5,9 @@
 
 namespace topfland {
 
-// 1 when the user confirmed (BUCH.DAT then holds the names), 0 when cancelled.
-INT_PTR runCookbookDialog(HWND owner);
+class Shell;
+
+// True when the user confirmed (BUCH.DAT then holds the names), false when cancelled.
+bool runCookbookDialog(Shell& shell, HWND owner);
 
 }  // namespace topfland

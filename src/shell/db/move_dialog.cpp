@@ -2,35 +2,34 @@
 
 #include <string>
 
-#include "shell/kit/dialog_template_win32.h"
-#include "shell/kit/shell_win32.h"
 #include "core/db/cookbooks.h"
 #include "resource.h"
+#include "shell/kit/dialog_controls.h"
+#include "shell/kit/dialog_kit.h"
+#include "shell/kit/dialog_templates.h"
+#include "shell/kit/shell_win32.h"
 
 namespace topfland {
 namespace {
 
 void fillCookbooks(HWND dialog, const Shell& shell) {
-    const HWND list = GetDlgItem(dialog, IDC_COOKBOOKS);
-    for (int cookbook = 0; cookbook < kCookbooks; ++cookbook) {
-        const std::string name(cookbookName(shell.names.cookbookTable[cookbook]));
-        SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-    }
-    SendMessageA(list, CB_SETCURSEL, shell.db.currentCookbook, 0);
+    for (int cookbook = 0; cookbook < kCookbooks; ++cookbook)
+        addComboItem(dialog, IDC_COOKBOOKS,
+                     std::string(cookbookName(shell.names.cookbookTable[cookbook])));
+    selectComboItem(dialog, IDC_COOKBOOKS, shell.db.currentCookbook);
 }
 
 void moveToSelected(HWND dialog, Shell& shell) {
-    const LRESULT selected = SendDlgItemMessageA(dialog, IDC_COOKBOOKS, CB_GETCURSEL, 0, 0);
-    if (selected != CB_ERR) {
-        moveMarkedToCookbook(shell.db, static_cast<int>(selected));
+    const int selected = comboSelection(dialog, IDC_COOKBOOKS);
+    if (selected >= 0) {
+        moveMarkedToCookbook(shell.db, selected);
         // Selecting without the notification keeps the marks as they are.
-        SendMessageA(shell.windows.cookbookCombo, CB_SETCURSEL, selected, 0);
+        SendMessageA(shell.windows.cookbookCombo, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
     }
     EndDialog(dialog, 1);
 }
 
-INT_PTR CALLBACK moveProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    Shell& shell = Shell::current();
+INT_PTR handleMove(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& shell) {
     switch (message) {
         case WM_INITDIALOG:
             fillCookbooks(dialog, shell);
@@ -52,8 +51,9 @@ INT_PTR CALLBACK moveProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 
 }  // namespace
 
-INT_PTR runMoveDialog(HWND owner) {
-    return runDialogFromTemplate("MOVETOPFLAND", owner, moveProcedure, 0);
+bool runMoveDialog(Shell& shell, HWND owner) {
+    return runModalDialog<Shell, handleMove>(shell, dialog_templates::kMoveToCookbook, owner,
+                                             shell) == 1;
 }
 
 }  // namespace topfland

@@ -5,7 +5,9 @@
 
 namespace topfland {
 
-// 1 when the user confirmed, 0 when cancelled.
-INT_PTR runMoveDialog(HWND owner);
+class Shell;
+
+// True when the user confirmed, false when cancelled.
+bool runMoveDialog(Shell& shell, HWND owner);
 
 }  // namespace topfland

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "shell/kit/dialog_template_win32.h"
+#include "shell/kit/dialog_kit.h"
+#include "shell/kit/dialog_templates.h"
 #include "core/db/title_index.h"
 #include "core/dupes/compare_panes.h"
 #include "resource.h"
@@ -78,27 +79,31 @@ bool handleCommand(HWND dialog, CompareState& state, int command) {
     }
 }
 
-INT_PTR CALLBACK compareDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-        initialise(dialog, *reinterpret_cast<CompareState*>(lParam));
-        return TRUE;
+INT_PTR handleCompare(HWND dialog, UINT message, WPARAM wParam, LPARAM, CompareState& state) {
+    switch (message) {
+        case WM_INITDIALOG:
+            initialise(dialog, state);
+            return TRUE;
+        case WM_COMMAND:
+            return handleCommand(dialog, state, LOWORD(wParam)) ? TRUE : FALSE;
+        default:
+            return FALSE;
     }
-    auto* state = reinterpret_cast<CompareState*>(GetWindowLongPtrA(dialog, DWLP_USER));
-    if (message != WM_COMMAND || !state)
-        return FALSE;
-    return handleCommand(dialog, *state, LOWORD(wParam)) ? TRUE : FALSE;
 }
 
 }  // namespace
 
-CompareResult runCompareDialog(Shell& shell, CompareKind kind, std::int32_t comparePos,
+HWND compareDialogOwner(const Shell& shell) {
+    const HWND focus = GetFocus();
+    return focus ? focus : shell.windows.mainWindow;
+}
+
+CompareResult runCompareDialog(Shell& shell, HWND owner, CompareKind kind, std::int32_t comparePos,
                                SavedCursor* savedCursor) {
     CompareState state{shell, kind, comparePos, savedCursor};
-    const HWND owner = GetFocus() ? GetFocus() : shell.windows.mainWindow;
-    const INT_PTR result =
-        runDialogFromTemplate(kind == CompareKind::import ? "VERGLEICH" : "VERGLEICH2", owner,
-                              compareDialogProc, reinterpret_cast<LPARAM>(&state));
+    const char* name = kind == CompareKind::import ? dialog_templates::kCompareImport
+                                                   : dialog_templates::kCompareScan;
+    const INT_PTR result = runModalDialog<CompareState, handleCompare>(shell, name, owner, state);
     // A dialog that cannot be shown cannot be answered: stop rather than go on blindly.
     if (result < 0 || result > static_cast<INT_PTR>(CompareResult::deleteFirst))
         return CompareResult::abort;
@@ -107,7 +112,7 @@ CompareResult runCompareDialog(Shell& shell, CompareKind kind, std::int32_t comp
 
 CompareDialog compareDialogFor(Shell& shell, SavedCursor* savedCursor) {
     return [&shell, savedCursor](CompareKind kind, std::int32_t comparePos) {
-        return runCompareDialog(shell, kind, comparePos, savedCursor);
+        return runCompareDialog(shell, compareDialogOwner(shell), kind, comparePos, savedCursor);
     };
 }
 

@@ -13,13 +13,17 @@
 namespace topfland {
 
 
+// The window that has the keyboard focus, or the main window: the compare dialogs come up
+// from deep inside an import or a scan, over whatever window started it.
+HWND compareDialogOwner(const Shell& shell);
+
 // Shows the scratch recipe (workHeader, currentRows, workText) beside the stored recipe at
-// comparePos, modally, owned by the window that has the keyboard focus, and answers how
-// the user ended it.
-CompareResult runCompareDialog(Shell& shell, CompareKind kind, std::int32_t comparePos,
+// comparePos, modally, and answers how the user ended it.
+CompareResult runCompareDialog(Shell& shell, HWND owner, CompareKind kind, std::int32_t comparePos,
                                SavedCursor* savedCursor = nullptr);
 
-// The same as the callback the importers and the duplicate scan take.
+// The same as the callback the importers and the duplicate scan take, owned by
+// compareDialogOwner.
 CompareDialog compareDialogFor(Shell& shell, SavedCursor* savedCursor = nullptr);
 
 }  // namespace topfland

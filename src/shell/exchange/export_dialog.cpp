@@ -1,10 +1,11 @@
 #include "shell/exchange/export_dialog.h"
 
-#include <cstdio>
 #include <string>
 
 #include "core/db/cookbook_marks.h"
-#include "shell/kit/dialog_template_win32.h"
+#include "shell/kit/dialog_controls.h"
+#include "shell/kit/dialog_kit.h"
+#include "shell/kit/dialog_templates.h"
 #include "shell/kit/shell_win32.h"
 #include "shell/view/view_pane_dialog.h"
 #include "core/db/record_store.h"
@@ -16,22 +17,21 @@ namespace {
 
 constexpr int kFileNameLimit = 255;
 
-void prepareExport(Shell& shell, HWND dialog, ExportFormat format) {
-    SetWindowLongPtrA(dialog, DWLP_USER, static_cast<LONG_PTR>(format));
+struct ExportState {
+    Shell& shell;
+    ExportFormat format = ExportFormat::none;
+};
+
+void prepareExport(Shell& shell, HWND dialog) {
     shell.db.markedCount = countMarked(shell.db);
-    SetDlgItemTextA(dialog, IDC_EXCHANGE_FILE_NAME, shell.importFileName.c_str());
-    char count[24];
-    std::snprintf(count, sizeof count, "%ld", static_cast<long>(shell.db.markedCount));
-    SetDlgItemTextA(dialog, IDC_RECORD_COUNT, count);
+    setControlText(dialog, IDC_EXCHANGE_FILE_NAME, shell.importFileName);
+    setControlNumber(dialog, IDC_RECORD_COUNT, static_cast<long>(shell.db.markedCount));
     // The export starts once the dialog is on screen, so that its bar can be seen.
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
 }
 
-void exportToChosenFile(Shell& shell, HWND dialog) {
-    char fileName[kFileNameLimit + 1] = {};
-    GetDlgItemTextA(dialog, IDC_EXCHANGE_FILE_NAME, fileName, sizeof fileName);
-    shell.importFileName = fileName;
-    const auto format = static_cast<ExportFormat>(GetWindowLongPtrA(dialog, DWLP_USER));
+void exportToChosenFile(Shell& shell, HWND dialog, ExportFormat format) {
+    shell.importFileName = controlText(dialog, IDC_EXCHANGE_FILE_NAME, kFileNameLimit);
 
     shell.windows.progressBox = dialog;
     shell.ui.setProgressBox(dialog);
@@ -44,26 +44,24 @@ void exportToChosenFile(Shell& shell, HWND dialog) {
     if (db.lastEntry >= 0 && db.currentPos >= 0 && db.currentPos <= db.lastEntry) {
         readRecipe(db, db.currentHeader, db.currentRows.data(), db.currentPos,
                    ReadMode::wholeRecord);
-        fillRecipeFields(db.currentHeader, shell.windows.viewPane);
+        fillRecipeFields(shell, db.currentHeader, shell.windows.viewPane);
     }
 }
 
-INT_PTR CALLBACK exportProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    Shell& shell = Shell::current();
+INT_PTR handleExport(HWND dialog, UINT message, WPARAM wParam, LPARAM, ExportState& state) {
     switch (message) {
-        case WM_INITDIALOG: {
-            const ExportFormat format = chooseExportFile(shell);
-            if (format == ExportFormat::none) {
+        case WM_INITDIALOG:
+            state.format = chooseExportFile(state.shell);
+            if (state.format == ExportFormat::none) {
                 EndDialog(dialog, 0);
                 return TRUE;
             }
-            prepareExport(shell, dialog, format);
+            prepareExport(state.shell, dialog);
             return TRUE;
-        }
         case WM_COMMAND:
             switch (LOWORD(wParam)) {
                 case IDOK:
-                    exportToChosenFile(shell, dialog);
+                    exportToChosenFile(state.shell, dialog, state.format);
                     EndDialog(dialog, 1);
                     return TRUE;
                 case IDCANCEL:
@@ -79,8 +77,10 @@ INT_PTR CALLBACK exportProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 }  // namespace
 
-bool runExportDialog(Shell& shell) {
-    return runDialogFromTemplate("EXPORT", shell.windows.mainWindow, exportProcedure, 0) == 1;
+bool runExportDialog(Shell& shell, HWND owner) {
+    ExportState state{shell};
+    return runModalDialog<ExportState, handleExport>(shell, dialog_templates::kExport, owner,
+                                                     state) == 1;
 }
 
 }  // namespace topfland

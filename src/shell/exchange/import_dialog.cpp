@@ -1,9 +1,10 @@
 #include "shell/exchange/import_dialog.h"
 
-#include <cstdio>
 #include <string>
 
-#include "shell/kit/dialog_template_win32.h"
+#include "shell/kit/dialog_controls.h"
+#include "shell/kit/dialog_kit.h"
+#include "shell/kit/dialog_templates.h"
 #include "shell/kit/shell_win32.h"
 #include "shell/exchange/exchange_file_dialog.h"
 #include "shell/exchange/import_compare_win32.h"
@@ -27,34 +28,21 @@ const UnitTable& unitTable() {
     return table;
 }
 
-std::string dialogText(HWND dialog, int control, int limit) {
-    std::string text(static_cast<std::size_t>(limit) + 1, '\0');
-    text.resize(GetDlgItemTextA(dialog, control, text.data(), limit + 1));
-    return text;
-}
-
-bool isChecked(HWND dialog, int control) {
-    return IsDlgButtonChecked(dialog, control) == BST_CHECKED;
-}
-
 void showOptions(Shell& shell, HWND dialog) {
     SendDlgItemMessageA(dialog, IDC_DEFAULT_AUTHOR, EM_LIMITTEXT, kAuthorLimit + 1, 0);
-    SetDlgItemTextA(dialog, IDC_EXCHANGE_FILE_NAME, shell.importFileName.c_str());
-    SetDlgItemTextA(dialog, IDC_DEFAULT_AUTHOR, shell.defaultAuthor.c_str());
+    setControlText(dialog, IDC_EXCHANGE_FILE_NAME, shell.importFileName);
+    setControlText(dialog, IDC_DEFAULT_AUTHOR, shell.defaultAuthor);
     // Turbo is offered every time: it is what a large import wants.
-    CheckDlgButton(dialog, IDC_TURBO_IMPORT, BST_CHECKED);
-    CheckDlgButton(dialog, IDC_IGNORE_SAME_TITLES,
-                   shell.settings.ignoreSameTitles ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(dialog, IDC_DOS_CHARSET, shell.dosCharset ? BST_CHECKED : BST_UNCHECKED);
-    char count[24];
-    std::snprintf(count, sizeof count, "%ld", static_cast<long>(shell.db.lastEntry) + 1);
-    SetDlgItemTextA(dialog, IDC_RECORD_COUNT, count);
+    setChecked(dialog, IDC_TURBO_IMPORT, true);
+    setChecked(dialog, IDC_IGNORE_SAME_TITLES, shell.settings.ignoreSameTitles != 0);
+    setChecked(dialog, IDC_DOS_CHARSET, shell.dosCharset);
+    setControlNumber(dialog, IDC_RECORD_COUNT, static_cast<long>(shell.db.lastEntry) + 1);
 }
 
 void importChosenFiles(Shell& shell, HWND dialog) {
-    shell.defaultAuthor = dialogText(dialog, IDC_DEFAULT_AUTHOR, kAuthorLimit);
-    shell.importFileName = dialogText(dialog, IDC_EXCHANGE_FILE_NAME, kFileNameLimit);
-    shell.settings.ignoreSameTitles = isChecked(dialog, IDC_IGNORE_SAME_TITLES) ? 1 : 0;
+    shell.defaultAuthor = controlText(dialog, IDC_DEFAULT_AUTHOR, kAuthorLimit);
+    shell.importFileName = controlText(dialog, IDC_EXCHANGE_FILE_NAME, kFileNameLimit);
+    shell.settings.ignoreSameTitles = isChecked(dialog, IDC_IGNORE_SAME_TITLES);
 
     ImportContext context(shell.db, shell.names, unitTable(), shell.settings);
     context.importFileName = shell.importFileName;
@@ -68,14 +56,13 @@ void importChosenFiles(Shell& shell, HWND dialog) {
     shell.windows.progressBox = dialog;
     shell.ui.setProgressBox(dialog);
     runImport(context, isChecked(dialog, IDC_TURBO_IMPORT), [dialog](const std::string& name) {
-        SetDlgItemTextA(dialog, IDC_EXCHANGE_FILE_NAME, name.c_str());
+        setControlText(dialog, IDC_EXCHANGE_FILE_NAME, name);
     });
     shell.ui.setProgressBox(nullptr);
     shell.windows.progressBox = nullptr;
 }
 
-INT_PTR CALLBACK importProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    Shell& shell = Shell::current();
+INT_PTR handleImport(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& shell) {
     switch (message) {
         case WM_INITDIALOG:
             if (!chooseImportFile(shell)) {
@@ -106,8 +93,8 @@ INT_PTR CALLBACK importProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 }  // namespace
 
-bool runImportDialog(Shell& shell) {
-    return runDialogFromTemplate("MEHLWERK", shell.windows.mainWindow, importProcedure, 0) == 1;
+bool runImportDialog(Shell& shell, HWND owner) {
+    return runModalDialog<Shell, handleImport>(shell, dialog_templates::kImport, owner, shell) == 1;
 }
 
 }  // namespace topfland

@@ -2,11 +2,13 @@
 // for recipes without one and the import options, then read the recipes into cookbook 0.
 #pragma once
 
+#include <windows.h>
+
 namespace topfland {
 
 class Shell;
 
-// Runs the dialog modally over the main window. True when an import ran.
-bool runImportDialog(Shell& shell);
+// True when an import ran.
+bool runImportDialog(Shell& shell, HWND owner);
 
 }  // namespace topfland

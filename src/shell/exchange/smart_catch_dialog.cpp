@@ -120,7 +120,7 @@ void importText(HWND dialog, SmartCatch& catcher) {
             db.currentPos = 0;
         readRecipe(db, db.currentHeader, db.currentRows.data(), db.currentPos,
                    ReadMode::wholeRecord);
-        fillRecipeFields(db.currentHeader, shell.windows.viewPane);
+        fillRecipeFields(shell, db.currentHeader, shell.windows.viewPane);
     }
 }
 

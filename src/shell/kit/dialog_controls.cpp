@@ -13,6 +13,13 @@ std::string controlText(HWND dialog, int control) {
     return text;
 }
 
+std::string controlText(HWND dialog, int control, int maxLength) {
+    std::string text = controlText(dialog, control);
+    if (maxLength >= 0 && text.size() > static_cast<std::size_t>(maxLength))
+        text.resize(static_cast<std::size_t>(maxLength));
+    return text;
+}
+
 void setControlText(HWND dialog, int control, const std::string& text) {
     SetDlgItemTextA(dialog, control, text.c_str());
 }
@@ -23,6 +30,10 @@ bool isChecked(HWND dialog, int control) {
 
 void setChecked(HWND dialog, int control, bool checked) {
     CheckDlgButton(dialog, control, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void setControlNumber(HWND dialog, int control, long number) {
+    setControlText(dialog, control, std::to_string(number));
 }
 
 void enableControl(HWND dialog, int control, bool enabled) {
@@ -53,6 +64,16 @@ int listSelection(HWND dialog, int control) {
 
 void selectListItem(HWND dialog, int control, int index) {
     SendDlgItemMessageA(dialog, control, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+void insertListItem(HWND dialog, int control, int index, const std::string& text) {
+    SendDlgItemMessageA(dialog, control, LB_INSERTSTRING, static_cast<WPARAM>(index),
+                        reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void replaceListItem(HWND dialog, int control, int index, const std::string& text) {
+    SendDlgItemMessageA(dialog, control, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+    insertListItem(dialog, control, index, text);
 }
 
 }  // namespace topfland

@@ -49,13 +49,4 @@ INT_PTR runDialogFromTemplate(Shell& shell, const char* resourceName, HWND owner
                                    dialogProcedure, parameter);
 }
 
-HWND createDialogFromTemplate(const char* resourceName, HWND owner, DLGPROC dialogProcedure) {
-    return createDialogFromTemplate(Shell::current(), resourceName, owner, dialogProcedure, 0);
-}
-
-INT_PTR runDialogFromTemplate(const char* resourceName, HWND owner, DLGPROC dialogProcedure,
-                              LPARAM parameter) {
-    return runDialogFromTemplate(Shell::current(), resourceName, owner, dialogProcedure, parameter);
-}
-
 }  // namespace topfland

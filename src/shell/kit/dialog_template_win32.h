@@ -18,9 +18,4 @@ HWND createDialogFromTemplate(Shell& shell, const char* resourceName, HWND owner
 INT_PTR runDialogFromTemplate(Shell& shell, const char* resourceName, HWND owner,
                               DLGPROC dialogProcedure, LPARAM parameter);
 
-// The forms without the shell, for the dialogs not yet moved to dialog_kit.h.
-HWND createDialogFromTemplate(const char* resourceName, HWND owner, DLGPROC dialogProcedure);
-INT_PTR runDialogFromTemplate(const char* resourceName, HWND owner, DLGPROC dialogProcedure,
-                              LPARAM parameter);
-
 }  // namespace topfland

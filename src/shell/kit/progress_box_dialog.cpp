@@ -1,17 +1,18 @@
 #include "shell/kit/progress_box_dialog.h"
 
-#include "shell/kit/dialog_template_win32.h"
+#include "shell/kit/dialog_kit.h"
+#include "shell/kit/dialog_templates.h"
 
 namespace topfland {
 namespace {
 
 // The ESC button and the keyboard's cancel only raise the flag: the work itself watches
 // the Esc key, because no messages are dispatched while it runs.
-INT_PTR CALLBACK progressBoxProcedure(HWND, UINT message, WPARAM, LPARAM) {
+INT_PTR handleProgressBox(HWND, UINT message, WPARAM, LPARAM, Shell& shell) {
     if (message == WM_INITDIALOG)
         return TRUE;
     if (message == WM_COMMAND) {
-        Shell::current().printAborted = 1;
+        shell.printAborted = 1;
         return TRUE;
     }
     return FALSE;
@@ -20,8 +21,8 @@ INT_PTR CALLBACK progressBoxProcedure(HWND, UINT message, WPARAM, LPARAM) {
 }  // namespace
 
 ProgressBoxScope::ProgressBoxScope(Shell& shell) : shell_(shell) {
-    const HWND box =
-        createDialogFromTemplate("PRINTDLG", shell.windows.mainWindow, progressBoxProcedure);
+    const HWND box = createModelessDialog<Shell, handleProgressBox>(
+        shell, dialog_templates::kProgressBox, shell.windows.mainWindow, shell);
     shell.windows.progressBox = box;
     shell.ui.setProgressBox(box);
 }

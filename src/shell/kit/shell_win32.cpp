@@ -1,31 +1,18 @@
 #include "shell/kit/shell_win32.h"
 
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
 namespace topfland {
 
-Shell* Shell::current_ = nullptr;
-
 Shell::Shell(HINSTANCE instance, std::string programFolder)
     : instance(instance),
       db(platform, std::move(programFolder)),
-      settingsPath(db.pathOf("TOPFLAND.INI")) {
-    current_ = this;
-}
+      settingsPath(db.pathOf("TOPFLAND.INI")) {}
 
 Shell::~Shell() {
     if (instanceMutex)
         CloseHandle(instanceMutex);
-    if (current_ == this)
-        current_ = nullptr;
-}
-
-Shell& Shell::current() {
-    if (!current_)
-        std::abort();
-    return *current_;
 }
 
 std::string programFolderOf(HINSTANCE instance) {

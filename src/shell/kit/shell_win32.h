@@ -1,6 +1,9 @@
 // The state of the running program, held in one place: the database with the shown
 // recipe, the name tables, the settings, the windows and the companion libraries.
 // The program makes one Shell in WinMain; a GUI test makes its own in a temporary folder.
+// There is no global way to it: windows get it through their creation parameter (dialogs
+// through dialog_kit.h, the main window in its user data, the toolbar's subclass as its
+// reference data) and functions take it as their first parameter.
 #pragma once
 
 #include <windows.h>
@@ -44,9 +47,6 @@ class Shell {
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
-    // The one shell of the process, for window procedures.
-    static Shell& current();
-
     HINSTANCE instance;
     ShellWindows windows;
     HACCEL accelerators = nullptr;
@@ -87,9 +87,6 @@ class Shell {
 
     // The text taken from the quick-search field: the title of the search criteria.
     char (&quickSearchText())[68] { return db.workHeader.title; }
-
-  private:
-    static Shell* current_;
 };
 
 // The folder of the running program file, ending with a backslash.

@@ -149,7 +149,7 @@ void showTreeRecipe(TreeWindow& tree, const NMTREEVIEWA& notification) {
         return;
     db.currentPos = static_cast<std::int32_t>(parameter);
     readRecipe(db, db.currentHeader, db.currentRows.data(), db.currentPos, ReadMode::wholeRecord);
-    fillRecipeFields(db.currentHeader, tree.shell.windows.viewPane);
+    fillRecipeFields(tree.shell, db.currentHeader, tree.shell.windows.viewPane);
     db.currentCookbook = static_cast<std::int16_t>(db.currentEntry.cookbook);
 }
 

@@ -115,11 +115,12 @@ void addQuickSearchTooltip(Shell& shell) {
 }
 
 // Picks up a changed cookbook selection and lets the view pane mark that cookbook.
+// The shell comes as the subclass's reference data.
 LRESULT CALLBACK cookbookSelectionHook(HWND toolbar, UINT message, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR, DWORD_PTR) {
+                                       UINT_PTR, DWORD_PTR shellData) {
     if (message == WM_COMMAND && LOWORD(wParam) == IDC_COOKBOOK_LIST &&
         HIWORD(wParam) == CBN_SELCHANGE) {
-        Shell& shell = Shell::current();
+        Shell& shell = *reinterpret_cast<Shell*>(shellData);
         const LRESULT selected = SendMessageA(shell.windows.cookbookCombo, CB_GETCURSEL, 0, 0);
         if (selected != CB_ERR) {
             const auto previous = shell.db.currentCookbook;
@@ -145,7 +146,8 @@ bool createToolbar(Shell& shell) {
         return false;
     placeChildren(shell);
     addQuickSearchTooltip(shell);
-    SetWindowSubclass(shell.windows.toolbar, cookbookSelectionHook, 0, 0);
+    SetWindowSubclass(shell.windows.toolbar, cookbookSelectionHook, 0,
+                      reinterpret_cast<DWORD_PTR>(&shell));
     return true;
 }
 

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "core/db/cookbook_marks.h"
-#include "shell/kit/dialog_template_win32.h"
+#include "shell/kit/dialog_kit.h"
+#include "shell/kit/dialog_templates.h"
 #include "core/ui/recipe_view_text.h"
 #include "shell/kit/shell_win32.h"
 #include "shell/kit/tree_refresh.h"
@@ -15,6 +16,7 @@
 #include "core/common/fixed_text.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
+#include "core/db/turbo_mode_scope.h"
 #include "resource.h"
 
 namespace topfland {
@@ -65,25 +67,16 @@ void openPictureDialog(Shell& shell) {
         runPictureDialog(shell, shell.windows.viewPane);
 }
 
-void showRecipeAt(Shell& shell, std::int32_t position) {
-    Database& db = shell.db;
-    readRecipe(db, db.currentHeader, db.currentRows.data(), position, ReadMode::wholeRecord);
-    db.currentPos = position;
-    fillRecipeFields(db.currentHeader, shell.windows.viewPane);
-    SetFocus(GetDlgItem(shell.windows.viewPane, IDC_RECIPE_TEXT));
-}
-
 void step(Shell& shell, Direction direction) {
     Database& db = shell.db;
-    db.turboMode = true;
+    TurboModeScope turbo(db, true);
     std::int32_t position = db.currentPos;
     const bool mayStep = direction == Direction::forwards || db.currentPos >= 0;
     if (mayStep && db.lastEntry >= 0 && findMarked(db, position, direction)) {
-        showRecipeAt(shell, position);
+        showRecipeAt(shell, position, RecipeFocus::recipeText);
         db.currentCookbook = static_cast<std::int16_t>(db.currentEntry.cookbook);
         SendMessageA(shell.windows.cookbookCombo, CB_SETCURSEL, db.currentCookbook, 0);
     }
-    db.turboMode = false;
 }
 
 void clearShownRecipe(Shell& shell) {
@@ -92,23 +85,22 @@ void clearShownRecipe(Shell& shell) {
     db.currentHeader = {};
     db.currentEntry = {};
     std::fill(db.recordBuffer.begin(), db.recordBuffer.end(), 0);
-    fillRecipeFields(db.currentHeader, shell.windows.viewPane);
+    fillRecipeFields(shell, db.currentHeader, shell.windows.viewPane);
 }
 
 void showSelectedCookbook(Shell& shell) {
     Database& db = shell.db;
-    db.turboMode = true;
+    TurboModeScope turbo(db, true);
     db.currentPos = -1;
     markCookbookInIndex(db, db.currentCookbook);
     if (db.lastEntry >= 0) {
         std::int32_t position = -1;
         if (findMarked(db, position, Direction::forwards)) {
-            showRecipeAt(shell, position);
+            showRecipeAt(shell, position, RecipeFocus::recipeText);
         } else {
             clearShownRecipe(shell);
         }
     }
-    db.turboMode = false;
     rebuildTree(shell);
 }
 
@@ -129,7 +121,7 @@ void deleteShownRecipe(Shell& shell) {
     if (db.lastEntry < 0)
         clearShownRecipe(shell);  // nothing is left to show: no deleted recipe stays on view
     else
-        showRecipeAt(shell, position);
+        showRecipeAt(shell, position, RecipeFocus::recipeText);
 }
 
 void initialize(Shell& shell, HWND pane) {
@@ -170,8 +162,7 @@ void runCommand(Shell& shell, int command) {
     SetFocus(shell.windows.quickSearchEdit);
 }
 
-INT_PTR CALLBACK viewPaneProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
-    Shell& shell = Shell::current();
+INT_PTR handleViewPane(HWND pane, UINT message, WPARAM wParam, LPARAM lParam, Shell& shell) {
     switch (message) {
         case WM_INITDIALOG:
             initialize(shell, pane);
@@ -191,12 +182,21 @@ INT_PTR CALLBACK viewPaneProcedure(HWND pane, UINT message, WPARAM wParam, LPARA
 
 }  // namespace
 
-HWND createViewPane(HWND mainWindow) {
-    return createDialogFromTemplate("ARTIKEL", mainWindow, viewPaneProcedure);
+HWND createViewPane(Shell& shell, HWND mainWindow) {
+    return createModelessDialog<Shell, handleViewPane>(shell, dialog_templates::kViewPane,
+                                                       mainWindow, shell);
 }
 
-void fillRecipeFields(const RecipeHeader& header, HWND target) {
-    Shell& shell = Shell::current();
+void showRecipeAt(Shell& shell, std::int32_t position, RecipeFocus focus) {
+    Database& db = shell.db;
+    db.currentPos = position;
+    readRecipe(db, db.currentHeader, db.currentRows.data(), position, ReadMode::wholeRecord);
+    fillRecipeFields(shell, db.currentHeader, shell.windows.viewPane);
+    if (focus == RecipeFocus::recipeText)
+        SetFocus(GetDlgItem(shell.windows.viewPane, IDC_RECIPE_TEXT));
+}
+
+void fillRecipeFields(Shell& shell, const RecipeHeader& header, HWND target) {
     Database& db = shell.db;
     if (GetDlgItem(target, IDC_KEYWORDS)) {
         SendDlgItemMessageA(target, IDC_TITLE, EM_LIMITTEXT, 60, 0);

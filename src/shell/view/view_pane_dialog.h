@@ -4,14 +4,25 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "core/db/recipe_record.h"
 
 namespace topfland {
 
-HWND createViewPane(HWND mainWindow);
+class Shell;
+
+HWND createViewPane(Shell& shell, HWND mainWindow);
+
+// Where the keyboard focus goes once a recipe is shown: the pane's own commands put it on
+// the recipe text, the commands of the main window leave it where it is.
+enum class RecipeFocus { keep, recipeText };
+
+// Makes the recipe at position the shown one: reads it whole and shows it in the view pane.
+void showRecipeAt(Shell& shell, std::int32_t position, RecipeFocus focus);
 
 // Shows the header, with the shown recipe's rows, text and picture, in the target dialog.
 // Controls the target lacks are skipped.
-void fillRecipeFields(const RecipeHeader& header, HWND target);
+void fillRecipeFields(Shell& shell, const RecipeHeader& header, HWND target);
 
 }  // namespace topfland
