@@ -80,3 +80,6 @@ set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/Si
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME layers.includes
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check_layers.py ${PROJECT_SOURCE_DIR}/src)
+# The check itself: a small tree with a wrong include and a cycle must fail it.
+add_test(NAME layers.check_script
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check_layers_test.py ${PROJECT_SOURCE_DIR}/src)
