@@ -26,12 +26,12 @@ std::unique_ptr<TestDatabase> filledDatabase(int recipes) {
     for (int i = 0; i < recipes; ++i) {
         char title[32];
         std::snprintf(title, sizeof title, "Rezept %07d", i);
-        testing::storeSpec(*t, {.title = title,
-                                .category = "Suppe, Eintopf",
-                                .keywords = "schnell,Stichwort " + std::to_string(i % 7919),
-                                .cookbook = static_cast<std::uint16_t>(i % 100),
-                                .unitCodes = {"EL", "g", "ml", "ts", "pn", "l", "x", "g"},
-                                .text = text});
+        testing::storeTestRecipe(*t, {.title = title,
+                                      .category = "Suppe, Eintopf",
+                                      .keywords = "schnell,Stichwort " + std::to_string(i % 7919),
+                                      .cookbook = static_cast<std::uint16_t>(i % 100),
+                                      .unitCodes = {"EL", "g", "ml", "ts", "pn", "l", "x", "g"},
+                                      .text = text});
     }
     t->db.turboMode = false;
     writeIndex(t->db);

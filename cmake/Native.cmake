@@ -2,6 +2,7 @@
 # benchmarks and the command-line tool.
 include(CTest)
 include(${PROJECT_SOURCE_DIR}/cmake/Fuzz.cmake)
+include(${PROJECT_SOURCE_DIR}/cmake/Sanitize.cmake)
 
 find_path(LZO_INCLUDE_DIR lzo/lzo1x.h REQUIRED)
 find_library(LZO_LIBRARY lzo2 REQUIRED)
@@ -25,14 +26,18 @@ add_executable(core_tests ${TOPFLAND_CORE_TESTS} ${TOPFLAND_TEST_SUPPORT})
 topfland_target_defaults(core_tests)
 target_include_directories(core_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 target_compile_definitions(core_tests PRIVATE
-  TOPFLAND_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
   TOPFLAND_CORE_TESTS_EXE="$<TARGET_FILE:core_tests>")
 target_link_libraries(core_tests PRIVATE topfland_core GTest::gtest GTest::gmock GTest::gtest_main)
 # libjpeg-turbo decodes the same files in the picture tests, as the reference to compare with.
 find_library(TURBOJPEG_LIBRARY turbojpeg REQUIRED)
 target_link_libraries(core_tests PRIVATE ${TURBOJPEG_LIBRARY})
 gtest_discover_tests(core_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-  TEST_PREFIX "core.")
+  TEST_PREFIX "${TOPFLAND_TEST_PREFIX}core.")
+
+# A sanitised build makes the core tests and nothing else.
+if(TOPFLAND_SANITIZE)
+  return()
+endif()
 
 # Benchmarks: measured by hand (build/topfland_bench), never timed inside the tests.
 find_package(benchmark REQUIRED)
@@ -64,14 +69,23 @@ target_link_libraries(rezkonv PRIVATE topfland_core)
 # The Windows program and its GUI tests, built with mingw-w64 and run under Wine.
 include(${PROJECT_SOURCE_DIR}/cmake/WindowsBuilds.cmake)
 
-# The fuzz targets live in a sanitised clang build of their own beside this one
-# (tools/test.sh makes it); their short runs join this build's tests when it exists.
+# The fuzz targets live in a sanitised clang build of their own beside this one, and the
+# core tests once more in a build with sanitisers (tools/test.sh makes both); their tests
+# join this build's tests when those builds exist.
 set(TOPFLAND_FUZZ_BUILD_DIR ${CMAKE_BINARY_DIR}-fuzz CACHE PATH "The clang build of the fuzz targets")
-file(WRITE ${CMAKE_BINARY_DIR}/FuzzTests.cmake
-  "if(EXISTS \"${TOPFLAND_FUZZ_BUILD_DIR}/CTestTestfile.cmake\")\n  subdirs(\"${TOPFLAND_FUZZ_BUILD_DIR}\")\nendif()\n")
-set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/FuzzTests.cmake)
+set(TOPFLAND_ASAN_BUILD_DIR ${CMAKE_BINARY_DIR}-asan CACHE PATH "The sanitised build of the core tests")
+set(side_builds "")
+foreach(dir ${TOPFLAND_FUZZ_BUILD_DIR} ${TOPFLAND_ASAN_BUILD_DIR})
+  string(APPEND side_builds
+    "if(EXISTS \"${dir}/CTestTestfile.cmake\")\n  subdirs(\"${dir}\")\nendif()\n")
+endforeach()
+file(WRITE ${CMAKE_BINARY_DIR}/SideBuildTests.cmake "${side_builds}")
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/SideBuildTests.cmake)
 
 # The includes of src/ run one way: shell -> core -> seam, with no cycle between folders.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME layers.includes
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check_layers.py ${PROJECT_SOURCE_DIR}/src)
+# The check itself: a small tree with a wrong include and a cycle must fail it.
+add_test(NAME layers.check_script
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check_layers_test.py ${PROJECT_SOURCE_DIR}/src)

@@ -35,7 +35,10 @@ fi
 for arch in x86_64 i686; do
   for tool in gcc g++; do
     alt=/usr/bin/$arch-w64-mingw32-$tool-posix
-    [ -x "$alt" ] && as_root update-alternatives --set "$arch-w64-mingw32-$tool" "$alt" >/dev/null
+    [ -x "$alt" ] || continue
+    # Asked only when another thread model is chosen, so that a second call needs no root.
+    [ "$(readlink -f "/usr/bin/$arch-w64-mingw32-$tool")" = "$(readlink -f "$alt")" ] && continue
+    as_root update-alternatives --set "$arch-w64-mingw32-$tool" "$alt" >/dev/null
   done
 done
 

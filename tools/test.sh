@@ -14,6 +14,15 @@ if [ "${FUZZ:-1}" != 0 ]; then
   cmake --build "$fuzz_build" --target fuzz_targets -j "$jobs"
 fi
 
+# The core tests once more with AddressSanitizer and UBSan, in a tree of their own; they run
+# in the same CTest run as asan.core.*. ASAN=0 skips building them.
+asan_build="$build-asan"
+if [ "${ASAN:-1}" != 0 ]; then
+  [ -f "$asan_build/CMakeCache.txt" ] ||
+    cmake -S . -B "$asan_build" -G Ninja -DTOPFLAND_SANITIZE=ON -DTOPFLAND_WINDOWS=OFF
+  cmake --build "$asan_build" --target core_tests -j "$jobs"
+fi
+
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"

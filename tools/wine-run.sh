@@ -91,7 +91,13 @@ prepare_prefix() {
   flock 9
   if [ ! -f "$ready" ]; then
     echo "wine-run: creating the Wine prefix $prefix (once)" >&2
-    wineboot -u >/dev/null 2>&1 || true
+    # Only a prefix that wineboot finished is marked ready; a failed one is tried again
+    # by the next call instead of failing every program later in obscure ways.
+    if ! wineboot -u >"$prefix/wineboot.log" 2>&1; then
+      echo "wine-run: wineboot -u failed for $prefix (see $prefix/wineboot.log)" >&2
+      flock -u 9
+      return 1
+    fi
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
       >/dev/null 2>&1
     wineserver -w

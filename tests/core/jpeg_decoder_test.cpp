@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -419,6 +421,7 @@ TEST(JpegDecoder, DamagedEntropyDataStaysInsideTheBitmap) {
     const Bytes jpeg = encodeTestPicture(folder, 100, 75, "-sample 2x2 -restart 3B");
     const std::size_t data = scanAt(jpeg) + 14;
     std::uint32_t random = 99;
+    int pictures = 0;
     for (int round = 0; round < 300; ++round) {
         Bytes damaged = jpeg;
         for (int i = 0; i < 1 + round % 8; ++i) {
@@ -426,9 +429,26 @@ TEST(JpegDecoder, DamagedEntropyDataStaysInsideTheBitmap) {
             const std::size_t at = data + (random >> 8) % (damaged.size() - 2 - data);
             damaged[at] = static_cast<unsigned char>(random >> 3);
         }
-        // Either result is fine; reading or writing outside a buffer is not (ASan build).
-        decodeBytes(folder, damaged);
+        // Either result is fine; reading or writing outside a buffer is not. The sanitizer
+        // build catches that anywhere; here the bytes behind the last MCU row, which the
+        // decoder never writes, must still be as allocated (zero), and the picture keeps
+        // the frame's size, whatever the damage.
+        const Decoded decoded = decodeBytes(folder, damaged);
+        if (!decoded.picture)
+            continue;
+        ++pictures;
+        const DecodedPicture& picture = *decoded.picture;
+        EXPECT_EQ(picture.frameWidth, 100);
+        EXPECT_EQ(picture.frameHeight, 75);
+        EXPECT_EQ(picture.pictureHeader.width, 112);
+        EXPECT_EQ(picture.pictureHeader.height, 75);
+        ASSERT_EQ(picture.blockSize(), kPictureHeaderArea + 112 * 80 * 3 + kPictureSlack);
+        const std::uint8_t* behind = picture.pictureBits() + 112 * 80 * 3;
+        EXPECT_EQ(std::count(behind, behind + kPictureSlack, 0), std::ptrdiff_t{kPictureSlack})
+            << "round " << round;
     }
+    // Most damage only spoils pixels, so the check above really ran.
+    EXPECT_GT(pictures, 0);
 }
 
 TEST(JpegDecoder, CancelKeyStopsTheDecode) {

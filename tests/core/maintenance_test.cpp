@@ -23,7 +23,7 @@ namespace {
 using testing::FaultyFileSystem;
 using testing::FileOperation;
 using testing::readWholeFile;
-using testing::RecipeSpec;
+using testing::RecipeFields;
 using testing::TestDatabase;
 using testing::writeWholeFile;
 
@@ -62,10 +62,10 @@ class Maintenance : public ::testing::Test {
 };
 
 TEST_F(Maintenance, ThreeVersionsOfARecipeShrinkToOneRecord) {
-    std::int32_t position = storeSpec(t, {.title = "Zwiebelkuchen", .text = "erste Fassung"});
-    position = replaceSpec(t, position, {.title = "Zwiebelkuchen", .text = "zweite Fassung"});
-    replaceSpec(t, position, {.title = "Zwiebelkuchen", .text = "dritte Fassung"});
-    storeSpec(t, {.title = "Apfelmus", .text = "Äpfel kochen."});
+    std::int32_t position = storeTestRecipe(t, {.title = "Zwiebelkuchen", .text = "erste Fassung"});
+    position = replaceTestRecipe(t, position, {.title = "Zwiebelkuchen", .text = "zweite Fassung"});
+    replaceTestRecipe(t, position, {.title = "Zwiebelkuchen", .text = "dritte Fassung"});
+    storeTestRecipe(t, {.title = "Apfelmus", .text = "Äpfel kochen."});
     const auto before = testing::allRecipes(t);
     const auto oldSize = file("TOPFLAND.DAT").size();
 
@@ -89,9 +89,9 @@ TEST_F(Maintenance, ThreeVersionsOfARecipeShrinkToOneRecord) {
 }
 
 TEST_F(Maintenance, PicturesCookbooksAndFlagsTravelWithTheirRecipes) {
-    storeSpec(t, {.title = "Torte", .cookbook = 7, .picture = "C:\\BILDER\\TORTE.JPG"});
-    storeSpec(t, {.title = "Brot", .cookbook = 3});
-    storeSpec(t, {.title = "Suppe", .cookbook = 99, .picture = "S.JPG"});
+    storeTestRecipe(t, {.title = "Torte", .cookbook = 7, .picture = "C:\\BILDER\\TORTE.JPG"});
+    storeTestRecipe(t, {.title = "Brot", .cookbook = 3});
+    storeTestRecipe(t, {.title = "Suppe", .cookbook = 99, .picture = "S.JPG"});
     changeEntry(0, [](IndexEntry& brot) { brot.flags = listed; });
     changeEntry(2, [](IndexEntry& torte) { torte.flags |= listed | 0x40; });
     const auto before = testing::allRecipes(t);
@@ -113,10 +113,10 @@ TEST_F(Maintenance, UnitCodesComeOutNormalised) {
         {"EL", "tb", "Essl."},  {"g ", "g", "g"},    {"Pr", "pn", "Prise"},
         {"  ", " ", " "},       {"bx", "bx", "alt"}, {"zz", "", "alt"},
     };
-    RecipeSpec spec{.title = "Eintopf"};
+    RecipeFields fields{.title = "Eintopf"};
     for (const Case& c : cases)
-        spec.unitCodes.push_back(c.stored);
-    storeSpec(t, spec);
+        fields.unitCodes.push_back(c.stored);
+    storeTestRecipe(t, fields);
 
     ASSERT_TRUE(reorganizeDatabase(t.db, t.tables).replaced);
     t.read(0);
@@ -166,7 +166,7 @@ TEST_F(Maintenance, ARecordThatNoLongerFitsAfterNormalisingIsCopiedUnchanged) {
     lzo1x_999_compress(record.data(), record.size(), block.data(), &tight, work.data());
     ASSERT_LE(tight, static_cast<lzo_uint>(kMaxRecordSize));
 
-    storeSpec(t, {.title = "Riesig"});
+    storeTestRecipe(t, {.title = "Riesig"});
     std::vector<unsigned char> stored = {static_cast<unsigned char>(tight),
                                          static_cast<unsigned char>(tight >> 8), 0, 0};
     stored.insert(stored.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(tight));
@@ -185,7 +185,7 @@ TEST_F(Maintenance, ARecordThatNoLongerFitsAfterNormalisingIsCopiedUnchanged) {
 
 TEST_F(Maintenance, EntriesThatCannotBeCopiedAreReportedAndDropped) {
     for (const char* title : {"Auflauf", "Braten", "Creme", "Dampfnudeln", "Eis"}) {
-        storeSpec(t, {.title = title});
+        storeTestRecipe(t, {.title = title});
     }
     changeEntry(1, [](IndexEntry& braten) { braten.dataOffset = 1 << 30; });
     changeEntry(2, [](IndexEntry& creme) { setFieldText(creme.titleKey, "creme brulee"); });
@@ -211,9 +211,10 @@ TEST_F(Maintenance, EntriesThatCannotBeCopiedAreReportedAndDropped) {
 }
 
 TEST_F(Maintenance, NameTablesAreRebuiltFromTheCopiedRecipes) {
-    storeSpec(t,
-              {.title = "A", .category = "Suppe, Eintopf", .keywords = "schnell", .cookbook = 1});
-    storeSpec(t, {.title = "B", .category = "Suppe", .keywords = "schnell,billig", .cookbook = 2});
+    storeTestRecipe(
+        t, {.title = "A", .category = "Suppe, Eintopf", .keywords = "schnell", .cookbook = 1});
+    storeTestRecipe(
+        t, {.title = "B", .category = "Suppe", .keywords = "schnell,billig", .cookbook = 2});
     addCategory(t.db, t.tables, "Vergessen", 1);  // no recipe carries it any more
     storeTables();
 
@@ -230,7 +231,7 @@ TEST_F(Maintenance, NameTablesAreRebuiltFromTheCopiedRecipes) {
 
 TEST_F(Maintenance, TheShownRecipeIsFoundAgainAfterEntriesBeforeItWereDropped) {
     for (const char* title : {"Apfel", "Birne", "Kirsche", "Kirsche", "Pflaume"}) {
-        storeSpec(t, {.title = title, .text = title});
+        storeTestRecipe(t, {.title = title, .text = title});
     }
     changeEntry(0, [](IndexEntry& apfel) { apfel.dataOffset = -5; });
     changeEntry(1, [](IndexEntry& birne) { birne.dataOffset = 1 << 30; });
@@ -250,7 +251,7 @@ TEST_F(Maintenance, TheShownRecipeIsFoundAgainAfterEntriesBeforeItWereDropped) {
 
 TEST_F(Maintenance, AShownRecipeThatWasDroppedLeavesItsNeighbourShown) {
     for (const char* title : {"Apfel", "Birne", "Kirsche"})
-        storeSpec(t, {.title = title});
+        storeTestRecipe(t, {.title = title});
     changeEntry(2, [](IndexEntry& kirsche) { kirsche.dataOffset = 1 << 30; });
     t.db.currentPos = 2;
     EXPECT_EQ(reorganizeDatabase(t.db, t.tables).shownPosition, 1);
@@ -265,7 +266,7 @@ class FailingReorganisation : public Maintenance {
 
     void fill() {
         for (const char* title : {"Apfel", "Birne", "Kirsche", "Pflaume"}) {
-            storeSpec(t, {.title = title, .category = title, .keywords = "Obst"});
+            storeTestRecipe(t, {.title = title, .category = title, .keywords = "Obst"});
             addCategory(t.db, t.tables, title, 0);
             addKeyword(t.db, t.tables, "Obst", 0);
         }
@@ -347,7 +348,7 @@ TEST_F(Maintenance, AnEmptyDatabaseChangesNothing) {
 }
 
 TEST_F(Maintenance, AnsweringNoDoesNothing) {
-    storeSpec(t, {.title = "Brot"});
+    storeTestRecipe(t, {.title = "Brot"});
     const auto index = file("TOPFLAND.IDX");
     t.fake.ui.answers = {MessageAnswer::no};
     EXPECT_FALSE(reorganizeDatabase(t.db, t.tables).replaced);
@@ -357,7 +358,7 @@ TEST_F(Maintenance, AnsweringNoDoesNothing) {
 
 TEST_F(Maintenance, TheTestReportsEveryEntryWhoseRecordDoesNotMatch) {
     for (const char* title : {"Apfel", "Birne", "Kirsche"})
-        storeSpec(t, {.title = title});
+        storeTestRecipe(t, {.title = title});
     changeEntry(0, [](IndexEntry& apfel) { setFieldText(apfel.titleKey, "Aprikose"); });
     changeEntry(2, [](IndexEntry& kirsche) { kirsche.dataOffset = 1 << 30; });
     const auto index = file("TOPFLAND.IDX");
@@ -373,14 +374,14 @@ TEST_F(Maintenance, TheTestReportsEveryEntryWhoseRecordDoesNotMatch) {
 
 TEST_F(Maintenance, TheTestOfAnIntactDatabaseOnlySaysItIsDone) {
     for (const char* title : {"Äpfel im Schlafrock", "Brot"})
-        storeSpec(t, {.title = title});
+        storeTestRecipe(t, {.title = title});
     testDatabase(t.db);
     EXPECT_EQ(messages(), std::vector<std::string>{"Test beendet !"});
 }
 
 TEST_F(Maintenance, TheTestStopsOnEscAndBeepsWithoutIndex) {
     for (const char* title : {"Apfel", "Birne", "Kirsche"})
-        storeSpec(t, {.title = title});
+        storeTestRecipe(t, {.title = title});
     changeEntry(2, [](IndexEntry& kirsche) { kirsche.dataOffset = 1 << 30; });
     t.fake.ui.cancelAtTick = 1;
     testDatabase(t.db);
@@ -393,7 +394,7 @@ TEST_F(Maintenance, TheTestStopsOnEscAndBeepsWithoutIndex) {
 }
 
 TEST_F(Maintenance, TheReorganizeCommandRebuildsAnOpenTree) {
-    storeSpec(t, {.title = "Brot"});
+    storeTestRecipe(t, {.title = "Brot"});
     int rebuilt = 0;
     runReorganizeCommand(t.db, t.tables, {.rebuildTree = [&] { ++rebuilt; }});
     EXPECT_EQ(rebuilt, 1);

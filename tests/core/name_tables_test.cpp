@@ -56,14 +56,41 @@ TEST_F(NameTablesTest, NamesAreKeptOncePerCookbookRegardlessOfCaseAndLeadingBlan
     EXPECT_TRUE(fake.ui.messages.empty());
 }
 
-TEST_F(NameTablesTest, LongNamesAreCutTo30CharactersAndStillRecognised) {
+TEST_F(NameTablesTest, LongNamesAreCutTo30CharactersAndComparedOverTheFirst31) {
     const std::string forty = "Eine sehr lange Rubrik mit vierzig Zeich";
     ASSERT_EQ(forty.size(), 40u);
-    addKeyword(db, tables, forty.c_str(), 0);
-    addKeyword(db, tables, forty.c_str(), 0);
-    ASSERT_EQ(tables.lastKeyword, 0);
-    EXPECT_EQ(slotName(tables.keywordTable[0]), forty.substr(0, 30));
-    EXPECT_EQ(tables.keywordTable[0].bytes[30], 0);
+    const std::string cut = forty.substr(0, 30);
+    struct Step {
+        std::string name;
+        bool added;
+    } steps[] = {
+        {forty, true},
+        {forty, true},  // its 31st character is not in the slot: added again
+        {cut, false},   // the slot's own 30 characters
+        {"  EINE SEHR LANGE RUBRIK MIT VIE", false},
+        {cut + "x", true},
+        {cut.substr(0, 29), true},
+    };
+    // The collector that refills the tables keeps to the same rule.
+    NameTables collected;
+    NameCollector collector(db, collected);
+    std::int32_t expectedLast = -1;
+    for (const Step& step : steps) {
+        addKeyword(db, tables, step.name.c_str(), 0);
+        collector.addKeywords(step.name, 0);
+        expectedLast += step.added ? 1 : 0;
+        EXPECT_EQ(tables.lastKeyword, expectedLast) << step.name;
+        EXPECT_EQ(collected.lastKeyword, expectedLast) << step.name;
+    }
+    for (std::int32_t i = 0; i <= tables.lastKeyword; ++i) {
+        const NameSlot& slot = tables.keywordTable[static_cast<std::size_t>(i)];
+        EXPECT_LE(slotName(slot).size(), 30u);
+        EXPECT_EQ(slot.bytes[30], 0);
+        EXPECT_EQ(std::memcmp(slot.bytes, collected.keywordTable[static_cast<std::size_t>(i)].bytes,
+                              sizeof slot.bytes),
+                  0);
+    }
+    EXPECT_EQ(slotName(tables.keywordTable[0]), cut);
 }
 
 TEST_F(NameTablesTest, CommaSeparatedTextsAddEveryPiece) {

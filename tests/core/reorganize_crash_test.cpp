@@ -30,17 +30,17 @@ class InterruptedReorganisation : public ::testing::Test {
     void SetUp() override {
         for (int i = 0; i < kRecipes; ++i) {
             const std::string title = "Rezept " + std::to_string(1000 + i);
-            testing::RecipeSpec spec{.title = title,
-                                     .category = "Rubrik " + std::to_string(i % 7),
-                                     .cookbook = static_cast<std::uint16_t>(i % 5),
-                                     .unitCodes = {"EL", "g "},
-                                     .text = "Zubereitung von " + title};
+            testing::RecipeFields fields{.title = title,
+                                         .category = "Rubrik " + std::to_string(i % 7),
+                                         .cookbook = static_cast<std::uint16_t>(i % 5),
+                                         .unitCodes = {"EL", "g "},
+                                         .text = "Zubereitung von " + title};
             if (i % 3 == 0)
-                spec.picture = "BILD" + std::to_string(i) + ".JPG";
-            const std::int32_t position = storeSpec(t, spec);
+                fields.picture = "BILD" + std::to_string(i) + ".JPG";
+            const std::int32_t position = storeTestRecipe(t, fields);
             // Every tenth recipe was changed once, leaving an old record behind.
             if (i % 10 == 0)
-                replaceSpec(t, position, spec);
+                replaceTestRecipe(t, position, fields);
         }
         expected = testing::allRecipes(t);
         for (const auto& entry : std::filesystem::directory_iterator(t.folder.path())) {

@@ -10,11 +10,12 @@
 namespace topfland {
 namespace {
 
-// A settings file in memory that remembers the order of the writes.
+// A settings file in memory that remembers the order of the reads and the writes.
 class MemoryProfile : public Profile {
   public:
     std::optional<std::string> read(const char* section, const char* key,
                                     std::size_t capacity) override {
+        reads.push_back(std::string(section) + "/" + key);
         const auto found = entries.find({section, key});
         if (found == entries.end())
             return std::nullopt;
@@ -29,8 +30,25 @@ class MemoryProfile : public Profile {
     }
 
     std::map<std::pair<std::string, std::string>, std::string> entries;
+    std::vector<std::string> reads;
     std::vector<std::string> written;
 };
+
+// Reads every key the way the program's start-up does, step by step.
+struct ReadBack {
+    Settings settings;
+    WindowPlacement placement;
+    std::int16_t cookbook = 0;
+};
+
+ReadBack readLikeStartUp(Profile& profile) {
+    ReadBack back;
+    readEarlySettings(profile, back.settings);
+    back.placement = readWindowPlacement(profile);
+    readSettings(profile, back.settings);
+    back.cookbook = readSelectedCookbook(profile);
+    return back;
+}
 
 TEST(SettingsFile, FirstStartUsesDefaultsAndClosingWritesEveryKeyInOrder) {
     MemoryProfile profile;
@@ -72,71 +90,159 @@ TEST(SettingsFile, FirstStartUsesDefaultsAndClosingWritesEveryKeyInOrder) {
     EXPECT_EQ(profile.written, expected);
 }
 
-TEST(SettingsFile, StoredValuesComeBackAfterARoundTrip) {
-    MemoryProfile profile;
+TEST(SettingsFile, EveryKeyComesBackAfterARoundTrip) {
+    // Every key gets a value of its own, none of them its default, so that two keys sharing
+    // a member or a key written under another's name shows.
     Settings settings;
     settings.dialogFontSize = 12;
     settings.agentNumber = 3;
-    settings.searchFlags = 13;
+    settings.printA5 = 21;
+    settings.converterActive = 22;
+    settings.showPictures = 23;
     settings.pictureFolder = "C:\\Bilder\\Kuchen";
+    settings.printPictures = 24;
+    settings.exchangeFolder = "D:\\Rezepte";
+    settings.searchFlags = 13;
+    settings.ignoreSameTitles = 25;
+    settings.skipFingerprint = 26;
+    settings.showTreeAtStart = 27;
+    settings.compareOnImport = 28;
+    settings.compareWithText = 29;
     settings.minRowsForCompare = 5;
     settings.duplicateLimit = 2.5f;
+    settings.rezkonvHidden = 30;
+    settings.rezkonvForImport = 31;
     settings.rezkonvPath = "D:\\RK\\RK.EXE";
+    settings.rezkonvExportOptions = "/fr /x";
+    settings.rezkonvImportOptions = "/fm /y";
+    MemoryProfile profile;
     writeSettings(profile, settings, {10, 20, 700, 500}, 42);
+    const std::vector<std::string> expected = {
+        "WINDOWS/MAINX=10",
+        "WINDOWS/MAINY=20",
+        "WINDOWS/MAINDX=700",
+        "WINDOWS/MAINDY=500",
+        "WINDOWS/DLGSIZE=12",
+        "AGENT/NR=3",
+        "PRINT/A5=21",
+        "UMLAUTKONVERTER/AKTIV=22",
+        "BILD/PREVIEW=23",
+        "BILD/PFAD=C:\\Bilder\\Kuchen",
+        "BILD/PRINT=24",
+        "DATA/PFAD=D:\\Rezepte",
+        "SEARCH/FLAGS=13",
+        "IMPORT/DUPLI=25",
+        "IMPORT/NOFINGERPRINT=26",
+        "SHOW/TREE=27",
+        "IMPORT/DBIMPORT=28",
+        "IMPORT/DBZUBEREITUNG=29",
+        "IMPORT/NZUTATEN=5",
+        "IMPORT/VERGLEICHSFAKTUR=2.500",
+        "REZKONV/HIDE=30",
+        "REZKONV/IMPORT=31",
+        "REZKONV/PATH=D:\\RK\\RK.EXE",
+        "REZKONV/OPT=/fr /x",
+        "REZKONV/OPT2=/fm /y",
+        "DATA/BUCH=42",
+    };
+    EXPECT_EQ(profile.written, expected);
 
-    Settings back;
-    readEarlySettings(profile, back);
-    readSettings(profile, back);
-    EXPECT_EQ(back.dialogFontSize, 12);
-    EXPECT_EQ(back.agentNumber, 3);
-    EXPECT_EQ(back.searchFlags, 13);
-    EXPECT_EQ(back.pictureFolder, "C:\\Bilder\\Kuchen");
-    EXPECT_EQ(back.minRowsForCompare, 5);
-    EXPECT_FLOAT_EQ(back.duplicateLimit, 2.5f);
-    EXPECT_EQ(back.rezkonvPath, "D:\\RK\\RK.EXE");
-    EXPECT_EQ(readSelectedCookbook(profile), 42);
-    const WindowPlacement placement = readWindowPlacement(profile);
-    EXPECT_EQ(placement.x, 10);
-    EXPECT_EQ(placement.y, 20);
-    EXPECT_EQ(placement.width, 700);
-    EXPECT_EQ(placement.height, 500);
+    const ReadBack back = readLikeStartUp(profile);
+    EXPECT_EQ(back.settings.dialogFontSize, 12);
+    EXPECT_EQ(back.settings.agentNumber, 3);
+    EXPECT_EQ(back.settings.searchFlags, 13);
+    EXPECT_EQ(back.settings.pictureFolder, "C:\\Bilder\\Kuchen");
+    EXPECT_EQ(back.settings.minRowsForCompare, 5);
+    EXPECT_FLOAT_EQ(back.settings.duplicateLimit, 2.5f);
+    EXPECT_EQ(back.settings.rezkonvPath, "D:\\RK\\RK.EXE");
+    EXPECT_EQ(back.cookbook, 42);
+    EXPECT_EQ(back.placement.x, 10);
+    EXPECT_EQ(back.placement.y, 20);
+    EXPECT_EQ(back.placement.width, 700);
+    EXPECT_EQ(back.placement.height, 500);
+    // The rest: what was read back writes the same file again.
+    MemoryProfile again;
+    writeSettings(again, back.settings, back.placement, back.cookbook);
+    EXPECT_EQ(again.written, expected);
+}
+
+TEST(SettingsFile, StartUpReadsTheKeysInItsOwnOrder) {
+    MemoryProfile profile;
+    readLikeStartUp(profile);
+    const std::vector<std::string> expected = {
+        "WINDOWS/DLGSIZE",  // before the main window exists
+        "SEARCH/FLAGS",
+        "WINDOWS/MAINX",  // the deferred start-up
+        "WINDOWS/MAINY",
+        "WINDOWS/MAINDX",
+        "WINDOWS/MAINDY",
+        "AGENT/NR",
+        "UMLAUTKONVERTER/AKTIV",
+        "PRINT/A5",
+        "BILD/PREVIEW",
+        "BILD/PRINT",
+        "BILD/PFAD",
+        "DATA/PFAD",
+        "IMPORT/DUPLI",
+        "IMPORT/NOFINGERPRINT",
+        "SHOW/TREE",
+        "IMPORT/DBIMPORT",
+        "IMPORT/DBZUBEREITUNG",
+        "IMPORT/NZUTATEN",
+        "IMPORT/VERGLEICHSFAKTUR",
+        "REZKONV/HIDE",
+        "REZKONV/IMPORT",
+        "REZKONV/PATH",
+        "REZKONV/OPT",
+        "REZKONV/OPT2",
+        "DATA/BUCH",
+    };
+    EXPECT_EQ(profile.reads, expected);
 }
 
 TEST(SettingsFile, RulesForStoredValuesOutOfRange) {
+    // A stored value, read at start-up, and what closing writes back for it.
     struct Case {
         const char* section;
         const char* key;
         const char* stored;
-        int expected;
+        const char* writtenBack;
     } cases[] = {
-        {"WINDOWS", "MAINX", "1001", 0},  // beyond 1000: back on the screen
-        {"WINDOWS", "MAINX", "1000", 1000},
-        {"WINDOWS", "MAINY", "5000", 0},
-        {"WINDOWS", "MAINX", "-20", -20},
-        {"AGENT", "NR", "9", 4},
-        {"AGENT", "NR", "-1", 0},
-        {"DATA", "BUCH", "99", 99},
-        {"DATA", "BUCH", "100", 0},  // no such cookbook
-        {"DATA", "BUCH", "-3", 0},
-        {"WINDOWS", "DLGSIZE", "abc", 8},  // not a number: the default
-        {"WINDOWS", "DLGSIZE", "10pt", 10},
-        {"WINDOWS", "DLGSIZE", "", 8},
-        {"WINDOWS", "DLGSIZE", "20", 20},  // used unchanged; only the dialog limits it
+        {"WINDOWS", "MAINX", "1001", "0"},  // beyond 1000: back on the screen
+        {"WINDOWS", "MAINX", "1000", "1000"},
+        {"WINDOWS", "MAINY", "5000", "0"},
+        {"WINDOWS", "MAINY", "1001", "0"},
+        {"WINDOWS", "MAINX", "-20", "-20"},
+        {"WINDOWS", "MAINDX", "5000", "5000"},  // only the edges are corrected
+        {"AGENT", "NR", "9", "4"},
+        {"AGENT", "NR", "5", "4"},
+        {"AGENT", "NR", "4", "4"},
+        {"AGENT", "NR", "-1", "0"},
+        {"DATA", "BUCH", "99", "99"},
+        {"DATA", "BUCH", "100", "0"},  // no such cookbook
+        {"DATA", "BUCH", "-3", "0"},
+        {"DATA", "BUCH", "65541", "0"},        // checked before it is cut to 16 bits
+        {"IMPORT", "NZUTATEN", "65538", "2"},  // a 16-bit setting keeps the low 16 bits
+        {"IMPORT", "NZUTATEN", "-7", "-7"},
+        {"IMPORT", "NZUTATEN", "x", "2"},
+        {"WINDOWS", "DLGSIZE", "abc", "8"},  // not a number: the default
+        {"WINDOWS", "DLGSIZE", "10pt", "10"},
+        {"WINDOWS", "DLGSIZE", "", "8"},
+        {"WINDOWS", "DLGSIZE", "20", "20"},  // used unchanged; only the dialog limits it
+        {"WINDOWS", "DLGSIZE", "5", "5"},
+        {"SEARCH", "FLAGS", "-1", "-1"},
+        {"IMPORT", "VERGLEICHSFAKTUR", "0.12345", "0.123"},
+        {"IMPORT", "VERGLEICHSFAKTUR", "15.5", "15.500"},  // used unchanged, as DLGSIZE
+        {"IMPORT", "VERGLEICHSFAKTUR", "abc", "0.000"},
     };
     for (const Case& c : cases) {
         MemoryProfile profile;
         profile.set(c.section, c.key, c.stored);
-        Settings settings;
-        readEarlySettings(profile, settings);
-        readSettings(profile, settings);
-        const WindowPlacement placement = readWindowPlacement(profile);
-        const std::string key = std::string(c.section) + "/" + c.key;
-        const int got = key == "WINDOWS/MAINX"   ? placement.x
-                        : key == "WINDOWS/MAINY" ? placement.y
-                        : key == "AGENT/NR"      ? settings.agentNumber
-                        : key == "DATA/BUCH"     ? readSelectedCookbook(profile)
-                                                 : settings.dialogFontSize;
-        EXPECT_EQ(got, c.expected) << key << "=" << c.stored;
+        const ReadBack back = readLikeStartUp(profile);
+        MemoryProfile written;
+        writeSettings(written, back.settings, back.placement, back.cookbook);
+        EXPECT_EQ(written.read(c.section, c.key, 300), c.writtenBack)
+            << c.section << "/" << c.key << "=" << c.stored;
     }
 }
 

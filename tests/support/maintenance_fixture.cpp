@@ -11,44 +11,44 @@
 namespace topfland::testing {
 namespace {
 
-RecipeHeader prepare(TestDatabase& t, const RecipeSpec& spec, std::vector<char>& buffer) {
+RecipeHeader prepare(TestDatabase& t, const RecipeFields& fields, std::vector<char>& buffer) {
     RecipeHeader header{};
-    setFieldText(header.title, spec.title);
-    setFieldText(header.category, spec.category);
-    setFieldText(header.keywords, spec.keywords);
-    header.ingredientCount = static_cast<std::int32_t>(spec.unitCodes.size());
-    for (std::size_t i = 0; i < spec.unitCodes.size(); ++i) {
+    setFieldText(header.title, fields.title);
+    setFieldText(header.category, fields.category);
+    setFieldText(header.keywords, fields.keywords);
+    header.ingredientCount = static_cast<std::int32_t>(fields.unitCodes.size());
+    for (std::size_t i = 0; i < fields.unitCodes.size(); ++i) {
         IngredientLine& row = t.db.currentRows[i];
         row = IngredientLine{};
         row.quantity = row.exchangeQuantity = 1.5;
-        std::memcpy(row.unitCode, spec.unitCodes[i].data(),
-                    std::min<std::size_t>(spec.unitCodes[i].size(), sizeof row.unitCode));
+        std::memcpy(row.unitCode, fields.unitCodes[i].data(),
+                    std::min<std::size_t>(fields.unitCodes[i].size(), sizeof row.unitCode));
         setFieldText(row.unit, "alt");
         setFieldText(row.text, "Zutat " + std::to_string(i + 1));
     }
     buffer.assign(kMaxRecordSize, 0);
-    std::memcpy(buffer.data(), spec.text.data(), spec.text.size());
+    std::memcpy(buffer.data(), fields.text.data(), fields.text.size());
     t.db.currentPicturePath.fill(0);
-    std::memcpy(t.db.currentPicturePath.data(), spec.picture.data(), spec.picture.size());
+    std::memcpy(t.db.currentPicturePath.data(), fields.picture.data(), fields.picture.size());
     return header;
 }
 
 }  // namespace
 
-std::int32_t storeSpec(TestDatabase& t, const RecipeSpec& spec) {
+std::int32_t storeTestRecipe(TestDatabase& t, const RecipeFields& fields) {
     std::vector<char> buffer;
-    const RecipeHeader header = prepare(t, spec, buffer);
+    const RecipeHeader header = prepare(t, fields, buffer);
     t.db.currentEntry = IndexEntry{};
-    t.db.currentEntry.cookbook = spec.cookbook;
+    t.db.currentEntry.cookbook = fields.cookbook;
     std::int32_t position = 0;
     if (!storeRecipe(t.db, buffer.data(), position, header, true))
         std::abort();
     return position;
 }
 
-std::int32_t replaceSpec(TestDatabase& t, std::int32_t position, const RecipeSpec& spec) {
+std::int32_t replaceTestRecipe(TestDatabase& t, std::int32_t position, const RecipeFields& fields) {
     std::vector<char> buffer;
-    const RecipeHeader header = prepare(t, spec, buffer);
+    const RecipeHeader header = prepare(t, fields, buffer);
     if (!storeRecipe(t.db, buffer.data(), position, header, false))
         std::abort();
     return position;

@@ -11,7 +11,7 @@
 
 namespace topfland::testing {
 
-struct RecipeSpec {
+struct RecipeFields {
     std::string title{};
     std::string category{};
     std::string keywords{};
@@ -22,9 +22,9 @@ struct RecipeSpec {
 };
 
 // Stores the recipe as a new one; answers its position.
-std::int32_t storeSpec(TestDatabase& t, const RecipeSpec& spec);
+std::int32_t storeTestRecipe(TestDatabase& t, const RecipeFields& fields);
 // Stores the recipe over the one at the position; answers the new position.
-std::int32_t replaceSpec(TestDatabase& t, std::int32_t position, const RecipeSpec& spec);
+std::int32_t replaceTestRecipe(TestDatabase& t, std::int32_t position, const RecipeFields& fields);
 
 // What a recipe is made of, as read back through the index.
 struct RecipeSnapshot {

@@ -1,5 +1,6 @@
 #include "core/db/name_tables.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -22,11 +23,21 @@ using TableRef = NameCollector::TableRef;
 
 constexpr int kCookbookByte = 31;
 
-// A name as it is stored: leading blanks skipped, cut to 30 characters. Names are compared
-// in this form, so that a long name added twice is kept only once.
-std::string_view storedForm(std::string_view name) {
+std::string_view withoutLeadingBlanks(std::string_view name) {
     while (!name.empty() && name.front() == ' ')
         name.remove_prefix(1);
+    return name;
+}
+
+// What a new name is compared with the slots by: its first 31 characters, the room of a
+// slot with its NUL. A name longer than 30 characters thus never equals its own cut slot
+// and is added again each time it comes.
+std::string_view comparedForm(std::string_view name) {
+    return name.substr(0, std::min<std::size_t>(name.size(), kCookbookByte));
+}
+
+// A name as it is stored: cut to 30 characters.
+std::string_view storedForm(std::string_view name) {
     return name.size() > kMaxNameLength ? name.substr(0, kMaxNameLength) : name;
 }
 
@@ -60,9 +71,9 @@ bool appendName(Interaction& ui, TableRef table, std::string_view name,
 }
 
 void addName(Interaction& ui, TableRef table, std::string_view name, int cookbook) {
-    name = storedForm(name);
-    if (!holdsName(table, name, cookbookByteOf(cookbook))) {
-        appendName(ui, table, name, cookbookByteOf(cookbook));
+    name = withoutLeadingBlanks(name);
+    if (!holdsName(table, comparedForm(name), cookbookByteOf(cookbook))) {
+        appendName(ui, table, storedForm(name), cookbookByteOf(cookbook));
     }
 }
 
@@ -143,13 +154,19 @@ void NameCollector::addKeywords(std::string_view text, int cookbook) {
 }
 
 void NameCollector::collect(TableRef table, Seen& seen, std::string_view name, int cookbook) {
-    name = storedForm(name);
-    std::string key(1, static_cast<char>(cookbookByteOf(cookbook)));
-    for (const char c : name)
-        key += static_cast<char>(toLowerAscii(static_cast<unsigned char>(c)));
-    if (seen.full || !seen.names.insert(std::move(key)).second)
+    name = withoutLeadingBlanks(name);
+    const auto keyOf = [&](std::string_view form) {
+        std::string key(1, static_cast<char>(cookbookByteOf(cookbook)));
+        for (const char c : form)
+            key += static_cast<char>(toLowerAscii(static_cast<unsigned char>(c)));
+        return key;
+    };
+    // Looked up by its compared form, remembered by the form its slot holds: the same rule
+    // as addName's walk over the slots.
+    if (seen.full || seen.names.count(keyOf(comparedForm(name))) != 0)
         return;
-    seen.full = !appendName(db_.platform.ui, table, name, cookbookByteOf(cookbook));
+    seen.names.insert(keyOf(storedForm(name)));
+    seen.full = !appendName(db_.platform.ui, table, storedForm(name), cookbookByteOf(cookbook));
 }
 
 void addKeywords(Database& db, NameTables& tables, std::string_view text, int cookbook) {

@@ -12,28 +12,34 @@ inline constexpr std::int32_t cancelPictureLoading = 4;
 inline constexpr std::int32_t whiteBackground = 8;
 }  // namespace searchflag
 
+// Every member is a key of TOPFLAND.INI; its default, limits and place in the file are in
+// the table of keys (core/settings/settings_table.h), the one list of them.
 struct Settings {
-    int dialogFontSize = 8;
-    int agentNumber = 0;
-    int printA5 = 0;
-    int converterActive = 0;
-    int showPictures = 0;
+    // Every setting at its default: what a missing key reads as. (The braces only keep a
+    // number that the table lacks from holding garbage.)
+    Settings();
+
+    int dialogFontSize{};
+    int agentNumber{};
+    int printA5{};
+    int converterActive{};
+    int showPictures{};
     std::string pictureFolder;
-    int printPictures = 0;
+    int printPictures{};
     std::string exchangeFolder;
-    std::int32_t searchFlags = 1;
-    int ignoreSameTitles = 0;
-    int skipFingerprint = 0;
-    int showTreeAtStart = 0;
-    int compareOnImport = 0;
-    int compareWithText = 0;
-    std::int16_t minRowsForCompare = 2;
-    float duplicateLimit = 1.0f;
-    int rezkonvHidden = 0;
-    int rezkonvForImport = 0;
-    std::string rezkonvPath = "C:\\REZKONV\\REZKONV.EXE";
-    std::string rezkonvExportOptions = "/fr /Zww /w-";
-    std::string rezkonvImportOptions = "/fm /Zww /w-";
+    std::int32_t searchFlags{};
+    int ignoreSameTitles{};
+    int skipFingerprint{};
+    int showTreeAtStart{};
+    int compareOnImport{};
+    int compareWithText{};
+    std::int16_t minRowsForCompare{};
+    float duplicateLimit{};
+    int rezkonvHidden{};
+    int rezkonvForImport{};
+    std::string rezkonvPath;
+    std::string rezkonvExportOptions;
+    std::string rezkonvImportOptions;
 };
 
 }  // namespace topfland

@@ -1,116 +1,185 @@
 #include "core/settings/settings_file.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <iterator>
+#include <type_traits>
 
-#include "core/db/name_tables.h"
+#include "core/settings/setup_values.h"
 
 namespace topfland {
+
+void noSuchSettingKey() {}
+
 namespace {
 
-constexpr int kOffScreen = 1000;
-constexpr int kLastAgent = 4;
+template <typename... Ways>
+struct Overloaded : Ways... {
+    using Ways::operator()...;
+};
 
-std::string readText(Profile& profile, const char* section, const char* key, std::size_t capacity,
-                     const std::string& fallback) {
-    return profile.read(section, key, capacity).value_or(fallback);
+consteval std::array<const SettingKey*, std::size(kReadOrder)> rowsInReadOrder() {
+    std::array<const SettingKey*, std::size(kReadOrder)> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = &settingKey(kReadOrder[i]);
+    return rows;
 }
 
-void writeInt(Profile& profile, const char* section, const char* key, int value) {
-    profile.write(section, key, std::to_string(value));
+constexpr auto kRowsInReadOrder = rowsInReadOrder();
+
+// Every key is read once, and the keys read before the main window exists come first.
+consteval bool readOrderCoversTheTable() {
+    if (std::size(kReadOrder) != std::size(kSettingKeys))
+        return false;
+    for (std::size_t i = 0; i < kRowsInReadOrder.size(); ++i) {
+        for (std::size_t j = i + 1; j < kRowsInReadOrder.size(); ++j) {
+            if (kRowsInReadOrder[i] == kRowsInReadOrder[j])
+                return false;
+            if (kRowsInReadOrder[i]->readAt == ReadAt::deferred &&
+                kRowsInReadOrder[j]->readAt == ReadAt::start)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(readOrderCoversTheTable());
+
+// Where the values live for one read or write; a key whose place is not given is left out.
+struct Places {
+    Settings* settings = nullptr;
+    WindowPlacement* placement = nullptr;
+    std::int16_t* selectedCookbook = nullptr;
+};
+
+// Calls use with the row's value where it lives, if that place is given.
+template <typename Use>
+void withValue(const SettingKey& row, const Places& places, Use use) {
+    std::visit(Overloaded{
+                   [&](SelectedCookbook) {
+                       if (places.selectedCookbook)
+                           use(*places.selectedCookbook);
+                   },
+                   [&](int WindowPlacement::*member) {
+                       if (places.placement)
+                           use(places.placement->*member);
+                   },
+                   [&](auto Settings::*member) {
+                       if (places.settings)
+                           use(places.settings->*member);
+                   },
+               },
+               row.field);
 }
 
-}  // namespace
-
-int readProfileInt(Profile& profile, const char* section, const char* key, int fallback) {
-    const auto text = profile.read(section, key, 32);
-    if (!text)
-        return fallback;
-    const char* begin = text->c_str();
+// The number at the start of the text; the fallback when it does not start with one.
+int numberFrom(const std::string& text, int fallback) {
+    const char* begin = text.c_str();
     char* end = nullptr;
     const long value = std::strtol(begin, &end, 10);
     return end == begin ? fallback : static_cast<int>(value);
 }
 
+int limited(const SettingKey& row, int value, int fallback) {
+    switch (row.limit) {
+        case Limit::clamped:
+            return std::clamp(value, row.low, row.high);
+        case Limit::zeroAboveHigh:
+            return value > row.high ? 0 : value;
+        case Limit::defaultOutside:
+            return value < row.low || value > row.high ? fallback : value;
+        case Limit::none:
+        case Limit::inDialog:
+            break;
+    }
+    return value;
+}
+
+// The value of a row from its stored text, or from its default when the key is missing.
+template <typename Value>
+Value valueOf(const SettingKey& row, const std::optional<std::string>& stored) {
+    const std::string text = stored.value_or(std::string(row.fallback));
+    if constexpr (std::is_same_v<Value, std::string>) {
+        return text;
+    } else if constexpr (std::is_same_v<Value, float>) {
+        return std::strtof(text.c_str(), nullptr);
+    } else {
+        const int fallback = numberFrom(std::string(row.fallback), 0);
+        // A 16-bit setting keeps the low 16 bits of what was stored, as its field always did.
+        return static_cast<Value>(limited(row, numberFrom(text, fallback), fallback));
+    }
+}
+
+std::string storedText(int value) {
+    return std::to_string(value);
+}
+
+std::string storedText(float value) {
+    return formatDuplicateLimit(value);
+}
+
+std::string storedText(const std::string& value) {
+    return value;
+}
+
+void readKeys(Profile& profile, ReadAt when, const Places& places) {
+    for (const SettingKey* row : kRowsInReadOrder) {
+        if (row->readAt != when)
+            continue;
+        withValue(*row, places, [&](auto& value) {
+            value = valueOf<std::remove_reference_t<decltype(value)>>(
+                *row, profile.read(row->section, row->key, row->bufferSize));
+        });
+    }
+}
+
+}  // namespace
+
+Settings::Settings() {
+    for (const SettingKey& row : kSettingKeys) {
+        withValue(row, {this}, [&](auto& value) {
+            value = valueOf<std::remove_reference_t<decltype(value)>>(row, std::nullopt);
+        });
+    }
+}
+
+int readProfileInt(Profile& profile, const char* section, const char* key, int fallback) {
+    const auto text = profile.read(section, key, kNumberBuffer);
+    return text ? numberFrom(*text, fallback) : fallback;
+}
+
 void readEarlySettings(Profile& profile, Settings& settings) {
-    settings.dialogFontSize = readProfileInt(profile, "WINDOWS", "DLGSIZE", 8);
-    settings.searchFlags = readProfileInt(profile, "SEARCH", "FLAGS", 1);
+    readKeys(profile, ReadAt::start, {&settings});
 }
 
 WindowPlacement readWindowPlacement(Profile& profile) {
     WindowPlacement placement;
-    placement.x = readProfileInt(profile, "WINDOWS", "MAINX", 0);
-    placement.y = readProfileInt(profile, "WINDOWS", "MAINY", 0);
-    placement.width = readProfileInt(profile, "WINDOWS", "MAINDX", 0);
-    placement.height = readProfileInt(profile, "WINDOWS", "MAINDY", 0);
-    if (placement.x > kOffScreen)
-        placement.x = 0;
-    if (placement.y > kOffScreen)
-        placement.y = 0;
+    readKeys(profile, ReadAt::deferred, {nullptr, &placement});
     return placement;
 }
 
 void readSettings(Profile& profile, Settings& settings) {
-    const int agent = readProfileInt(profile, "AGENT", "NR", 0);
-    settings.agentNumber = agent > kLastAgent ? kLastAgent : (agent < 0 ? 0 : agent);
-    settings.converterActive = readProfileInt(profile, "UMLAUTKONVERTER", "AKTIV", 0);
-    settings.printA5 = readProfileInt(profile, "PRINT", "A5", 0);
-    settings.showPictures = readProfileInt(profile, "BILD", "PREVIEW", 0);
-    settings.printPictures = readProfileInt(profile, "BILD", "PRINT", 0);
-    settings.pictureFolder = readText(profile, "BILD", "PFAD", 256, "");
-    settings.exchangeFolder = readText(profile, "DATA", "PFAD", 256, "");
-    settings.ignoreSameTitles = readProfileInt(profile, "IMPORT", "DUPLI", 0);
-    settings.skipFingerprint = readProfileInt(profile, "IMPORT", "NOFINGERPRINT", 0);
-    settings.showTreeAtStart = readProfileInt(profile, "SHOW", "TREE", 0);
-    settings.compareOnImport = readProfileInt(profile, "IMPORT", "DBIMPORT", 0);
-    settings.compareWithText = readProfileInt(profile, "IMPORT", "DBZUBEREITUNG", 0);
-    settings.minRowsForCompare =
-        static_cast<std::int16_t>(readProfileInt(profile, "IMPORT", "NZUTATEN", 2));
-    settings.duplicateLimit =
-        std::strtof(readText(profile, "IMPORT", "VERGLEICHSFAKTUR", 32, "1").c_str(), nullptr);
-    settings.rezkonvHidden = readProfileInt(profile, "REZKONV", "HIDE", 0);
-    settings.rezkonvForImport = readProfileInt(profile, "REZKONV", "IMPORT", 0);
-    settings.rezkonvPath = readText(profile, "REZKONV", "PATH", 128, "C:\\REZKONV\\REZKONV.EXE");
-    settings.rezkonvExportOptions = readText(profile, "REZKONV", "OPT", 128, "/fr /Zww /w-");
-    settings.rezkonvImportOptions = readText(profile, "REZKONV", "OPT2", 128, "/fm /Zww /w-");
+    readKeys(profile, ReadAt::deferred, {&settings});
 }
 
 std::int16_t readSelectedCookbook(Profile& profile) {
-    // Every list and table is indexed by this number; a damaged file must not reach past them.
-    const int cookbook = readProfileInt(profile, "DATA", "BUCH", 0);
-    return static_cast<std::int16_t>(cookbook >= 0 && cookbook < kCookbooks ? cookbook : 0);
+    std::int16_t cookbook = 0;
+    readKeys(profile, ReadAt::deferred, {nullptr, nullptr, &cookbook});
+    return cookbook;
 }
 
 void writeSettings(Profile& profile, const Settings& settings, const WindowPlacement& placement,
                    std::int16_t selectedCookbook) {
-    writeInt(profile, "WINDOWS", "MAINX", placement.x);
-    writeInt(profile, "WINDOWS", "MAINY", placement.y);
-    writeInt(profile, "WINDOWS", "MAINDX", placement.width);
-    writeInt(profile, "WINDOWS", "MAINDY", placement.height);
-    writeInt(profile, "WINDOWS", "DLGSIZE", settings.dialogFontSize);
-    writeInt(profile, "AGENT", "NR", settings.agentNumber);
-    writeInt(profile, "PRINT", "A5", settings.printA5);
-    writeInt(profile, "UMLAUTKONVERTER", "AKTIV", settings.converterActive);
-    writeInt(profile, "BILD", "PREVIEW", settings.showPictures);
-    profile.write("BILD", "PFAD", settings.pictureFolder);
-    writeInt(profile, "BILD", "PRINT", settings.printPictures);
-    profile.write("DATA", "PFAD", settings.exchangeFolder);
-    writeInt(profile, "SEARCH", "FLAGS", settings.searchFlags);
-    writeInt(profile, "IMPORT", "DUPLI", settings.ignoreSameTitles);
-    writeInt(profile, "IMPORT", "NOFINGERPRINT", settings.skipFingerprint);
-    writeInt(profile, "SHOW", "TREE", settings.showTreeAtStart);
-    writeInt(profile, "IMPORT", "DBIMPORT", settings.compareOnImport);
-    writeInt(profile, "IMPORT", "DBZUBEREITUNG", settings.compareWithText);
-    writeInt(profile, "IMPORT", "NZUTATEN", settings.minRowsForCompare);
-    char limit[32];
-    std::snprintf(limit, sizeof limit, "%.3f", static_cast<double>(settings.duplicateLimit));
-    profile.write("IMPORT", "VERGLEICHSFAKTUR", limit);
-    writeInt(profile, "REZKONV", "HIDE", settings.rezkonvHidden);
-    writeInt(profile, "REZKONV", "IMPORT", settings.rezkonvForImport);
-    profile.write("REZKONV", "PATH", settings.rezkonvPath);
-    profile.write("REZKONV", "OPT", settings.rezkonvExportOptions);
-    profile.write("REZKONV", "OPT2", settings.rezkonvImportOptions);
-    writeInt(profile, "DATA", "BUCH", selectedCookbook);
+    // Copies, so that the one walk over the table serves reading and writing alike.
+    Settings values = settings;
+    WindowPlacement where = placement;
+    std::int16_t cookbook = selectedCookbook;
+    const Places places{&values, &where, &cookbook};
+    for (const SettingKey& row : kSettingKeys) {
+        withValue(row, places, [&](const auto& value) {
+            profile.write(row.section, row.key, storedText(value));
+        });
+    }
 }
 
 }  // namespace topfland

@@ -1,5 +1,5 @@
-// Reading and writing the settings of TOPFLAND.INI, key by key, through a profile: the
-// private-profile functions in the program, a map in the tests.
+// Reading and writing the settings of TOPFLAND.INI through a profile (the private-profile
+// functions in the program, a map in the tests), key by key as the table of keys lists them.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/settings/settings.h"
+#include "core/settings/settings_table.h"
 
 namespace topfland {
 
@@ -24,14 +25,6 @@ class Profile {
 // An integer entry; a missing entry, or one that does not start with a number, gives the
 // fallback.
 int readProfileInt(Profile& profile, const char* section, const char* key, int fallback);
-
-// The main window's outer rectangle.
-struct WindowPlacement {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
 
 // The two settings needed before the main window exists: WINDOWS/DLGSIZE, SEARCH/FLAGS.
 void readEarlySettings(Profile& profile, Settings& settings);

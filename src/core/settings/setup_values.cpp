@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/settings/settings_table.h"
+
 namespace topfland {
 
 int leadingInteger(const std::string& text) {
@@ -12,7 +14,8 @@ int leadingInteger(const std::string& text) {
 }
 
 int dialogFontSizeFrom(const std::string& text) {
-    return std::clamp(leadingInteger(text), 8, 12);
+    constexpr const SettingKey& fontSize = settingKey("WINDOWS", "DLGSIZE");
+    return std::clamp(leadingInteger(text), fontSize.low, fontSize.high);
 }
 
 std::int16_t minRowsFrom(const std::string& text) {
@@ -20,10 +23,11 @@ std::int16_t minRowsFrom(const std::string& text) {
 }
 
 float duplicateLimitFrom(const std::string& text) {
+    constexpr const SettingKey& limit = settingKey("IMPORT", "VERGLEICHSFAKTUR");
     const float value = std::strtof(text.c_str(), nullptr);
-    if (!(value >= 0.0f))  // also catches a text that is no number at all
-        return 0.0f;
-    return std::min(value, 10.0f);
+    if (!(value >= static_cast<float>(limit.low)))  // also catches a text that is no number
+        return static_cast<float>(limit.low);
+    return std::min(value, static_cast<float>(limit.high));
 }
 
 std::string formatDuplicateLimit(float limit) {

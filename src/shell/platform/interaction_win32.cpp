@@ -47,7 +47,7 @@ MessageAnswer Win32Interaction::showMessage(std::string_view text, MessageKind k
 }
 
 void Win32Interaction::beep() {
-    MessageBeep(MB_OK);
+    MessageBeep(0xFFFFFFFF);
 }
 
 bool Win32Interaction::progressTick(int percent) {
