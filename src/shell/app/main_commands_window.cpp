@@ -14,6 +14,7 @@
 #include "shell/view/view_pane_dialog.h"
 #include "shell/db/cookbook_dialog.h"
 #include "core/db/maintenance.h"
+#include "core/db/rebuild_index.h"
 #include "shell/db/move_dialog.h"
 #include "core/db/record_store.h"
 #include "shell/dupes/duplicate_scan_win32.h"
@@ -75,6 +76,12 @@ void reorganizeAndShowAgain(Shell& shell) {
         showRecipeAt(shell, result.shownPosition);
 }
 
+void rebuildIndexAndShowFirst(Shell& shell) {
+    ProgressBoxScope box(shell);
+    if (runRebuildIndexCommand(shell.db).written && shell.db.lastEntry >= 0)
+        showRecipeAt(shell, 0);
+}
+
 void runDuplicateScanWithProgress(Shell& shell) {
     ProgressBoxScope box(shell);
     runDuplicateScan(shell);
@@ -127,6 +134,9 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             break;
         case IDM_REORGANIZE:
             reorganizeAndShowAgain(shell);
+            break;
+        case IDM_REBUILD_INDEX:
+            rebuildIndexAndShowFirst(shell);
             break;
         case IDM_COOKBOOKS:
             runCookbookDialog(shell.windows.mainWindow);
