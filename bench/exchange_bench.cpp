@@ -63,14 +63,18 @@ std::int64_t fileSize(const std::string& path) {
     return static_cast<std::int64_t>(testing::readWholeFile(path).size());
 }
 
-void importInto(QuietDatabase& target, const std::string& path) {
+void importInto(QuietDatabase& target, const std::string& path, bool checkpoints = true) {
     ImportContext context(target.db, target.tables, target.units, target.settings);
     context.importFileName = path;
+    if (!checkpoints)
+        target.db.checkpointPolicy = {.stores = 0, .milliseconds = 0};
     loadIndex(target.db);
     target.db.turboMode = true;
     importMealMaster(context);
 }
 
+// The second argument turns the turbo import's checkpoints off (0) or leaves them at the
+// program's setting (1): the pair measures what the checkpoints cost.
 void BM_ImportMealMaster(benchmark::State& state) {
     const std::string& path = sampleFile(state.range(0));
     const std::int64_t bytes = fileSize(path);
@@ -79,7 +83,7 @@ void BM_ImportMealMaster(benchmark::State& state) {
         state.PauseTiming();
         auto target = std::make_unique<QuietDatabase>();
         state.ResumeTiming();
-        importInto(*target, path);
+        importInto(*target, path, state.range(1) != 0);
         recipes = target->db.lastEntry + 1;
         state.PauseTiming();
         target.reset();
@@ -90,9 +94,8 @@ void BM_ImportMealMaster(benchmark::State& state) {
     state.counters["recipes"] = static_cast<double>(recipes);
 }
 BENCHMARK(BM_ImportMealMaster)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->ArgNames({"recipes", "checkpoints"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

@@ -29,6 +29,7 @@ class MemoryFile : public File {
     }
     std::int64_t size() override { return static_cast<std::int64_t>(size_); }
     bool flush() override { return true; }
+    bool truncate(std::int64_t) override { return false; }
 
   private:
     const std::uint8_t* data_;
@@ -46,6 +47,7 @@ class MemoryFileSystem : public FileSystem {
     bool exists(const std::string&) override { return true; }
     bool remove(const std::string&) override { return false; }
     bool rename(const std::string&, const std::string&) override { return false; }
+    bool flushFolder(const std::string&) override { return true; }
     std::unique_ptr<FileLock> lock(const std::string&) override { return nullptr; }
     void sleepMilliseconds(int) override {}
 

@@ -39,9 +39,11 @@ MessageAnswer ConsoleInteraction::showMessage(std::string_view text, MessageKind
             c = '\n';
     }
     std::fprintf(stderr, "%s\n", shown.c_str());
-    return kind == MessageKind::question              ? MessageAnswer::yes
-           : kind == MessageKind::destructiveQuestion ? MessageAnswer::no
-                                                      : MessageAnswer::ok;
+    if (kind == MessageKind::warning || kind == MessageKind::error)
+        ++warnings_;
+    if (kind == MessageKind::destructiveQuestion)
+        return confirmDestructive ? MessageAnswer::yes : MessageAnswer::no;
+    return kind == MessageKind::question ? MessageAnswer::yes : MessageAnswer::ok;
 }
 
 bool ConsoleInteraction::progressTick(int percent) {

@@ -18,11 +18,16 @@ class ConsoleInteraction : public Interaction {
     void setBusy(bool) override {}
     // Ends a progress line so that further output starts on a line of its own.
     void endProgress();
+    // How many warnings were shown so far.
+    int warnings() const { return warnings_; }
+    // Answers Yes to a question whose default is No: the user gave the command that asks.
+    bool confirmDestructive = false;
 
   private:
     int lastPercent_ = -1;
     long lastCount_ = -1;
     bool progressShown_ = false;
+    int warnings_ = 0;
 };
 
 class SystemClock : public Clock {

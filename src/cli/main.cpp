@@ -11,8 +11,10 @@
 #include "cli/console_platform.h"
 #include "cli/console_text.h"
 #include "core/common/fixed_text.h"
+#include "core/db/maintenance.h"
 #include "core/db/name_tables.h"
 #include "core/db/open_recovered_database.h"
+#include "core/db/rebuild_index.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
 #include "core/exchange/bs_writer.h"
@@ -34,6 +36,9 @@ constexpr const char* kUsage =
     "  list\n"
     "  show TITEL\n"
     "  speak TITEL\n"
+    "  test\n"
+    "  reorganize\n"
+    "  rebuild-index\n"
     "  generate --format mm|rk|bs --count N [--seed S] DATEI\n";
 
 struct Options {
@@ -122,9 +127,14 @@ int runImport(Database& db, NameTables& tables, const Options& options) {
         if (!importFile(context))
             result = 1;
         static_cast<ConsoleInteraction&>(db.platform.ui).endProgress();
+        if (context.writeFailed)
+            result = 1;
         if (context.importAborted)
             break;
     }
+    // What is on disk now, not what this run holds in memory.
+    db.turboMode = false;
+    loadIndex(db);
     std::printf("%d Rezepte in der Datenbank\n", db.lastEntry + 1);
     return result;
 }
@@ -140,14 +150,17 @@ int runExport(Database& db, const Options& options) {
             db.indexBlock[i].flags |= marked;
     }
     const std::string& file = options.arguments[0];
+    auto& ui = static_cast<ConsoleInteraction&>(db.platform.ui);
+    const int warningsBefore = ui.warnings();
     const bool written =
         options.format == "mm" ? exportMealMaster(db, true, file, kAllMarked) : exportBs(db, file);
-    static_cast<ConsoleInteraction&>(db.platform.ui).endProgress();
+    ui.endProgress();
     if (!written) {
         std::fprintf(stderr, "%s kann nicht geschrieben werden.\n", file.c_str());
         return 1;
     }
-    return 0;
+    // Recipes left out because they are damaged: the file is written, but not whole.
+    return ui.warnings() > warningsBefore ? 1 : 0;
 }
 
 int runList(Database& db) {
@@ -223,6 +236,43 @@ int runShow(Database& db, const Options& options) {
     return 0;
 }
 
+// The maintenance test: every entry against its record, and the order of the index. Exits
+// with 1 when it found a problem.
+int runTest(Database& db) {
+    auto& ui = static_cast<ConsoleInteraction&>(db.platform.ui);
+    loadIndex(db);
+    const int before = ui.warnings();
+    testDatabase(db);
+    ui.endProgress();
+    // "Test beendet !" is the one warning of a clean test.
+    return ui.warnings() - before > 1 ? 1 : 0;
+}
+
+int runReorganize(Database& db, NameTables& tables) {
+    auto& ui = static_cast<ConsoleInteraction&>(db.platform.ui);
+    loadIndex(db);
+    // Giving the command is the answer to the question the program asks first.
+    ui.confirmDestructive = true;
+    const ReorganizeResult result = reorganizeDatabase(db, tables);
+    ui.endProgress();
+    if (!result.replaced) {
+        if (db.lastEntry < 0)
+            return 0;  // an empty database has nothing to reorganise
+        std::fprintf(stderr, "Die Datenbank wurde nicht reorganisiert.\n");
+        return 1;
+    }
+    std::printf("%d Rezepte in der Datenbank\n", db.lastEntry + 1);
+    return 0;
+}
+
+int runRebuildIndex(Database& db) {
+    const RebuildResult result = rebuildIndex(db);
+    static_cast<ConsoleInteraction&>(db.platform.ui).endProgress();
+    const std::string report = toConsole(rebuildReport(result));
+    std::fprintf(result.written ? stdout : stderr, "%s\n", report.c_str());
+    return result.written ? 0 : 1;
+}
+
 int runGenerate(const Options& options) {
     SampleFormat format;
     if (options.format == "mm") {
@@ -278,6 +328,12 @@ int run(int argc, char** argv) {
         result = runShow(db, options);
     } else if (options.command == "speak") {
         result = runSpeak(db, options);
+    } else if (options.command == "test") {
+        result = runTest(db);
+    } else if (options.command == "reorganize") {
+        result = runReorganize(db, tables);
+    } else if (options.command == "rebuild-index") {
+        result = runRebuildIndex(db);
     }
     if (result == 2)
         std::fputs(kUsage, stderr);

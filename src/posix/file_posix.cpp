@@ -39,6 +39,9 @@ class PosixFile : public File {
         return ::fstat(fd_, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : -1;
     }
     bool flush() override { return ::fsync(fd_) == 0; }
+    bool truncate(std::int64_t size) override {
+        return size >= 0 && ::ftruncate(fd_, static_cast<off_t>(size)) == 0;
+    }
 
   private:
     template <typename Step>
@@ -84,6 +87,9 @@ std::unique_ptr<File> PosixFileSystem::open(const std::string& path, OpenMode mo
         case OpenMode::create:
             flags |= O_RDWR | O_CREAT | O_TRUNC;
             break;
+        case OpenMode::openAlways:
+            flags |= O_RDWR | O_CREAT;
+            break;
     }
     const int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0) {
@@ -106,24 +112,57 @@ bool PosixFileSystem::rename(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-std::unique_ptr<FileLock> PosixFileSystem::lock(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+bool PosixFileSystem::flushFolder(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return nullptr;
-    // An open-file-description lock belongs to this descriptor alone, so closing other
-    // descriptors of the same file inside the locked span does not drop it.
-    struct flock range {};
-    range.l_type = F_WRLCK;
-    range.l_whence = SEEK_SET;
-    range.l_start = kLockOffset;
-    range.l_len = 1;
-    while (::fcntl(fd, F_OFD_SETLKW, &range) != 0) {
-        if (errno != EINTR) {
+        return false;
+    const bool flushed = ::fsync(fd) == 0;
+    ::close(fd);
+    return flushed;
+}
+
+namespace {
+
+bool sameFile(int fd, const std::string& path) {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+std::unique_ptr<FileLock> PosixFileSystem::lock(const std::string& path) {
+    for (;;) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            return nullptr;
+        // An open-file-description lock belongs to this descriptor alone, so closing other
+        // descriptors of the same file inside the locked span does not drop it.
+        struct flock range {};
+        range.l_type = F_WRLCK;
+        range.l_whence = SEEK_SET;
+        range.l_start = kLockOffset;
+        range.l_len = 1;
+        bool locked = true;
+        while (::fcntl(fd, F_OFD_SETLKW, &range) != 0) {
+            if (errno != EINTR) {
+                locked = false;
+                break;
+            }
+        }
+        if (!locked) {
             ::close(fd);
             return nullptr;
         }
+        // The holder we waited for may have replaced the file (a reorganisation does): a
+        // lock on the old file would keep nobody out.
+        if (sameFile(fd, path))
+            return std::make_unique<PosixLock>(fd);
+        ::close(fd);
     }
-    return std::make_unique<PosixLock>(fd);
 }
 
 void PosixFileSystem::sleepMilliseconds(int milliseconds) {

@@ -20,6 +20,8 @@ class File {
     virtual std::int64_t size() = 0;
     // Pushes written bytes to the disk, for replacements that must survive a crash.
     virtual bool flush() = 0;
+    // Cuts the file to the size (taking back a record that could not be written whole).
+    virtual bool truncate(std::int64_t size) = 0;
 };
 
 // Held while alive: an exclusive lock on a database, shared by all instances of the program.
@@ -29,9 +31,10 @@ class FileLock {
 };
 
 enum class OpenMode {
-    readWrite,  // an existing file, for reading and writing
-    readOnly,   // an existing file, for reading
-    create,     // a new, empty file (an existing one is truncated), for reading and writing
+    readWrite,   // an existing file, for reading and writing
+    readOnly,    // an existing file, for reading
+    create,      // a new, empty file (an existing one is truncated), for reading and writing
+    openAlways,  // an existing file as it is, or a new empty one, for reading and writing
 };
 
 enum class OpenStatus {
@@ -48,10 +51,16 @@ class FileSystem {
                                        OpenStatus& status) = 0;
     virtual bool exists(const std::string& path) = 0;
     virtual bool remove(const std::string& path) = 0;
-    // Renames, replacing an existing target.
+    // Renames, replacing an existing target in one step: whoever opens the target sees
+    // either the old or the new file, never a mixture, even after a crash.
     virtual bool rename(const std::string& from, const std::string& to) = 0;
+    // Pushes the renames done in the folder of the path to the disk, so that a replacement
+    // survives a power cut.
+    virtual bool flushFolder(const std::string& path) = 0;
     // Blocks until the database lock of the file is ours. The lock covers a byte range far
     // beyond the end of the file, so it never stands in the way of reading or writing it.
+    // It is the lock of the file found under the path when the call returns: a file that
+    // was replaced while the call waited is let go and its successor locked.
     virtual std::unique_ptr<FileLock> lock(const std::string& path) = 0;
     virtual void sleepMilliseconds(int milliseconds) = 0;
 };

@@ -3,13 +3,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 
 #include "core/common/fixed_text.h"
 #include "core/common/letter_case.h"
+#include "core/db/maintenance.h"
+#include "core/db/open_recovered_database.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
+#include "core/exchange/import_file.h"
+#include "core/units/unit_table.h"
+#include "support/import_fixture.h"
 #include "support/test_database.h"
 
 namespace topfland {
@@ -75,6 +82,95 @@ TEST(ConcurrentStore, FourInstancesKeepAllTheirRecipes) {
     EXPECT_EQ(titles.size(), static_cast<std::size_t>(kProcesses * kRecipesEach));
     EXPECT_TRUE(t.fake.ui.messages.empty());
 }
+
+// Four instances importing 250 recipes each into one database at once, with and without
+// turbo mode, run several times (TOPFLAND_STRESS_RUNS sets how often; CI runs the default).
+class ConcurrentImport : public ::testing::TestWithParam<bool> {};
+
+std::string importTitle(int process, int recipe) {
+    return "Koch " + std::to_string(process) + " Rezept " + std::to_string(1000 + recipe);
+}
+
+[[noreturn]] void importAsAnotherInstance(const std::string& folder, int process, bool turbo) {
+    FakePlatform fake;
+    Database db(fake.platform, folder);
+    NameTables tables;
+    if (!openRecoveredDatabase(db, tables).ok)
+        _exit(4);
+    UnitTable units;
+    buildUnitTable(units);
+    Settings settings;
+    ImportContext context(db, tables, units, settings);
+    context.importFileName = folder + "IMPORT" + std::to_string(process) + ".TXT";
+    // Checkpoints often enough that the instances merge into each other's index many times.
+    db.checkpointPolicy = {.stores = 40, .milliseconds = 0};
+    loadIndex(db);
+    db.turboMode = turbo;
+    importFile(context);
+    const bool quiet = fake.ui.messages.empty();
+    _exit(context.writeFailed ? 2 : quiet ? 0 : 3);
+}
+
+int stressRuns() {
+    const char* runs = std::getenv("TOPFLAND_STRESS_RUNS");
+    return runs ? std::max(1, std::atoi(runs)) : 2;
+}
+
+TEST_P(ConcurrentImport, FourImportsKeepAllTheirRecipes) {
+    const bool turbo = GetParam();
+    for (int run = 0; run < stressRuns(); ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        TestDatabase t;
+        for (int process = 0; process < kProcesses; ++process) {
+            std::string text;
+            for (int recipe = 0; recipe < kRecipesEach; ++recipe) {
+                const std::string title = importTitle(process, recipe);
+                text += testing::crlfLines({"MMMMM----- Meal-Master -----", "      Title: " + title,
+                                            " Categories: Test", "      Yield: 2", "",
+                                            "      1    EL  Zucker", "",
+                                            "  Zubereitung von " + title + ".", "", "MMMMM"});
+            }
+            testing::writeWholeFile(t.folder.file("IMPORT" + std::to_string(process) + ".TXT"),
+                                    text);
+        }
+        pid_t children[kProcesses];
+        for (int process = 0; process < kProcesses; ++process) {
+            children[process] = fork();
+            ASSERT_GE(children[process], 0);
+            if (children[process] == 0)
+                importAsAnotherInstance(t.folder.path(), process, turbo);
+        }
+        for (pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+
+        loadIndex(t.db);
+        ASSERT_EQ(t.db.lastEntry + 1, kProcesses * kRecipesEach);
+        std::set<std::string> titles;
+        for (std::int32_t p = 0; p <= t.db.lastEntry; ++p) {
+            const RecipeHeader header = t.read(p);
+            // Every entry points at its own record.
+            ASSERT_EQ(t.keyAt(p), std::string(header.title)) << p;
+            ASSERT_NE(t.text().find("Zubereitung von " + std::string(header.title)),
+                      std::string::npos)
+                << header.title;
+            titles.insert(header.title);
+        }
+        EXPECT_EQ(titles.size(), static_cast<std::size_t>(kProcesses * kRecipesEach));
+        t.fake.ui.messages.clear();
+        testDatabase(t.db);
+        ASSERT_EQ(t.fake.ui.messages.size(), 1u) << t.fake.ui.messages[0].text;
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ConcurrentImport, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "turbo" : "normal";
+                         });
 
 }  // namespace
 }  // namespace topfland

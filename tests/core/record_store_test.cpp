@@ -154,14 +154,20 @@ TEST(RecordStore, ReadBeyondTheLastEntryAnswersFalse) {
     EXPECT_FALSE(readRecipe(t.db, header, t.db.currentRows.data(), -1, ReadMode::wholeRecord));
 }
 
-TEST(RecordStore, FirstRecipeOfAnEmptyIndexGoesToOffsetZero) {
+// An empty index does not mean the bytes of the data file belong to nobody: another
+// instance's turbo import may have appended records that its next checkpoint will name.
+// Every record therefore goes to the end of the file.
+TEST(RecordStore, FirstRecipeOfAnEmptyIndexGoesBehindTheOldBytes) {
     TestDatabase t;
     writeWholeFile(t.folder.file("TOPFLAND.DAT"), std::string(500, 'x'));
     t.add("Neu");
-    EXPECT_EQ(t.db.indexBlock[0].dataOffset, 0);
-    EXPECT_EQ(readWholeFile(t.folder.file("TOPFLAND.DAT")).size(), 500u) << "keeps its length";
+    EXPECT_EQ(t.db.indexBlock[0].dataOffset, 500);
+    const auto data = readWholeFile(t.folder.file("TOPFLAND.DAT"));
+    const auto size = data.size();
+    ASSERT_GT(size, 500u);
+    EXPECT_EQ(std::string(data.begin(), data.begin() + 500), std::string(500, 'x'));
     t.add("Zweites");
-    EXPECT_EQ(t.db.indexBlock[1].dataOffset, 500);
+    EXPECT_EQ(t.db.indexBlock[1].dataOffset, static_cast<std::int32_t>(size));
 }
 
 TEST(RecordStore, OversizedRecipesAreShortenedToFitAndSaySo) {

@@ -81,6 +81,7 @@ TEST(Resources, MenuBarHasEveryItemAndSeparator) {
               "&Wartung [\n"
               "120 Datenstrukturen &testen\n"
               "121 Datenbank &reorganisieren\n"
+              "122 &Index neu aufbauen\n"
               "-\n"
               "2118 Duplikate erkennen...\n"
               "]\n"

@@ -25,6 +25,9 @@ class FaultyFile : public File {
     bool flush() override {
         return !check(FileOperation::flush) && (!files_.syncToDisk || inner_->flush());
     }
+    bool truncate(std::int64_t size) override {
+        return !check(FileOperation::truncate) && inner_->truncate(size);
+    }
 
   private:
     bool check(FileOperation operation) { return files_.shouldFail(operation, path_); }
@@ -69,6 +72,11 @@ bool FaultyFileSystem::remove(const std::string& path) {
 
 bool FaultyFileSystem::rename(const std::string& from, const std::string& to) {
     return !shouldFail(FileOperation::rename, from) && inner_.rename(from, to);
+}
+
+bool FaultyFileSystem::flushFolder(const std::string& path) {
+    return !shouldFail(FileOperation::flushFolder, path) &&
+           (!syncToDisk || inner_.flushFolder(path));
 }
 
 std::unique_ptr<FileLock> FaultyFileSystem::lock(const std::string& path) {

@@ -9,7 +9,20 @@
 
 namespace topfland::testing {
 
-enum class FileOperation { open, exists, remove, rename, lock, read, write, seek, size, flush };
+enum class FileOperation {
+    open,
+    exists,
+    remove,
+    rename,
+    flushFolder,
+    lock,
+    read,
+    write,
+    seek,
+    size,
+    flush,
+    truncate,
+};
 
 class FaultyFileSystem : public FileSystem {
   public:
@@ -28,6 +41,7 @@ class FaultyFileSystem : public FileSystem {
     bool exists(const std::string& path) override;
     bool remove(const std::string& path) override;
     bool rename(const std::string& from, const std::string& to) override;
+    bool flushFolder(const std::string& path) override;
     std::unique_ptr<FileLock> lock(const std::string& path) override;
     void sleepMilliseconds(int milliseconds) override { inner_.sleepMilliseconds(milliseconds); }
 

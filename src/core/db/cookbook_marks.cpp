@@ -1,5 +1,6 @@
 #include "core/db/cookbook_marks.h"
 
+#include "core/db/database_lock.h"
 #include "core/db/title_index.h"
 
 namespace topfland {
@@ -25,11 +26,8 @@ std::int32_t countMarked(const Database& db) {
 }
 
 void markCookbookInIndex(Database& db, std::int16_t cookbook) {
-    const auto lock = db.platform.files.lock(db.pathOf(kIndexFileName));
-    const bool turbo = db.turboMode;
-    db.turboMode = false;
-    const bool loaded = loadIndex(db);
-    db.turboMode = turbo;
+    const auto lock = lockDatabase(db);
+    const bool loaded = loadIndexForChange(db);
     markCookbook(db, cookbook);
     if (loaded)
         writeIndex(db);

@@ -1,7 +1,9 @@
 #include "core/db/cookbooks.h"
 
 #include <algorithm>
+#include <unordered_map>
 
+#include "core/db/database_lock.h"
 #include "core/db/title_index.h"
 
 namespace topfland {
@@ -21,9 +23,25 @@ std::string cookbookLine(const NameTables& tables, int cookbook, long recipes) {
 }
 
 void moveMarkedToCookbook(Database& db, int cookbook) {
-    const auto lock = db.platform.files.lock(db.pathOf(kIndexFileName));
-    if (!db.turboMode)
-        loadIndex(db);
+    const auto lock = lockDatabase(db);
+    // Read under the lock even in turbo mode: the index written back must hold what other
+    // instances stored meanwhile. In turbo mode the marks in memory are the working set:
+    // they go with the entries they belong to.
+    std::unordered_map<std::int32_t, std::uint16_t> marks;
+    if (db.turboMode) {
+        for (std::int32_t i = 0; i <= db.lastEntry; ++i) {
+            const IndexEntry& entry = db.indexBlock[static_cast<std::size_t>(i)];
+            marks[entry.dataOffset] = entry.flags;
+        }
+    }
+    if (!loadIndexForChange(db))
+        return;  // an index that cannot be read must not be written over
+    for (std::int32_t i = 0; db.turboMode && i <= db.lastEntry; ++i) {
+        IndexEntry& entry = db.indexBlock[static_cast<std::size_t>(i)];
+        const auto known = marks.find(entry.dataOffset);
+        if (known != marks.end())
+            entry.flags = known->second;
+    }
     for (std::int32_t i = 0; i <= db.lastEntry; ++i) {
         IndexEntry& entry = db.indexBlock[static_cast<std::size_t>(i)];
         if (entry.flags & marked)

@@ -26,6 +26,30 @@ struct Database {
     std::int32_t markedCount = 0;
     bool turboMode = false;
 
+    // What turbo mode changed in the index since it was last written. At each checkpoint
+    // and at the end of the bulk operation these changes are merged into the index as it
+    // is on disk then, so that other instances' recipes stored meanwhile stay
+    // (core/db/turbo_index.h). Records are named by their offset, which is unique: a
+    // record is never written over.
+    struct TurboChanges {
+        std::vector<IndexEntry> added;
+        std::vector<std::int32_t> removedOffsets;
+        std::int32_t storesSinceCheckpoint = 0;
+        std::int64_t lastCheckpointMs = 0;
+    } turboChanges;
+    // How often a turbo import writes its new entries: after this many stores, or when
+    // this much time has passed since the last write. 0 turns the rule off.
+    struct CheckpointPolicy {
+        std::int32_t stores = 5000;
+        std::int32_t milliseconds = 2000;
+    } checkpointPolicy;
+    // A damaged index count is reported once, not at every read of it.
+    bool indexDamageReported = false;
+    // Whether the last readRecipe met a damaged or unreadable record (it then shows an
+    // empty recipe), and whether it tells the user so itself.
+    bool lastRecordDamaged = false;
+    bool reportDamagedRecords = true;
+
     // The recipe shown (or most recently read or stored).
     RecipeHeader currentHeader{};
     std::vector<IngredientLine> currentRows;  // always kMaxIngredientRows rows
@@ -52,5 +76,7 @@ struct Database {
 
 inline constexpr const char* kIndexFileName = "TOPFLAND.IDX";
 inline constexpr const char* kDataFileName = "TOPFLAND.DAT";
+// The next index is written here, flushed and then moved over TOPFLAND.IDX in one step.
+inline constexpr const char* kNewIndexFileName = "TOPFNEU.IDX";
 
 }  // namespace topfland

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/common/fixed_text.h"
+#include "core/common/letter_case.h"
 #include "core/db/maintenance.h"
 #include "core/db/stored_record.h"
 
@@ -35,6 +36,9 @@ void testDatabase(Database& db) {
         last = -1;
 
     StoredRecord record;
+    // Every lookup halves the index by key: an entry out of order hides recipes from it.
+    IndexEntry previous{};
+    std::int64_t outOfOrder = 0;
     for (std::int64_t i = 0; i <= last; ++i) {
         if (ui.progressTick(percentOf(i + 1, std::int64_t{last} + 1)))
             break;
@@ -45,6 +49,15 @@ void testDatabase(Database& db) {
             ui.showMessage("Probleme mit Rezept: " + std::string(fieldText(entry.titleKey)),
                            MessageKind::warning);
         }
+        if (i > 0 && compareNoCase(fieldText(previous.titleKey), fieldText(entry.titleKey)) > 0)
+            ++outOfOrder;
+        previous = entry;
+    }
+    if (outOfOrder > 0) {
+        ui.showMessage("Der Index ist nicht richtig sortiert (" + std::to_string(outOfOrder) +
+                           (outOfOrder == 1 ? " Stelle" : " Stellen") +
+                           ").\nBitte die Datenbank reorganisieren.",
+                       MessageKind::warning);
     }
     ui.showMessage("Test beendet !", MessageKind::warning);
 }

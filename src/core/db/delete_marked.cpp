@@ -1,16 +1,13 @@
 #include "core/db/delete_marked.h"
 
+#include "core/db/database_lock.h"
 #include "core/db/title_index.h"
 
 namespace topfland {
 
 void deleteMarkedEntries(Database& db) {
-    const auto lock = db.platform.files.lock(db.pathOf(kIndexFileName));
-    const bool turbo = db.turboMode;
-    db.turboMode = false;
-    const bool loaded = loadIndex(db);
-    db.turboMode = turbo;
-    if (!loaded && db.lastEntry >= 0)
+    const auto lock = lockDatabase(db);
+    if (!loadIndexForChange(db))
         return;  // an index that cannot be read must not be written over
     for (std::int32_t k = db.lastEntry; k >= 0; --k) {
         const auto total = static_cast<unsigned>(db.lastEntry + 1);

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "core/common/fixed_text.h"
+#include "core/db/database_lock.h"
+#include "core/db/rebuild_index.h"
 #include "core/db/title_index.h"
 
 namespace topfland {
@@ -86,21 +88,46 @@ bool loadCookbooks(Database& db, NameTables& tables, std::string& message) {
     return true;
 }
 
-bool openIndexAndData(Database& db, std::string& message) {
+// The first start creates both files. A data file is never created over an existing one:
+// a folder whose index was lost still holds every recipe in TOPFLAND.DAT, and the index is
+// rebuilt from it.
+bool createMissingIndex(Database& db, std::string& message) {
     FileSystem& files = db.platform.files;
     const std::string indexPath = db.pathOf(kIndexFileName);
     const std::string dataPath = db.pathOf(kDataFileName);
     OpenStatus status;
-    if (!files.exists(indexPath)) {
-        auto index = files.open(indexPath, OpenMode::create, status);
-        auto data = files.open(dataPath, OpenMode::create, status);
-        db.lastEntry = -1;
-        if (!index || !data || !writeInt32(*index, db.lastEntry)) {
-            message = cannotCreate(index ? dataPath : indexPath);
-            return false;
-        }
-        return true;
+    auto data = files.open(dataPath, OpenMode::openAlways, status);
+    if (!data) {
+        message = cannotCreate(dataPath);
+        return false;
     }
+    const bool holdsRecords = data->size() > 0;
+    data.reset();
+    if (holdsRecords) {
+        repairIndexAtStart(db);
+        if (files.exists(indexPath))
+            return true;
+        message =
+            "Der Index TOPFLAND.IDX fehlt und kann nicht aus TOPFLAND.DAT neu aufgebaut "
+            "werden.\nDas Programm wird beendet.";
+        return false;
+    }
+    const auto lock = lockDatabase(db);
+    if (!files.exists(indexPath) && !writeIndexFile(db, nullptr, -1)) {
+        message = cannotCreate(indexPath);
+        return false;
+    }
+    return true;
+}
+
+bool openIndexAndData(Database& db, std::string& message) {
+    FileSystem& files = db.platform.files;
+    const std::string indexPath = db.pathOf(kIndexFileName);
+    const std::string dataPath = db.pathOf(kDataFileName);
+    db.lastEntry = -1;
+    if (!files.exists(indexPath))
+        return createMissingIndex(db, message);
+    OpenStatus status;
     if (!openShared(files, indexPath, OpenMode::readWrite, status)) {
         message = cannotOpen(indexPath);
         return false;
@@ -113,6 +140,7 @@ bool openIndexAndData(Database& db, std::string& message) {
                       : cannotOpen(dataPath);
         return false;
     }
+    repairIndexAtStart(db);
     return true;
 }
 

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "core/common/fixed_text.h"
+#include "core/db/database_lock.h"
 #include "core/db/database_messages.h"
 #include "core/db/stored_record.h"
 #include "core/db/title_index.h"
+#include "core/db/turbo_index.h"
 
 namespace topfland {
 namespace {
@@ -74,29 +77,40 @@ CompressedRecord compressRecord(Database& db, char* textBuffer, RecipeHeader& he
     }
 }
 
-bool writeRecord(Database& db, std::int32_t offset, const CompressedRecord& record) {
-    auto data = openShared(db.platform.files, db.pathOf(kDataFileName));
-    if (!data || !data->seek(offset))
-        return false;
-    if (!writeInt32(*data, static_cast<std::int32_t>(record.length)) ||
-        !writeExactly(*data, db.compressedBuffer.data(), record.length)) {
+bool writeRecordAt(Database& db, File& data, const CompressedRecord& record) {
+    if (!writeInt32(data, static_cast<std::int32_t>(record.length)) ||
+        !writeExactly(data, db.compressedBuffer.data(), record.length)) {
         return false;
     }
     if (db.currentEntry.flags & hasPicture) {
         const std::size_t pathLength =
             boundedLength(db.currentPicturePath.data(), kPicturePathSize - 1);
-        if (!writeInt32(*data, static_cast<std::int32_t>(pathLength)) ||
-            !writeExactly(*data, db.currentPicturePath.data(), pathLength)) {
+        if (!writeInt32(data, static_cast<std::int32_t>(pathLength)) ||
+            !writeExactly(data, db.currentPicturePath.data(), pathLength)) {
             return false;
         }
     }
     return true;
 }
 
-std::int32_t dataFileEnd(Database& db) {
+// Appends the record at the end of TOPFLAND.DAT, taken under the lock: every record gets
+// bytes of its own, so a record that an index (perhaps one of another instance's turbo
+// import, not yet written) may name is never written over. Outside turbo mode the record
+// is flushed before the index names it. A record that cannot be written whole is taken
+// back, so the file holds only whole records.
+bool appendRecord(Database& db, const CompressedRecord& record, std::int32_t& offset) {
     auto data = openShared(db.platform.files, db.pathOf(kDataFileName));
-    const std::int64_t size = data ? data->size() : 0;
-    return static_cast<std::int32_t>(size > 0 ? size : 0);
+    if (!data)
+        return false;
+    const std::int64_t end = data->size();
+    const std::int64_t needed = 8 + static_cast<std::int64_t>(record.length) + kPicturePathSize;
+    if (end < 0 || end > std::numeric_limits<std::int32_t>::max() - needed)
+        return false;
+    offset = static_cast<std::int32_t>(end);
+    if (data->seek(end) && writeRecordAt(db, *data, record) && (db.turboMode || data->flush()))
+        return true;
+    data->truncate(end);
+    return false;
 }
 
 }  // namespace
@@ -105,12 +119,31 @@ std::int32_t dataFileEnd(Database& db) {
 // appending there and rewriting the index cannot interleave with another instance. The
 // record is written before the index names it, so a failed or interrupted write never
 // leaves an entry without its record, and a replaced recipe keeps its old record until
-// the new one is safely there.
+// the new one is safely there. In turbo mode the index is written at checkpoints only.
 bool storeRecipe(Database& db, char* textBuffer, std::int32_t& position, RecipeHeader header,
                  bool isNew) {
-    auto lock = db.platform.files.lock(db.pathOf(kIndexFileName));
-    if (!db.turboMode)
-        loadIndex(db);
+    const auto lock = lockDatabase(db);
+    if (!db.turboMode) {
+        // The caller names the recipe to replace by its place in the index it read; another
+        // instance may have moved it since by storing or deleting, so it is looked up by its
+        // record in the index read now.
+        const bool known = !isNew && position >= 0 && position <= db.lastEntry;
+        const IndexEntry shown =
+            known ? db.indexBlock[static_cast<std::size_t>(position)] : IndexEntry{};
+        if (!loadIndexForChange(db))
+            return false;  // an index that cannot be read must not be written over
+        if (known) {
+            const std::int32_t now = findEntryOf(db, shown, position);
+            if (now < 0) {
+                // Deleted meanwhile by another instance: the changes are kept as a new recipe.
+                db.currentEntry = shown;
+                db.currentEntry.flags |= marked;
+                isNew = true;
+            } else {
+                position = now;
+            }
+        }
+    }
     if (!isNew) {
         if (position < 0 || position > db.lastEntry)
             return false;
@@ -127,16 +160,27 @@ bool storeRecipe(Database& db, char* textBuffer, std::int32_t& position, RecipeH
     const CompressedRecord record = compressRecord(db, textBuffer, header);
     if (record.shortened)
         reportShortenedRecord(db, fieldText(header.title));
-    const std::int32_t offset = db.lastEntry < 0 ? 0 : dataFileEnd(db);
-    if (!writeRecord(db, offset, record)) {
+    std::int32_t offset = 0;
+    if (!appendRecord(db, record, offset)) {
         reportUnwritableRecord(db, fieldText(header.title));
         return false;
     }
-    if (!isNew)
+    if (!isNew) {
+        if (db.turboMode)
+            noteTurboRemoval(db, db.indexBlock[position].dataOffset);
         removeEntry(db, position);
+    }
     position = insertEntry(db, header.title, offset);
     if (!db.turboMode)
-        writeIndex(db);
+        return writeIndex(db);
+
+    const IndexEntry stored = db.indexBlock[static_cast<std::size_t>(position)];
+    noteTurboAddition(db, stored);
+    if (turboCheckpointDue(db)) {
+        if (!mergeTurboChanges(db))
+            return false;
+        position = std::max(findEntryOf(db, stored, position), 0);
+    }
     return true;
 }
 
@@ -150,9 +194,8 @@ bool loadEntry(Database& db, std::int32_t position) {
         return true;
     }
     auto index = openShared(db.platform.files, db.pathOf(kIndexFileName));
-    if (!index)
+    if (!index || !readCount(db, *index))
         return false;
-    readCount(db, *index);
     ensureIndexCapacity(db);
     if (db.lastEntry < position)
         return false;
@@ -198,9 +241,11 @@ bool readRecipe(Database& db, RecipeHeader& headerOut, IngredientLine* rowsOut,
         return false;
 
     std::size_t length = 0;
-    if (!readRecord(db, length)) {
+    db.lastRecordDamaged = !readRecord(db, length);
+    if (db.lastRecordDamaged) {
         showEmptyRecipe(db, headerOut, mode == ReadMode::wholeRecord ? rowsOut : nullptr);
-        reportDamagedRecord(db, fieldText(db.currentEntry.titleKey));
+        if (db.reportDamagedRecords)
+            reportDamagedRecord(db, fieldText(db.currentEntry.titleKey));
         return true;
     }
     std::memcpy(&headerOut, db.recordBuffer.data(), kHeaderSize);

@@ -14,6 +14,7 @@
 #include "core/db/database_swap.h"
 #include "core/db/maintenance.h"
 #include "core/db/stored_record.h"
+#include "core/db/database_lock.h"
 #include "core/db/title_index.h"
 #include "core/units/unit_table.h"
 
@@ -82,7 +83,7 @@ std::unique_ptr<IndexEntry[]> allocateEntries(std::int32_t last) {
 
 ReorganizeResult Reorganizer::run() {
     // Stores by other instances wait until the copy has replaced the database.
-    auto lock = files_.lock(db_.pathOf(kIndexFileName));
+    auto lock = lockDatabase(db_);
     ReorganizeResult result;
     result.shownPosition = db_.lastEntry < 0 ? -1 : db_.currentPos;
     if (recoverInterruptedReorganisation(db_) == Recovery::failed) {

@@ -6,7 +6,9 @@
 
 #include "core/common/fixed_text.h"
 #include "core/common/letter_case.h"
+#include "core/db/database_lock.h"
 #include "core/db/database_messages.h"
+#include "core/db/turbo_index.h"
 
 namespace topfland {
 namespace {
@@ -28,14 +30,25 @@ std::unique_ptr<File> openIndexFile(Database& db) {
 }  // namespace
 
 bool readCount(Database& db, File& file) {
+    const std::int64_t size = file.size();
+    if (size < 0)
+        return false;
+    // A file too short for its count holds no entries (an empty file is how the very
+    // first versions of an index could look); a count that cannot be read where the file
+    // holds it is a read error, not an empty index.
     std::int32_t count = -1;
-    if (!file.seek(0) || !readInt32(file, count))
-        count = -1;
-    const std::int64_t held = (file.size() - 4) / kEntrySize - 1;
+    if (size >= 4 && (!file.seek(0) || !readInt32(file, count)))
+        return false;
+    const std::int64_t held = size >= 4 ? (size - 4) / kEntrySize - 1 : -1;
     if (count < -1 || count > held) {
         const std::int32_t repaired = static_cast<std::int32_t>(held < -1 ? -1 : held);
-        reportDamagedIndex(db, count, repaired);
+        // Every step through the recipes reads the count: one warning is enough.
+        if (!db.indexDamageReported)
+            reportDamagedIndex(db, count, repaired);
+        db.indexDamageReported = true;
         count = repaired;
+    } else {
+        db.indexDamageReported = false;
     }
     db.lastEntry = count;
     return true;
@@ -103,9 +116,8 @@ bool loadIndex(Database& db) {
     std::unique_ptr<File> file;
     if (!db.turboMode) {
         file = openIndexFile(db);
-        if (!file)
+        if (!file || !readCount(db, *file))
             return false;
-        readCount(db, *file);
     }
     if (db.lastEntry < 0)
         return false;
@@ -117,14 +129,69 @@ bool loadIndex(Database& db) {
     return true;
 }
 
-bool writeIndex(Database& db) {
+bool loadIndexForChange(Database& db) {
     auto file = openIndexFile(db);
-    const std::size_t bytes = static_cast<std::size_t>(db.lastEntry + 1) * kEntrySize;
-    const bool written = file && file->seek(0) && writeInt32(*file, db.lastEntry) &&
-                         writeExactly(*file, db.indexBlock.data(), bytes);
-    if (!written)
+    if (!file || !readCount(db, *file)) {
+        reportUnreadableIndex(db);
+        return false;
+    }
+    if (db.lastEntry < 0)
+        return true;
+    ensureIndexCapacity(db);
+    if (!readEntries(db, *file, db.lastEntry + 1)) {
+        reportUnreadableIndex(db);
+        return false;
+    }
+    return true;
+}
+
+bool writeIndexFile(Database& db, const IndexEntry* entries, std::int32_t last) {
+    FileSystem& files = db.platform.files;
+    const std::string next = db.pathOf(kNewIndexFileName);
+    const std::size_t bytes = static_cast<std::size_t>(last + 1) * kEntrySize;
+    bool written = false;
+    {
+        OpenStatus status;
+        auto file = openShared(files, next, OpenMode::create, status);
+        written = file && writeInt32(*file, last) &&
+                  (bytes == 0 || writeExactly(*file, entries, bytes)) && file->flush();
+    }
+    if (written && replaceFile(files, next, db.pathOf(kIndexFileName))) {
+        // A folder that cannot be flushed still holds the new index; only a power cut in
+        // the next moments could bring back the old one.
+        files.flushFolder(db.pathOf(kIndexFileName));
+        return true;
+    }
+    files.remove(next);
+    return false;
+}
+
+bool replaceFile(FileSystem& files, const std::string& from, const std::string& to) {
+    // Another instance that has the target open for a moment (to read it) makes the
+    // replacement fail on some systems: it is tried again, as opens are.
+    constexpr int kAttempts = 250;
+    for (int attempt = 1;; ++attempt) {
+        if (files.rename(from, to))
+            return true;
+        if (attempt == kAttempts || !files.exists(from))
+            return false;
+        files.sleepMilliseconds(2);
+    }
+}
+
+// The index is never written in place: a crash in the middle would leave a count that
+// names entries the file does not hold, or entries of two versions. The new index goes to
+// TOPFNEU.IDX, is flushed and then replaces TOPFLAND.IDX in one step.
+bool writeIndex(Database& db) {
+    const bool written = writeIndexFile(db, db.indexBlock.data(), db.lastEntry);
+    if (!written) {
         reportUnwritableIndex(db);
-    return written;
+        return false;
+    }
+    // The index in memory holds whatever turbo mode changed: it is all on disk now.
+    db.turboChanges.added.clear();
+    db.turboChanges.removedOffsets.clear();
+    return true;
 }
 
 bool findTitle(Database& db, const RecipeHeader& header, std::int32_t& position) {
@@ -177,8 +244,8 @@ bool findMarked(Database& db, std::int32_t& position, Direction direction) {
     auto file = openIndexFile(db);
     bool found = false;
     if (file) {
-        if (!db.turboMode)
-            readCount(db, *file);
+        if (!db.turboMode && !readCount(db, *file))
+            db.lastEntry = -1;
         if (db.lastEntry >= 0) {
             ensureIndexCapacity(db);
             if (!db.turboMode && !readEntries(db, *file, db.lastEntry + 1))
@@ -213,11 +280,41 @@ void removeEntry(Database& db, std::int32_t position) {
 bool deleteEntry(Database& db, std::int32_t& position) {
     if (position < 0 || position > db.lastEntry)
         return true;
-    removeEntry(db, position);
-    if (!db.turboMode)
-        writeIndex(db);
+    if (db.turboMode) {
+        noteTurboRemoval(db, db.indexBlock[position].dataOffset);
+        removeEntry(db, position);
+    } else {
+        // The index on disk may have changed since this instance read it: the entry is
+        // looked up there again by its record, under the lock, and only it is removed.
+        const IndexEntry gone = db.indexBlock[position];
+        const auto lock = lockDatabase(db);
+        if (!loadIndexForChange(db))
+            return false;
+        const std::int32_t found = findEntryOf(db, gone, position);
+        if (found >= 0) {
+            removeEntry(db, found);
+            if (!writeIndex(db))
+                return false;
+        }
+    }
     position = position > 0 ? position - 1 : 0;
     return true;
+}
+
+std::int32_t findEntryOf(const Database& db, const IndexEntry& entry, std::int32_t near) {
+    const auto matches = [&](std::int32_t p) {
+        return p >= 0 && p <= db.lastEntry &&
+               db.indexBlock[static_cast<std::size_t>(p)].dataOffset == entry.dataOffset &&
+               std::memcmp(db.indexBlock[static_cast<std::size_t>(p)].titleKey, entry.titleKey,
+                           sizeof entry.titleKey) == 0;
+    };
+    if (matches(near))
+        return near;
+    for (std::int32_t p = 0; p <= db.lastEntry; ++p) {
+        if (matches(p))
+            return p;
+    }
+    return -1;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/db/database.h"
 
@@ -21,10 +22,21 @@ void formTitleKey(const char* title, char (&key)[68]);
 void ensureIndexCapacity(Database& db);
 // Reads the count of the open index file into lastEntry. A count that claims more entries
 // than the file holds, or is below -1, is damage: the index keeps the entries that are
-// really there, and the user hears about it.
+// really there, and the user hears about it once. False on a read error.
 bool readCount(Database& db, File& file);
 bool loadIndex(Database& db);
+// Reads the whole index from its file, in turbo mode too, for a change that will be
+// written back under the lock. False (and the user is told) when it cannot be read: then
+// nothing may be written over it. An empty index is read fine.
+bool loadIndexForChange(Database& db);
+// Writes the index in memory as the whole new TOPFLAND.IDX, replacing the old one in one
+// step (a crash leaves either of them, whole). The caller holds the database lock and
+// has read the index under it. Tells the user when it cannot be written.
 bool writeIndex(Database& db);
+// The same for any entries, without a message.
+bool writeIndexFile(Database& db, const IndexEntry* entries, std::int32_t last);
+// Renames from over to, trying again for a moment while another instance reads the target.
+bool replaceFile(FileSystem& files, const std::string& from, const std::string& to);
 bool findTitle(Database& db, const RecipeHeader& header, std::int32_t& position);
 bool findMarked(Database& db, std::int32_t& position, Direction direction);
 bool deleteEntry(Database& db, std::int32_t& position);
@@ -34,5 +46,8 @@ bool deleteEntry(Database& db, std::int32_t& position);
 std::int32_t insertEntry(Database& db, const char* title, std::int32_t dataOffset);
 // Removes the entry at the position from the loaded index without writing it.
 void removeEntry(Database& db, std::int32_t position);
+// Where the entry (the same key and record) is in the loaded index, looking at near
+// first; -1 when it is not there.
+std::int32_t findEntryOf(const Database& db, const IndexEntry& entry, std::int32_t near);
 
 }  // namespace topfland

@@ -1,5 +1,7 @@
 #include "core/exchange/export_loop.h"
 
+#include <string>
+
 #include "core/db/record_store.h"
 
 namespace topfland {
@@ -11,6 +13,11 @@ bool exportRecipes(Database& db, bool showProgress, const std::string& fileName,
     if (!file)
         return false;
     db.turboMode = true;
+    // A damaged recipe would come out as an empty one: it is left out, and the user hears
+    // once how many were, instead of once per recipe.
+    const bool reporting = db.reportDamagedRecords;
+    db.reportDamagedRecords = false;
+    std::int64_t skipped = 0;
     std::string block;
     bool written = true;
     const std::int64_t total = static_cast<std::int64_t>(db.lastEntry) + 1;
@@ -26,11 +33,23 @@ bool exportRecipes(Database& db, bool showProgress, const std::string& fileName,
         RecipeHeader header{};
         if (!readRecipe(db, header, db.currentRows.data(), i, ReadMode::wholeRecord))
             continue;
+        if (db.lastRecordDamaged) {
+            ++skipped;
+            continue;
+        }
         block.clear();
         writeBlock(block, header, db);
         written = writeExactly(*file, block.data(), block.size());
     }
     db.turboMode = false;
+    db.reportDamagedRecords = reporting;
+    if (skipped > 0) {
+        db.platform.ui.showMessage(std::to_string(skipped) +
+                                       (skipped == 1 ? " Rezept ist beschädigt und wurde"
+                                                     : " Rezepte sind beschädigt und wurden") +
+                                       " nicht exportiert.\nBitte die Datenstrukturen testen.",
+                                   MessageKind::warning);
+    }
     return written;
 }
 

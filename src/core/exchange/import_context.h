@@ -44,6 +44,9 @@ struct ImportContext {
     std::string defaultAuthor;   // for recipes that name no author
     bool dosCharset = false;     // the file is in the DOS code page
     bool importAborted = false;  // the user ended the import; stops a series of files
+    // A recipe or the index could not be written (a full disk): the import stopped at the
+    // first such failure, which the user was told of once.
+    bool writeFailed = false;
     // Until the real dialog is wired in, a known title is skipped.
     CompareDialog compare = [](std::int32_t, ImportedRecipe) { return int{compareSkip}; };
     // Reads a RezKonv file through the external converter; used instead of the RezKonv

@@ -6,6 +6,7 @@
 #include "core/db/name_tables.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
+#include "core/db/turbo_index.h"
 
 namespace topfland {
 namespace {
@@ -53,10 +54,12 @@ bool RecipeImport::tick() {
 
 void RecipeImport::close() {
     Database& database = db();
-    database.turboMode = false;
     reader_.reset();
     file_.reset();
-    writeIndex(database);
+    // Turbo mode merges its new entries into the index as it is on disk now. After a
+    // failed write the user has been told once; a second failure here says nothing new.
+    finishTurboIndex(database, !context_.writeFailed);
+    database.turboMode = false;
     saveNameTables(database, context_.tables);
     database.workHeader = savedHeader_;
     database.platform.ui.setBusy(false);
@@ -111,8 +114,13 @@ RecipeImport::Outcome RecipeImport::storeUnlessKnown() {
         std::int32_t position = 0;
         if (!findTitle(database, database.workHeader, position)) {
             database.currentEntry.cookbook = 0;
-            storeRecipe(database, text(), position, database.workHeader, true);
-            return Outcome::stored;
+            if (storeRecipe(database, text(), position, database.workHeader, true))
+                return Outcome::stored;
+            // The first write that fails (a full disk) ends the import: every further
+            // recipe would fail the same way, each with its own message.
+            context_.writeFailed = true;
+            context_.importAborted = true;
+            return Outcome::importEnded;
         }
         if (context_.settings.ignoreSameTitles)
             return Outcome::skipped;

@@ -14,6 +14,7 @@
 #include "shell/view/view_pane_dialog.h"
 #include "shell/db/cookbook_dialog.h"
 #include "core/db/maintenance.h"
+#include "core/db/rebuild_index.h"
 #include "shell/db/move_dialog.h"
 #include "shell/dupes/duplicate_scan_win32.h"
 #include "shell/exchange/copy_commands_win32.h"
@@ -70,6 +71,12 @@ void reorganizeAndShowAgain(Shell& shell) {
         runReorganizeCommand(shell.db, shell.names, {[&shell] { rebuildTree(shell); }});
     if (result.shownPosition >= 0)
         showRecipeAt(shell, result.shownPosition, RecipeFocus::keep);
+}
+
+void rebuildIndexAndShowFirst(Shell& shell) {
+    ProgressBoxScope box(shell);
+    if (runRebuildIndexCommand(shell.db).written && shell.db.lastEntry >= 0)
+        showRecipeAt(shell, 0);
 }
 
 void runDuplicateScanWithProgress(Shell& shell) {
@@ -130,6 +137,9 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             break;
         case IDM_REORGANIZE:
             reorganizeAndShowAgain(shell);
+            break;
+        case IDM_REBUILD_INDEX:
+            rebuildIndexAndShowFirst(shell);
             break;
         case IDM_COOKBOOKS:
             runCookbookDialog(shell, shell.windows.mainWindow);

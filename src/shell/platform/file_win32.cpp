@@ -40,6 +40,7 @@ class Win32File : public File {
         return GetFileSizeEx(handle_, &size) ? size.QuadPart : -1;
     }
     bool flush() override { return FlushFileBuffers(handle_) != 0; }
+    bool truncate(std::int64_t size) override { return seek(size) && SetEndOfFile(handle_) != 0; }
 
   private:
     template <typename Step>
@@ -103,6 +104,9 @@ std::unique_ptr<File> Win32FileSystem::open(const std::string& path, OpenMode mo
         case OpenMode::create:
             disposition = CREATE_ALWAYS;
             break;
+        case OpenMode::openAlways:
+            disposition = OPEN_ALWAYS;
+            break;
     }
     const HANDLE handle = CreateFileA(path.c_str(), access, kShareAll, nullptr, disposition,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -127,25 +131,59 @@ bool Win32FileSystem::rename(const std::string& from, const std::string& to) {
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
-std::unique_ptr<FileLock> Win32FileSystem::lock(const std::string& path) {
-    HANDLE handle = INVALID_HANDLE_VALUE;
+bool Win32FileSystem::flushFolder(const std::string&) {
+    return true;  // MOVEFILE_WRITE_THROUGH has already put the rename on the disk
+}
+
+namespace {
+
+// Whether the handle is the file now found under the path (and not one that was replaced).
+bool sameFile(HANDLE handle, const std::string& path) {
+    const HANDLE named = CreateFileA(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (named == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION held{};
+    BY_HANDLE_FILE_INFORMATION found{};
+    const bool same =
+        GetFileInformationByHandle(handle, &held) && GetFileInformationByHandle(named, &found) &&
+        held.dwVolumeSerialNumber == found.dwVolumeSerialNumber &&
+        held.nFileIndexHigh == found.nFileIndexHigh && held.nFileIndexLow == found.nFileIndexLow;
+    CloseHandle(named);
+    return same;
+}
+
+HANDLE openForLock(const std::string& path) {
     for (;;) {
-        handle = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle != INVALID_HANDLE_VALUE)
-            break;
-        if (statusOf(GetLastError()) != OpenStatus::sharingConflict)
-            return nullptr;
+        const HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
+                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE ||
+            statusOf(GetLastError()) != OpenStatus::sharingConflict)
+            return handle;
         Sleep(2);
     }
-    OVERLAPPED where{};
-    where.Offset = kLockOffset;
-    // Without LOCKFILE_FAIL_IMMEDIATELY the call waits until the other instance lets go.
-    if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &where)) {
-        CloseHandle(handle);
-        return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<FileLock> Win32FileSystem::lock(const std::string& path) {
+    for (;;) {
+        const HANDLE handle = openForLock(path);
+        if (handle == INVALID_HANDLE_VALUE)
+            return nullptr;
+        OVERLAPPED where{};
+        where.Offset = kLockOffset;
+        // Without LOCKFILE_FAIL_IMMEDIATELY the call waits until the other instance lets go.
+        if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &where)) {
+            CloseHandle(handle);
+            return nullptr;
+        }
+        auto lock = std::make_unique<Win32Lock>(handle);
+        // The holder we waited for may have replaced the file (a reorganisation does): a
+        // lock on the old file would keep nobody out.
+        if (sameFile(handle, path))
+            return lock;
     }
-    return std::make_unique<Win32Lock>(handle);
 }
 
 void Win32FileSystem::sleepMilliseconds(int milliseconds) {

@@ -1,0 +1,162 @@
+#include "core/db/turbo_index.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "core/common/fixed_text.h"
+#include "core/common/letter_case.h"
+#include "core/db/database_lock.h"
+#include "core/db/database_messages.h"
+#include "core/db/stored_record.h"
+#include "core/db/title_index.h"
+
+namespace topfland {
+namespace {
+
+std::int64_t nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool keyBefore(const IndexEntry& a, const IndexEntry& b) {
+    return compareNoCase(fieldText(a.titleKey), fieldText(b.titleKey)) < 0;
+}
+
+void startCounting(Database& db) {
+    db.turboChanges.storesSinceCheckpoint = 0;
+    db.turboChanges.lastCheckpointMs = nowMs();
+}
+
+// Keeps the added entries whose record still carries their key where they point. False
+// when the data file cannot be read: nothing is dropped on a read error.
+bool keepStillStored(Database& db, std::vector<IndexEntry>& added) {
+    auto data = openShared(db.platform.files, db.pathOf(kDataFileName), OpenMode::readOnly);
+    if (!data)
+        return false;
+    const std::int64_t size = data->size();
+    if (size < 0)
+        return false;
+    StoredRecord record;
+    std::vector<IndexEntry> kept;
+    kept.reserve(added.size());
+    for (const IndexEntry& entry : added) {
+        const RecordStatus status = readStoredRecord(*data, size, entry, record);
+        if (status == RecordStatus::unreadable)
+            return false;
+        if (status == RecordStatus::ok && carriesKeyOf(record.header(), entry))
+            kept.push_back(entry);
+    }
+    added.swap(kept);
+    return true;
+}
+
+bool flushDataFile(Database& db) {
+    auto data = openShared(db.platform.files, db.pathOf(kDataFileName));
+    return data && data->flush();
+}
+
+}  // namespace
+
+void noteTurboAddition(Database& db, const IndexEntry& entry) {
+    if (db.turboChanges.added.empty() && db.turboChanges.removedOffsets.empty())
+        startCounting(db);
+    db.turboChanges.added.push_back(entry);
+    ++db.turboChanges.storesSinceCheckpoint;
+}
+
+void noteTurboRemoval(Database& db, std::int32_t dataOffset) {
+    auto& added = db.turboChanges.added;
+    const auto own = std::find_if(added.begin(), added.end(), [&](const IndexEntry& entry) {
+        return entry.dataOffset == dataOffset;
+    });
+    if (own != added.end()) {
+        added.erase(own);  // never written: nothing to take out of the file
+        return;
+    }
+    db.turboChanges.removedOffsets.push_back(dataOffset);
+}
+
+bool hasTurboChanges(const Database& db) {
+    return !db.turboChanges.added.empty() || !db.turboChanges.removedOffsets.empty();
+}
+
+bool turboCheckpointDue(Database& db) {
+    const Database::CheckpointPolicy& policy = db.checkpointPolicy;
+    const Database::TurboChanges& changes = db.turboChanges;
+    if (!hasTurboChanges(db))
+        return false;
+    if (policy.stores > 0 && changes.storesSinceCheckpoint >= policy.stores)
+        return true;
+    return policy.milliseconds > 0 && nowMs() - changes.lastCheckpointMs >= policy.milliseconds;
+}
+
+bool mergeTurboChanges(Database& db, bool report) {
+    if (!hasTurboChanges(db))
+        return true;
+    if (!flushDataFile(db)) {
+        if (report)
+            reportUnwritableIndex(db);
+        return false;
+    }
+    std::vector<IndexEntry> added = db.turboChanges.added;
+    if (!keepStillStored(db, added)) {
+        if (report)
+            reportUnwritableIndex(db);
+        return false;
+    }
+    const std::size_t lost = db.turboChanges.added.size() - added.size();
+
+    if (!loadIndexForChange(db))
+        return false;  // an index that cannot be read must not be written over
+    const auto count = static_cast<std::size_t>(db.lastEntry + 1);
+    std::vector<IndexEntry> merged;
+    merged.reserve(count + added.size() + 2);
+
+    const std::unordered_set<std::int32_t> removed(db.turboChanges.removedOffsets.begin(),
+                                                   db.turboChanges.removedOffsets.end());
+    // Both lists are sorted by key; new entries go behind stored ones of the same key.
+    std::stable_sort(added.begin(), added.end(), keyBefore);
+    auto next = added.begin();
+    for (std::size_t i = 0; i < count; ++i) {
+        const IndexEntry& entry = db.indexBlock[i];
+        if (removed.count(entry.dataOffset) != 0)
+            continue;
+        while (next != added.end() && keyBefore(*next, entry))
+            merged.push_back(*next++);
+        merged.push_back(entry);
+    }
+    merged.insert(merged.end(), next, added.end());
+
+    db.lastEntry = static_cast<std::int32_t>(merged.size()) - 1;
+    ensureIndexCapacity(db);
+    std::copy(merged.begin(), merged.end(), db.indexBlock.begin());
+    if (!writeIndexFile(db, merged.data(), db.lastEntry)) {
+        if (report)
+            reportUnwritableIndex(db);
+        return false;
+    }
+    db.turboChanges.added.clear();
+    db.turboChanges.removedOffsets.clear();
+    startCounting(db);
+    if (lost > 0 && report) {
+        db.platform.ui.showMessage(
+            std::to_string(lost) +
+                " eingelesene Rezepte sind verloren: eine gleichzeitige Reorganisation hat "
+                "TOPFLAND.DAT ersetzt.\nBitte diese Rezepte noch einmal einlesen.",
+            MessageKind::warning);
+    }
+    return true;
+}
+
+bool finishTurboIndex(Database& db, bool report) {
+    if (!hasTurboChanges(db))
+        return true;
+    const auto lock = lockDatabase(db);
+    return mergeTurboChanges(db, report);
+}
+
+}  // namespace topfland
