@@ -61,6 +61,9 @@ bool appendName(Interaction& ui, TableRef table, std::string_view name,
 
 void addName(Interaction& ui, TableRef table, std::string_view name, int cookbook) {
     name = storedForm(name);
+    // An empty piece (no keywords, ",," in a list) names nothing.
+    if (name.empty())
+        return;
     if (!holdsName(table, name, cookbookByteOf(cookbook))) {
         appendName(ui, table, name, cookbookByteOf(cookbook));
     }
@@ -144,6 +147,8 @@ void NameCollector::addKeywords(std::string_view text, int cookbook) {
 
 void NameCollector::collect(TableRef table, Seen& seen, std::string_view name, int cookbook) {
     name = storedForm(name);
+    if (name.empty())
+        return;
     std::string key(1, static_cast<char>(cookbookByteOf(cookbook)));
     for (const char c : name)
         key += static_cast<char>(toLowerAscii(static_cast<unsigned char>(c)));
