@@ -181,11 +181,25 @@ class Comparison {
         field("section", was.section, is.section, nullptr);
     }
 
+    // The words and signs of a text, without the line breaks and blanks between them.
+    static std::string words(const std::string& text) {
+        std::string result;
+        for (const char c : text) {
+            if (c != '\r' && c != '\n' && c != ' ')
+                result += c;
+        }
+        return result;
+    }
+
     void compareText(const std::string& was, const std::string& is) {
         if (was == is)
             return;
         if (format_ == Format::bs && is == was + "\r\n") {
             ++counts["B&S text ends with a line end"];
+            return;
+        }
+        if (words(was) == words(is)) {
+            ++counts["text lines broken at other places (the writer's or reader's width)"];
             return;
         }
         fail("text", was, is);

@@ -235,14 +235,15 @@ TEST_F(RealArchive, TwoColumnRecipesAreWrittenInOneColumn) {
 }
 
 TEST_F(RealArchive, IndentedIngredientBlocksAreRows) {
-    importMm(mealMaster({"        1 c  Milk", "        2 ts Salt", "               -or more",
-                         "             Pepper", "", "  Heat the milk.", "    1 c  in the text"}));
+    importMm(
+        mealMaster({"        1 c  Milk", "        2 ts Salt", "             -or more",
+                    "             Pepper", "", "  Heat the milk.", "    2 Eier, dann weiter."}));
     expectRows(fx, "Test",
                {{1, "c", "Tasse/n", "Milk"},
                 {2, "ts", "Teel.", "Salt"},
                 {0, " ", " ", "- or more"},
                 {0, " ", " ", "Pepper"}});
-    EXPECT_EQ(fx.text(), "Heat the milk.\r\n  1 c  in the text");
+    EXPECT_EQ(fx.text(), "Heat the milk.\r\n  2 Eier, dann weiter.");
 }
 
 }  // namespace

@@ -74,11 +74,14 @@ bool exactRow(const UnitTable& units, const std::string& line, bool needsAmountO
            line[8] != ' ' || line[9] != ' ';
 }
 
-// A quantity, a blank and then a word that is no unit code.
+// A quantity, a blank, a word that is no unit code and the ingredient after it.
 bool hasUnknownUnit(const std::string& line) {
-    return line.size() > kUnitColumn + 1 && quantityColumns(line) &&
-           leadingNumber(std::string_view(line).substr(0, 7)) != 0 && line[7] == ' ' &&
-           line[8] != ' ';
+    if (line.size() <= kUnitColumn + 1 || !quantityColumns(line) ||
+        leadingNumber(std::string_view(line).substr(0, 7)) == 0 || line[7] != ' ' || line[8] == ' ')
+        return false;
+    const std::size_t wordEnd = line.find(' ', kUnitColumn);
+    return wordEnd != std::string::npos &&
+           line.find_first_not_of(' ', wordEnd) != std::string::npos;
 }
 
 // Before the first row or text line, or right after a row: where ingredients stand.
@@ -274,9 +277,12 @@ void handleIngredientOrText(RecipeImport& import, TextRecipeState& state, std::s
     if (hasWideQuantity(units, line))
         line.erase(0, 1);
     const std::size_t length = line.size();
-    const bool ingredientLayout =
+    bool ingredientLayout =
         length > 12 && line[7] == ' ' && line[10] == ' ' &&
         ((line[0] == ' ' && length < 41 && leadingNumber(line) != 0) || startsWith(line, "      "));
+    // A quantity that fills all seven columns ("0.00125") leaves no blank in front of it.
+    if (!ingredientLayout && exactRow(units, line, true))
+        ingredientLayout = true;
     if (ingredientLayout) {
         if (unitFieldAt(units, line, kUnitColumn)) {
             if (takeIngredientLine(import, state, line))
