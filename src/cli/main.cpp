@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
 #include "core/exchange/bs_writer.h"
+#include "core/exchange/code_page.h"
 #include "core/exchange/import_file.h"
 #include "core/exchange/meal_master_writer.h"
 #include "core/exchange/recipe_conversion.h"
@@ -31,7 +33,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Aufruf: topfland-cli [--db ORDNER] BEFEHL ...\n"
-    "  import [--same-title=skip|keep] [--author NAME] [--dos] [--no-turbo] DATEI...\n"
+    "  import [--same-title=skip|keep] [--author NAME] [--dos|--windows|--utf8] [--no-turbo]\n"
+    "         DATEI...   (ohne Angabe erkennt es den Zeichensatz jeder Datei selbst)\n"
     "  export --format mm|bs [--all] DATEI\n"
     "  list\n"
     "  show TITEL\n"
@@ -48,7 +51,8 @@ struct Options {
     std::string format;
     std::string sameTitle = "skip";
     std::string author;
-    bool dosCharset = false;
+    // Forced by --dos, --windows or --utf8; otherwise each file's bytes decide.
+    std::optional<SourceCharset> charset;
     bool turbo = true;
     bool all = false;
     int count = 1000;
@@ -91,7 +95,11 @@ bool parse(int argc, char** argv, Options& options) {
                 return false;
             options.seed = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 10));
         } else if (arg == "--dos") {
-            options.dosCharset = true;
+            options.charset = SourceCharset::dos;
+        } else if (arg == "--windows") {
+            options.charset = SourceCharset::windows;
+        } else if (arg == "--utf8") {
+            options.charset = SourceCharset::utf8;
         } else if (arg == "--no-turbo") {
             options.turbo = false;
         } else if (arg == "--all") {
@@ -113,7 +121,6 @@ int runImport(Database& db, NameTables& tables, const Options& options) {
     Settings settings;
     ImportContext context(db, tables, units, settings);
     context.defaultAuthor = options.author;
-    context.dosCharset = options.dosCharset;
     if (options.sameTitle == "keep")
         context.compare = keepUnderNewTitle;
     int result = 0;
@@ -124,6 +131,7 @@ int runImport(Database& db, NameTables& tables, const Options& options) {
         db.currentPicturePath.fill(0);
         db.turboMode = options.turbo;
         context.importFileName = file;
+        useCharset(context, options.charset ? *options.charset : recogniseImportCharset(context));
         if (!importFile(context))
             result = 1;
         static_cast<ConsoleInteraction&>(db.platform.ui).endProgress();

@@ -10,6 +10,7 @@
 #include "core/exchange/bs_writer.h"
 #include "core/exchange/meal_master_reader.h"
 #include "core/exchange/meal_master_writer.h"
+#include "support/expected_row.h"
 #include "support/import_fixture.h"
 #include "support/recipe_generator.h"
 
@@ -25,13 +26,7 @@ struct Recipe {
     std::string text;
 };
 
-struct Row {
-    double quantity;
-    const char* code;
-    const char* unit;
-    const char* text;
-    const char* section = "";
-};
+using Row = testing::ExpectedRow;
 
 void expectRows(const testing::ImportFixture& fx, int count, const std::vector<Row>& rows,
                 const std::string& title) {
@@ -109,14 +104,15 @@ TEST_F(RoundTrip, MealMasterKeepsWhatItCanAndChangesWhatItMust) {
     EXPECT_EQ(header.rating, 0);
     // Quantities above 100 lose their fraction, others keep four digits; the long text wraps
     // into a continuation row; "cl" is converted again on the way in; a heading without
-    // dashes is not read back.
+    // dashes comes back between dashes.
     expectRows(mm, header.ingredientCount,
                {{250, "g", "g", "Speck"},
                 {2, "tb", "Essl.", "Zwiebeln, fein gehackt und"},
                 {0, " ", " ", "- in Ringe geschnitten"},
                 {0, " ", " ", "- gesalzen"},
                 {50, "ml", "ml", "Sahne"},
-                {1.235, "l", "Ltr.", "Milch"}},
+                {1.235, "l", "Ltr.", "Milch",
+                 "--------------------------TEIG, BODEN--------------------------"}},
                "Zwiebelkuchen");
     // Leading blanks of a line go, the "#" becomes ",".
     EXPECT_EQ(mm.text(), "Eingerückt , mit Raute.\r\n\r\nZweiter Absatz.");

@@ -96,8 +96,9 @@ TEST_F(MealMasterReader, IngredientLineShapes) {
         {"      3    Eier", 3, " ", " ", "Eier"},
         {"      1 cn Tomaten, geschält, in Stücke geschnitten", 1, "cn", "Dose",
          "Tomaten, geschält, in Stücke geschnitten"},
-        {"      2 c  Mehl und noch viel mehr Text, den keine Zeile so fasst", 2, "c", "Tasse/n",
-         "Mehl und noch viel mehr Text, den keine Zeile so "},
+        // Codes the table does not know stay in the text of the row.
+        {"      1 zz Unsinn", 1, " ", " ", "zz Unsinn"},
+        {"      1 EL Öl", 1, " ", " ", "EL Öl"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -112,10 +113,8 @@ TEST_F(MealMasterReader, LinesThatAreNotRows) {
         const char* line;
         const char* text;  // what the preparation text becomes
     } cases[] = {
-        {"      1 zz Unsinn", "    1 zz Unsinn"},  // the unit column is not a unit
         {"Dann 1 c  Milch", "Dann 1 c  Milch"},
-        {"      1 EL Öl", "    1 EL Öl"},  // German abbreviations are no unit codes here
-        {"      1 c  ", "    1 c"},        // too short for a row; trailing blanks go at the end
+        {"      1 c  ", "    1 c"},  // too short for a row; trailing blanks go at the end
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -128,9 +127,11 @@ TEST_F(MealMasterReader, LinesThatAreNotRows) {
     }
 }
 
-TEST_F(MealMasterReader, StrayLineRightAfterARowIsDropped) {
+TEST_F(MealMasterReader, StrayLineRightAfterARowIsKeptAsARow) {
     import(recipeWith({"      1 c  Milch", "      1 zz Unsinn", "Text."}));
-    fx.readTitle("Test");
+    const RecipeHeader header = fx.readTitle("Test");
+    ASSERT_EQ(+header.ingredientCount, 2);
+    EXPECT_EQ(fieldText(fx.row(1).text), "zz Unsinn");
     EXPECT_EQ(fx.text(), "Text.");
 }
 
@@ -309,8 +310,9 @@ TEST_F(MealMasterReader, WorkHeaderIsPutBack) {
 TEST_F(MealMasterReader, BadUnitsAndFractionsAreReportedAndTheImportGoesOn) {
     import(recipeWith({"    1/0 c  Milch", "      1 zq Quark"}));
     const RecipeHeader header = fx.readTitle("Test");
-    ASSERT_EQ(+header.ingredientCount, 1);
+    ASSERT_EQ(+header.ingredientCount, 2);
     EXPECT_DOUBLE_EQ(fx.row(0).quantity, 1);
+    EXPECT_EQ(fieldText(fx.row(1).text), "zq Quark");
     ASSERT_EQ(fx.ui.messages.size(), 1u);
     EXPECT_EQ(fx.ui.messages[0].text, "Fehlerhaft formatierte Zutatenzeile:\n1/0");
 }

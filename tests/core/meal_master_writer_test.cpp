@@ -115,7 +115,7 @@ TEST(MealMasterWriter, RowLines) {
         {ingredient(1, "ea", "Stück", "Zwiebeln, fein gehackt und in Ringe geschnitten"),
          {"      1 ea Zwiebeln, fein gehackt und", "           - in Ringe geschnitten"}},
         {ingredient(1, "ea", "Stück", "Donaudampfschifffahrtsgesellschaftskapitän"),
-         {"      1 ea Donaudampfschifffahrtsgesel"}},
+         {"      1 ea Donaudampfschifffahrtsgesel", "           - lschaftskapitän"}},
         {ingredient(1, "g", "g", ""), {"      1 g  "}},
     };
     for (const Case& c : cases)

@@ -72,6 +72,9 @@ bool appendName(Interaction& ui, TableRef table, std::string_view name,
 
 void addName(Interaction& ui, TableRef table, std::string_view name, int cookbook) {
     name = withoutLeadingBlanks(name);
+    // An empty piece (no keywords, ",," in a list) names nothing.
+    if (name.empty())
+        return;
     if (!holdsName(table, comparedForm(name), cookbookByteOf(cookbook))) {
         appendName(ui, table, storedForm(name), cookbookByteOf(cookbook));
     }
@@ -155,6 +158,8 @@ void NameCollector::addKeywords(std::string_view text, int cookbook) {
 
 void NameCollector::collect(TableRef table, Seen& seen, std::string_view name, int cookbook) {
     name = withoutLeadingBlanks(name);
+    if (name.empty())
+        return;
     const auto keyOf = [&](std::string_view form) {
         std::string key(1, static_cast<char>(cookbookByteOf(cookbook)));
         for (const char c : form)

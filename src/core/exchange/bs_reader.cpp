@@ -15,9 +15,10 @@ namespace {
 constexpr std::size_t kTagLength = 4;
 constexpr std::size_t kPreparationLimit = 64900;
 constexpr std::size_t kTextLineWidth = 75;
-constexpr std::size_t kIngredientValueLength = 80;
-constexpr std::size_t kWordLength = 50;
 constexpr std::size_t kRowTextWidth = 27;
+constexpr std::size_t kRowTextLength = sizeof(IngredientLine::text) - 1;
+// Continuation rows hold "- " and at most this much of the rest.
+constexpr std::size_t kContinuationWidth = 26;
 
 void appendTitle(RecipeHeader& header, std::string_view value) {
     std::string title(fieldText(header.title));
@@ -88,7 +89,6 @@ void takeIngredientRow(RecipeImport& import, std::string_view value) {
     std::string unit;
     std::string text;
 
-    value = value.substr(0, kIngredientValueLength);
     std::size_t i = 0;
     while (i < value.size()) {
         while (i < value.size() && value[i] == ' ')
@@ -119,7 +119,7 @@ void takeIngredientRow(RecipeImport& import, std::string_view value) {
             }
         }
         if (isText) {
-            text += word.substr(0, kWordLength);
+            text += word;
             text += ' ';
             if (word.size() > 3)
                 quantityOver = true;
@@ -136,19 +136,41 @@ void takeIngredientRow(RecipeImport& import, std::string_view value) {
     row.exchangeQuantity = row.quantity = quantity;
     normalizeUnitCode(context.units, ui, import.header().title, row.unitCode, row.unit);
 
+    // The first break as the format has always made it; the rest goes on in as many
+    // continuation rows as it needs, so that no letter is cut off.
+    const std::string whole = text;
     std::string rest;
+    std::string_view remaining;
     if (splitAtBreak(text, kRowTextWidth, rest)) {
-        setFieldText(row.text, text);
-        if (import.rowCount() < kLastRow) {
-            IngredientLine& continuation = import.row(import.rowCount() + 1);
-            continuation.exchangeQuantity = continuation.quantity = 0;
-            std::memset(continuation.unitCode, 0, sizeof continuation.unitCode);
-            std::memset(continuation.unit, 0, sizeof continuation.unit);
-            setFieldText(continuation.text, "- " + rest);
-            import.advanceRow();
+        remaining = std::string_view(whole).substr(text.size() + 1);
+        // A comma at the break stays with the words before it.
+        if (whole[text.size()] == ',') {
+            text += ',';
+            if (remaining.starts_with(' '))
+                remaining.remove_prefix(1);
         }
-    } else {
-        setFieldText(row.text, text);
+    } else if (text.size() > kRowTextLength) {
+        text.resize(kRowTextWidth);
+        remaining = std::string_view(whole).substr(kRowTextWidth);
+    }
+    setFieldText(row.text, text);
+    while (!remaining.empty() && import.rowCount() < kLastRow) {
+        std::size_t take = std::min(remaining.size(), kContinuationWidth);
+        std::size_t next = take;
+        if (take < remaining.size()) {
+            const std::size_t blank = remaining.substr(0, take).find_last_of(' ');
+            if (blank != std::string_view::npos && blank > 0) {
+                take = blank;
+                next = blank + 1;
+            }
+        }
+        import.advanceRow();
+        IngredientLine& continuation = import.row();
+        continuation.exchangeQuantity = continuation.quantity = 0;
+        std::memset(continuation.unitCode, 0, sizeof continuation.unitCode);
+        std::memset(continuation.unit, 0, sizeof continuation.unit);
+        setFieldText(continuation.text, "- " + std::string(remaining.substr(0, take)));
+        remaining.remove_prefix(next);
     }
     import.advanceRow();
 }

@@ -41,8 +41,11 @@ struct ImportContext {
     Settings& settings;  // ignoreSameTitles and skipFingerprint
 
     std::string importFileName;
-    std::string defaultAuthor;   // for recipes that name no author
-    bool dosCharset = false;     // the file is in the DOS code page
+    std::string defaultAuthor;  // for recipes that name no author
+    bool dosCharset = false;    // the file is in the DOS code page
+    bool utf8 = false;          // the file is in UTF-8 (read into Windows-1252)
+    // Characters of a UTF-8 file that Windows-1252 lacks and that were replaced.
+    std::size_t replacedCharacters = 0;
     bool importAborted = false;  // the user ended the import; stops a series of files
     // A recipe or the index could not be written (a full disk): the import stopped at the
     // first such failure, which the user was told of once.

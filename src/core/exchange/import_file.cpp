@@ -50,6 +50,14 @@ bool importFile(ImportContext& context) {
                                                context.importFileName + "\nexistiert nicht.",
                                            MessageKind::plain);
     }
+    if (context.replacedCharacters > 0) {
+        context.db.platform.ui.showMessage(
+            std::to_string(context.replacedCharacters) + " Zeichen der Datei " +
+                context.importFileName +
+                "\ngibt es im Windows-Zeichensatz nicht;\nsie wurden ersetzt.",
+            MessageKind::warning);
+        context.replacedCharacters = 0;
+    }
     context.db.turboMode = false;
     return found;
 }

@@ -1,5 +1,7 @@
 #include "core/exchange/line_reader.h"
 
+#include "core/exchange/code_page.h"
+
 namespace topfland {
 namespace {
 
@@ -21,17 +23,43 @@ int LineReader::rawByte() {
     return buffer_[used_++];
 }
 
+int LineReader::peekByte() {
+    if (used_ == filled_) {
+        filled_ = file_.read(buffer_.data(), buffer_.size());
+        used_ = 0;
+    }
+    return used_ < filled_ ? buffer_[used_] : -1;
+}
+
+int LineReader::decodedByte() {
+    if (pendingAt_ < pending_.size())
+        return static_cast<unsigned char>(pending_[pendingAt_++]);
+    const int lead = rawByte();
+    if (lead < 0x80)
+        return lead;
+    // The lead byte and the continuation bytes it asks for, as far as they are there.
+    const std::size_t wanted = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    std::string bytes(1, static_cast<char>(lead));
+    while (bytes.size() < wanted) {
+        const int next = peekByte();
+        if (next < 0 || (next & 0xC0) != 0x80)
+            break;
+        bytes += static_cast<char>(rawByte());
+    }
+    pending_ = utf8ToWindows(bytes, replaced_);
+    pendingAt_ = 0;
+    if (pending_.empty())
+        return decodedByte();  // a mark that carries nothing, such as the byte order mark
+    return static_cast<unsigned char>(pending_[pendingAt_++]);
+}
+
 int LineReader::get() {
     if (ended_)
         return -1;
-    int c = rawByte();
+    int c = utf8_ ? decodedByte() : rawByte();
     if (c == '\r') {
         // Look at the next byte without consuming it unless it completes a CR LF.
-        if (used_ == filled_) {
-            filled_ = file_.read(buffer_.data(), buffer_.size());
-            used_ = 0;
-        }
-        if (used_ < filled_ && buffer_[used_] == '\n')
+        if (peekByte() == '\n')
             c = rawByte();
     }
     if (c == -1 || c == kEndOfText) {

@@ -26,10 +26,18 @@ class LineReader {
     std::int64_t size() const { return size_; }
     // position() as a percentage of size(); 100 for an empty file.
     int percent() const;
+    // Reads the file as UTF-8 and hands its lines over in Windows-1252; characters that
+    // Windows-1252 lacks are replaced, and counted in replaced.
+    void decodeUtf8(std::size_t* replaced) {
+        utf8_ = true;
+        replaced_ = replaced;
+    }
 
   private:
     int get();  // the next byte after CR LF -> LF, or -1 at the end of the text
     int rawByte();
+    int peekByte();
+    int decodedByte();  // the next byte of the text in Windows-1252
 
     File& file_;
     std::vector<unsigned char> buffer_;
@@ -39,6 +47,10 @@ class LineReader {
     std::int64_t size_ = 0;
     bool ended_ = false;     // Ctrl-Z or the end of the file was met
     bool finished_ = false;  // the last line has been handed over
+    bool utf8_ = false;
+    std::size_t* replaced_ = nullptr;
+    std::string pending_;  // decoded bytes not handed over yet
+    std::size_t pendingAt_ = 0;
 };
 
 }  // namespace topfland

@@ -50,9 +50,16 @@ void appendRow(std::string& out, const IngredientLine& row) {
         while (at >= 1 && text[at] != ' ' && text[at] != ',')
             --at;
         if (at >= 1) {
-            rest = text.substr(at + 1, kWrapRestLength);
-            text = text.substr(0, at);
+            rest = text.substr(at + 1);
+            // A comma stays with the words before it.
+            if (text[at] == ',')
+                ++at;
+        } else {
+            // No place to break: the word goes on in the wrap line rather than being cut.
+            at = kRowTextWidth;
+            rest = text.substr(at);
         }
+        text = text.substr(0, at);
     }
     const std::string_view code = fieldText(row.unitCode).substr(0, 2);
     char buffer[160];
@@ -65,8 +72,49 @@ void appendRow(std::string& out, const IngredientLine& row) {
                       static_cast<int>(code.size()), code.data(), std::string(text).c_str());
     }
     line(out, buffer);
-    if (!rest.empty())
-        line(out, "           - " + std::string(rest));
+    // The whole rest, in as many wrap lines as it needs: a row loses no letter on the way out.
+    std::size_t at = 0;
+    while (at < rest.size()) {
+        std::size_t take = std::min(kWrapRestLength, rest.size() - at);
+        std::size_t next = at + take;
+        if (next < rest.size()) {
+            const std::size_t blank = rest.substr(at, take).find_last_of(' ');
+            if (blank != std::string_view::npos && blank > 0) {
+                take = blank;
+                next = at + blank + 1;
+            }
+        }
+        line(out, "           - " + std::string(rest.substr(at, take)));
+        at = next;
+    }
+}
+
+// A heading is read back only with "-----" in it; one without gets dashes around it, as
+// the headings of the format look.
+std::string sectionLine(std::string_view section) {
+    std::string line("MMMMM");
+    if (section.find("-----") != std::string_view::npos) {
+        line += section;
+        return line;
+    }
+    const std::string dashes(section.size() < 54 ? (64 - section.size()) / 2 : 5, '-');
+    line += (dashes + std::string(section) + dashes).substr(0, 75);
+    return line;
+}
+
+// Preparation text lines that the reader would take for a marker ("MMMMM...", "-----...")
+// are set in by one blank, which the reader takes off again.
+void appendPreparation(std::string& out, std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find("\r\n", start);
+        end = end == std::string_view::npos ? text.size() : end + 2;
+        const std::string_view textLine = text.substr(start, end - start);
+        if (textLine.starts_with("MMMMM") || textLine.starts_with("-----"))
+            out += ' ';
+        out += textLine;
+        start = end;
+    }
 }
 
 bool continuesRow(const IngredientLine& row) {
@@ -90,7 +138,7 @@ void appendMealMasterBlock(std::string& out, const RecipeHeader& header, const I
     for (int i = 0; i < count; ++i) {
         const IngredientLine& row = rows[i];
         if (row.section[0] != 0)
-            line(out, "MMMMM" + std::string(fieldText(row.section)));
+            line(out, sectionLine(fieldText(row.section)));
         appendRow(out, row);
         while (i + 1 < count && continuesRow(rows[i + 1])) {
             ++i;
@@ -102,7 +150,7 @@ void appendMealMasterBlock(std::string& out, const RecipeHeader& header, const I
     if (!preparation.empty() || form == MealMasterForm::clipboard) {
         line(out, "");
         wrapText(preparation, form == MealMasterForm::file ? 76 : 75);
-        out += preparation;
+        appendPreparation(out, preparation);
     }
     out += "\r\n";
     if (header.author[0] != 0)

@@ -38,6 +38,8 @@ bool RecipeImport::open() {
         return false;
     }
     reader_ = std::make_unique<LineReader>(*file_);
+    if (context_.utf8 && !context_.dosCharset)
+        reader_->decodeUtf8(&context_.replacedCharacters);
     open_ = true;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "core/exchange/sample_generator.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace topfland {
 namespace {
@@ -43,8 +44,8 @@ constexpr const char* kIngredients[] = {
     "Lorbeerblätter",
 };
 // Meal-Master codes, including those a reader converts (cl, dl, lb, oz, qt, ...).
-constexpr const char* kCodes[] = {"  ", "ts", "tb", "ml", "cl", "dl", "l ", "c ", "g ", "kg",
-                                  "lb", "oz", "qt", "pt", "ga", "fl", "pn", "bn", "ea", "x ",
+constexpr const char* kCodes[] = {"  ", "ts", "tb", "t ", "T ", "ml", "cl", "dl", "l ", "c ", "g ",
+                                  "kg", "lb", "oz", "qt", "pt", "ga", "fl", "pn", "bn", "ea", "x ",
                                   "sl", "cn", "pk", "sm", "lg", "ds", "dr", "cg", "dg", "cb"};
 // RezKonv unit names, some of which the table does not know.
 constexpr const char* kUnitNames[] = {"",     "g",     "kg",      "EL",      "TL",   "Liter",
@@ -135,22 +136,52 @@ void SampleGenerator::appendMealMaster(std::string& out) {
     out += " Categories: " + std::string(pick(kCategories)) + ", " + pick(kKeywords) + ", " +
            pick(kKeywords) + "\r\n";
     out += "      Yield: " + std::to_string(1 + random(8)) + " Portionen\r\n\r\n";
-    const std::uint32_t rows = 3 + random(20);
-    for (std::uint32_t i = 0; i < rows; ++i) {
-        if (random(8) == 0) {
+    // Shapes of real archives: now and then a block in two columns or set in by two columns.
+    const std::uint32_t layout = random(16);
+    const bool twoColumns = layout == 0;
+    const std::string indent(layout == 1 ? 2 : 0, ' ');
+    std::vector<std::string> rows;
+    const std::uint32_t count = 3 + random(20);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!twoColumns && random(8) == 0) {
             const std::string heading = pick(kSections);
-            out += "MMMMM" + std::string(20, '-') + heading + std::string(20, '-') + "\r\n";
+            rows.push_back("MMMMM" + std::string(20, '-') + heading + std::string(20, '-'));
         }
         std::string text = pick(kIngredients);
-        out +=
-            padLeft(pick(kQuantities), 7) + " " + pick(kCodes) + " " + text.substr(0, 28) + "\r\n";
+        rows.push_back(padLeft(pick(kQuantities), 7) + " " + pick(kCodes) + " " +
+                       text.substr(0, 28));
         if (text.size() > 28)
-            out += "           -" + text.substr(28) + "\r\n";
+            rows.push_back("           -" + text.substr(28));
         if (random(6) == 0)
-            out += "           -fein gehackt\r\n";
+            rows.push_back("           -fein gehackt");
+        if (!twoColumns && random(12) == 0)
+            rows.push_back("      2 pkg Trockenhefe");  // a code the format does not know
     }
+    if (!twoColumns && random(10) == 0)
+        rows.push_back(
+            "      1 kg Kartoffeln, mehligkochend, geschält und in gleich große "
+            "Stücke geschnitten");
+    if (twoColumns) {
+        // The left column takes the first half (one more when the count is odd).
+        const std::size_t left = (rows.size() + 1) / 2;
+        for (std::size_t i = 0; i < left; ++i) {
+            std::string line = rows[i];
+            if (left + i < rows.size())
+                line = padRight(line, 40) + rows[left + i];
+            out += line + "\r\n";
+        }
+    } else {
+        for (const std::string& row : rows)
+            out += (row.starts_with("MMMMM") ? "" : indent) + row + "\r\n";
+    }
+    if (random(12) == 0)
+        out += "MMMMM--------------SERVIERVORSCHLAG--------------\r\n";
     out += "\r\n";
     appendTextLines(out, 70);
+    if (random(10) == 0)
+        out += "  Yield: 1 Glas. KRÄUTERÖL: passt zu vielem.\r\n";
+    if (random(10) == 0)
+        out += "  ------------------------------ Msg 66\r\n  -----\r\n";
     if (random(3) == 0)
         out += ":Erfasser       : Sammlung Topfland\r\n";
     if (random(3) == 0)

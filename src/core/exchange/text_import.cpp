@@ -1,5 +1,7 @@
 #include "core/exchange/text_import.h"
 
+#include <cstring>
+
 #include "core/common/fixed_text.h"
 #include "core/common/letter_case.h"
 #include "core/units/quantity_text.h"
@@ -119,6 +121,77 @@ void appendPreparationLine(RecipeImport& import, std::string line) {
         import.clearText();
 }
 
+namespace {
+
+// The heading that led to no row becomes a line of the text where it stood.
+void headingToText(RecipeImport& import, TextRecipeState& state) {
+    IngredientLine& row = import.row();
+    const std::string heading(fieldText(row.section));
+    std::memset(row.section, 0, sizeof row.section);
+    state.headingWaiting = false;
+    appendPreparationLine(import, heading);
+}
+
+// Where a row text that does not fit is broken: after the last blank, or after the last
+// comma (which stays), within width characters; without either, at width.
+std::size_t rowBreak(std::string_view text, std::size_t width, std::size_t& restStart) {
+    for (std::size_t i = width; i >= 1; --i) {
+        if (text[i] == ' ') {
+            restStart = i + 1;
+            return i;
+        }
+        if (text[i - 1] == ',') {
+            restStart = text[i] == ' ' ? i + 1 : i;
+            return i;
+        }
+    }
+    restStart = width;
+    return width;
+}
+
+}  // namespace
+
+void takePreparationLine(RecipeImport& import, TextRecipeState& state, std::string line) {
+    if (line.find_first_not_of(' ') != std::string::npos) {
+        if (state.headingWaiting)
+            headingToText(import, state);
+        state.headerDone = true;
+    }
+    appendPreparationLine(import, std::move(line));
+}
+
+void takeSectionHeading(RecipeImport& import, TextRecipeState& state, std::string_view heading) {
+    if (state.headingWaiting)
+        headingToText(import, state);
+    setFieldText(import.row().section, heading);
+    state.headingWaiting = true;
+}
+
+void takeRowText(RecipeImport& import, TextRecipeState& state, std::string_view text,
+                 std::string_view noUnit) {
+    state.headingWaiting = false;
+    state.headerDone = true;
+    state.lastWasIngredient = true;
+    std::size_t width = kRowTextLength;
+    std::string piece;
+    for (;;) {
+        std::size_t restStart = text.size();
+        const std::size_t end =
+            text.size() > width ? rowBreak(text, width, restStart) : text.size();
+        piece += text.substr(0, end);
+        setFieldText(import.row().text, piece);
+        import.advanceRow();
+        text.remove_prefix(std::min(restStart, text.size()));
+        if (text.empty())
+            return;
+        // The rest goes on in rows of its own, as the writers write continuation rows.
+        setFieldText(import.row().unitCode, noUnit);
+        setFieldText(import.row().unit, noUnit);
+        piece = "- ";
+        width = kRowTextLength - piece.size();
+    }
+}
+
 void takeCategoryList(RecipeImport& import, std::string_view value) {
     bool first = true;
     forEachCommaPiece(value, [&](std::string_view piece) {
@@ -135,6 +208,7 @@ void takeCategoryList(RecipeImport& import, std::string_view value) {
 }
 
 void startTextRecipe(RecipeImport& import, TextRecipeState& state) {
+    state = TextRecipeState{};
     state.inRecipe = true;
     import.clearRecipe();
     // Rows of a recipe that never ended must not leak sections or unit names into this one.
@@ -142,7 +216,9 @@ void startTextRecipe(RecipeImport& import, TextRecipeState& state) {
 }
 
 bool finishTextRecipe(RecipeImport& import, TextRecipeState& state) {
-    state.inRecipe = false;
+    if (state.headingWaiting)
+        headingToText(import, state);
+    state = TextRecipeState{};
     RecipeHeader& header = import.header();
     const std::size_t keywordLength = boundedLength(header.keywords, sizeof header.keywords);
     if (keywordLength > 2) {

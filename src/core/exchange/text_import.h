@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/exchange/recipe_import.h"
 
@@ -12,7 +13,17 @@ namespace topfland {
 
 struct TextRecipeState {
     bool inRecipe = false;
-    bool lastWasIngredient = false;  // the Meal-Master reader drops stray lines after rows
+    bool lastWasIngredient = false;  // the last ingredient-shaped line became a row
+    // A row or a line of text has been read: "Categories:", "Yield:" and the like are no
+    // longer header fields but text (until the next title line).
+    bool headerDone = false;
+    // A section heading is waiting for the row it belongs to.
+    bool headingWaiting = false;
+    // Columns by which this recipe's ingredient block stands right of where it belongs;
+    // -1 until a row shows it.
+    int indent = -1;
+    // Right-hand ingredients of a two-column block, read once the block ends.
+    std::vector<std::string> rightColumn;
 };
 
 // Handles one line (already converted from the DOS code page); false ends the import.
@@ -29,6 +40,23 @@ bool handleColonField(RecipeImport& import, const std::string& line);
 // A line of preparation text: wrapped and appended, or dropped with a beep when the text is
 // full.
 void appendPreparationLine(RecipeImport& import, std::string line);
+
+// A line of preparation text inside a recipe body: a heading still waiting for its row goes
+// into the text first, and a line that is not blank ends the header.
+void takePreparationLine(RecipeImport& import, TextRecipeState& state, std::string line);
+
+// A section heading for the next row. A heading that is still waiting (two headings in a
+// row) is kept as a line of the preparation text.
+void takeSectionHeading(RecipeImport& import, TextRecipeState& state, std::string_view heading);
+
+// Puts text into the row being built and moves on; text longer than the row's field goes on
+// in continuation rows ("- " and the rest, with noUnit as their unit code and name), so
+// that nothing is cut.
+void takeRowText(RecipeImport& import, TextRecipeState& state, std::string_view text,
+                 std::string_view noUnit = "");
+
+// The row text field holds this many characters.
+inline constexpr std::size_t kRowTextLength = sizeof(IngredientLine::text) - 1;
 
 // A "Categories:" or "Kategorien:" value: the first comma-separated piece is the category,
 // the others (leading blanks removed) are appended to the keywords.

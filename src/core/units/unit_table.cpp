@@ -185,6 +185,14 @@ bool isMealMasterUnitField(const UnitTable& table, const char* p) {
     return findUnitCode(table, text) >= 0;
 }
 
+const char* mealMasterSpoonCode(const char* p) {
+    if (p[1] != ' ' || p[2] != ' ')
+        return nullptr;
+    if (p[0] == 't')
+        return "ts";
+    return p[0] == 'T' ? "tb" : nullptr;
+}
+
 bool isBsUnitToken(const UnitTable& table, std::string_view word) {
     const std::string start = lowered(word.substr(0, 3));
     for (const char* unitWord : kBsUnitWords) {

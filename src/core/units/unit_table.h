@@ -46,6 +46,11 @@ void convertImportedUnit(double& quantity, char* code);
 // column after them (three readable characters).
 bool isMealMasterUnitField(const UnitTable& table, const char* p);
 
+// The Meal-Master codes told apart by their case alone, "t" (teaspoon) and "T"
+// (tablespoon), in the same three columns: the table's code for them ("ts", "tb"), or
+// nullptr for any other field.
+const char* mealMasterSpoonCode(const char* p);
+
 // Whether a blank-free word of a B&S ingredient line names a unit.
 bool isBsUnitToken(const UnitTable& table, std::string_view word);
 

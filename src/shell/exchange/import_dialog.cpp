@@ -8,6 +8,7 @@
 #include "shell/kit/shell_win32.h"
 #include "shell/exchange/exchange_file_dialog.h"
 #include "shell/exchange/import_compare_win32.h"
+#include "core/exchange/code_page.h"
 #include "core/exchange/import_run.h"
 #include "core/exchange/rezkonv_converter.h"
 #include "core/units/unit_table.h"
@@ -35,6 +36,9 @@ void showOptions(Shell& shell, HWND dialog) {
     // Turbo is offered every time: it is what a large import wants.
     setChecked(dialog, IDC_TURBO_IMPORT, true);
     setChecked(dialog, IDC_IGNORE_SAME_TITLES, shell.settings.ignoreSameTitles != 0);
+    // The box starts as the file's bytes suggest; the user may still change it.
+    shell.dosCharset =
+        recogniseImportCharset(shell.db.platform.files, shell.importFileName) == SourceCharset::dos;
     setChecked(dialog, IDC_DOS_CHARSET, shell.dosCharset);
     setControlNumber(dialog, IDC_RECORD_COUNT, static_cast<long>(shell.db.lastEntry) + 1);
 }
@@ -47,7 +51,7 @@ void importChosenFiles(Shell& shell, HWND dialog) {
     ImportContext context(shell.db, shell.names, unitTable(), shell.settings);
     context.importFileName = shell.importFileName;
     context.defaultAuthor = shell.defaultAuthor;
-    context.dosCharset = shell.dosCharset;
+    takeCharsetChoice(context, shell.dosCharset);
     context.converterImport = importRezKonvThroughConverter;
     context.compare = [&shell](std::int32_t storedPosition, ImportedRecipe) {
         return askAboutKnownTitle(shell, storedPosition);
