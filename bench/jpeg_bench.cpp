@@ -1,5 +1,7 @@
 // Decoding speed of the JPEG decoder beside libjpeg-turbo and stb_image, in megapixels per
-// second, on a 12-megapixel 4:2:0 photo and a 640 x 480 picture made at start-up.
+// second, on three pictures made at start-up: a smooth 12-megapixel 4:2:0 photo (about 1.1
+// bits per pixel), a 640 x 480 picture, and a 12-megapixel photo with fine detail (grain over
+// the smooth one, about 2.5 bits per pixel, where entropy decoding weighs more).
 // libjpeg-turbo without its SIMD code: run with JSIMD_FORCENONE=1.
 #include <benchmark/benchmark.h>
 #include <turbojpeg.h>
@@ -37,6 +39,10 @@ struct Samples {
     testing::TempFolder folder;
     Sample photo = make("photo", "-seed 7 -size 4000x3000 plasma:fractal", 4000 * 3000);
     Sample small = make("small", "logo:", 640 * 480);
+    Sample detail = make("detail",
+                         "-seed 7 -size 4000x3000 plasma:fractal -seed 3 -attenuate 0.7 "
+                         "+noise Gaussian",
+                         4000 * 3000);
 
     Sample make(const std::string& name, const std::string& source, int pixels) {
         const std::string ppm = folder.file(name + ".ppm");
@@ -55,11 +61,20 @@ Samples& samples() {
 }
 
 const Sample& sampleOf(const benchmark::State& state) {
-    return state.range(0) == 0 ? samples().photo : samples().small;
+    switch (state.range(0)) {
+        case 0:
+            return samples().photo;
+        case 1:
+            return samples().small;
+        default:
+            return samples().detail;
+    }
 }
 
 void reportRate(benchmark::State& state, const Sample& sample) {
-    state.SetLabel(state.range(0) == 0 ? "4000x3000 4:2:0" : "640x480 4:2:0");
+    static const char* const kLabels[] = {"4000x3000 4:2:0 smooth", "640x480 4:2:0",
+                                          "4000x3000 4:2:0 detailed"};
+    state.SetLabel(kLabels[state.range(0)]);
     state.counters["MP/s"] =
         benchmark::Counter(sample.megapixels * state.iterations(), benchmark::Counter::kIsRate);
 }
@@ -110,10 +125,10 @@ void BM_StbImage(benchmark::State& state) {
     reportRate(state, sample);
 }
 
-// Argument 0 is the photo, 1 the small picture.
-BENCHMARK(BM_Topfland)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LibjpegTurbo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StbImage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Argument 0 is the smooth photo, 1 the small picture, 2 the detailed photo.
+BENCHMARK(BM_Topfland)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibjpegTurbo)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StbImage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace topfland

@@ -1,60 +1,14 @@
 // Feeds arbitrary bytes to the JPEG decoder as a picture file.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <memory>
-#include <string>
+#include <string_view>
 
 #include "core/picture/jpeg_decoder.h"
+#include "support/memory_file_system.h"
 
 namespace {
 
 using namespace topfland;
-
-class MemoryFile : public File {
-  public:
-    MemoryFile(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    std::size_t read(void* out, std::size_t count) override {
-        const std::size_t n = count < size_ - pos_ ? count : size_ - pos_;
-        std::memcpy(out, data_ + pos_, n);
-        pos_ += n;
-        return n;
-    }
-    std::size_t write(const void*, std::size_t) override { return 0; }
-    bool seek(std::int64_t offset) override {
-        if (offset < 0 || static_cast<std::size_t>(offset) > size_)
-            return false;
-        pos_ = static_cast<std::size_t>(offset);
-        return true;
-    }
-    std::int64_t size() override { return static_cast<std::int64_t>(size_); }
-    bool flush() override { return true; }
-    bool truncate(std::int64_t) override { return false; }
-
-  private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
-};
-
-class MemoryFileSystem : public FileSystem {
-  public:
-    MemoryFileSystem(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    std::unique_ptr<File> open(const std::string&, OpenMode, OpenStatus& status) override {
-        status = OpenStatus::ok;
-        return std::make_unique<MemoryFile>(data_, size_);
-    }
-    bool exists(const std::string&) override { return true; }
-    bool remove(const std::string&) override { return false; }
-    bool rename(const std::string&, const std::string&) override { return false; }
-    bool flushFolder(const std::string&) override { return true; }
-    std::unique_ptr<FileLock> lock(const std::string&) override { return nullptr; }
-    void sleepMilliseconds(int) override {}
-
-  private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-};
 
 class SilentInteraction : public Interaction {
   public:
@@ -88,7 +42,8 @@ class NoCodepage : public Codepage {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    MemoryFileSystem files(data, size);
+    fuzzing::MemoryFileSystem files;
+    files.put("fuzz.jpg", std::string_view(reinterpret_cast<const char*>(data), size));
     SilentInteraction ui;
     NoClock clock;
     CheckingTrace trace;

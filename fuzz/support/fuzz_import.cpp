@@ -1,22 +1,18 @@
 #include "support/fuzz_import.h"
 
+#include <string>
 #include <string_view>
 
 #include "core/db/open_database.h"
-#include "support/fake_platform.h"
+#include "support/memory_platform.h"
 
 namespace topfland::fuzzing {
 
 void importInput(const std::uint8_t* data, std::size_t size, Reader reader) {
-    // One folder for the whole run; each input starts from an empty database in it.
-    static testing::TempFolder folder;
-    testing::FakePlatform fake;
-    for (const char* name :
-         {"TOPFLAND.IDX", "TOPFLAND.DAT", "RUBRIK.DAT", "STICHW.DAT", "BUCH.DAT", "IMPORT.TXT"}) {
-        fake.files.remove(folder.file(name));
-    }
-    Database db(fake.platform, folder.path());
-    NameTables tables;
+    // Each input starts from an empty database in memory.
+    MemoryPlatform fake;
+    Database db(fake.platform, kFuzzFolder);
+    NameTables& tables = freshNameTables();
     if (!openDatabase(db, tables).ok)
         return;
     static UnitTable units = [] {
@@ -39,9 +35,9 @@ void importInput(const std::uint8_t* data, std::size_t size, Reader reader) {
         imported.header.title[0] = 'z';
         return int{compareCheckAgain};
     };
-    context.importFileName = folder.file("IMPORT.TXT");
-    testing::writeWholeFile(context.importFileName,
-                            std::string_view(reinterpret_cast<const char*>(data), size));
+    context.importFileName = std::string(kFuzzFolder) + "IMPORT.TXT";
+    fake.files.put(context.importFileName,
+                   std::string_view(reinterpret_cast<const char*>(data), size));
     db.turboMode = (options >> 3) & 1;
     reader(context);
 }

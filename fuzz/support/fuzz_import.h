@@ -1,5 +1,5 @@
 // Runs one reader on one fuzz input: the input becomes the file to import into a fresh
-// database in a temporary folder.
+// database, all in memory.
 #pragma once
 
 #include <cstddef>

@@ -2,6 +2,7 @@
 // every pixel) into blue, green and red, in place.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -13,5 +14,36 @@ namespace topfland {
 // result is false.
 bool convertToBgr(std::uint8_t* rows, std::size_t width, std::size_t rowCount, std::size_t stride,
                   int componentCount, const std::function<bool()>& cancelled);
+
+// The colour terms of the conversion as offsets to the luminance, built once.
+struct ColourOffsets {
+    static const ColourOffsets& instance();
+
+    // The green term of a pair of colour differences, before the shift.
+    std::int32_t greenOf(int cb, int cr) const { return greenOfCb[cb] - greenOfCr[cr]; }
+    // One pixel: blue, green and red of luminance y.
+    void put(int y, std::int32_t green, int cb, int cr, std::uint8_t* out) const {
+        out[0] = limit[y + blue[cb] + kLimitBelow];
+        out[1] = limit[y + (green >> 10) + kLimitBelow];
+        out[2] = limit[y + red[cr] + kLimitBelow];
+    }
+
+    std::array<std::int32_t, 256> blue, red, greenOfCb, greenOfCr;
+    // Values from -kLimitBelow on, limited to 0 to 255; the offsets stay within 256 either way.
+    static constexpr int kLimitBelow = 512;
+    static constexpr int kLimitRange = 1536;
+    std::array<std::uint8_t, kLimitRange> limit;
+
+  private:
+    ColourOffsets();
+};
+
+// Converts a row of width pixels from separate sample rows into blue, green and red: the
+// colour-difference rows hold one sample per wide (1 or 2) pixels.
+void convertPlanarColourRow(const std::uint8_t* luminance, const std::uint8_t* blue,
+                            const std::uint8_t* red, int wide, std::uint8_t* out,
+                            std::size_t width);
+// A grey row: the luminance in blue, green and red.
+void convertPlanarGreyRow(const std::uint8_t* luminance, std::uint8_t* out, std::size_t width);
 
 }  // namespace topfland

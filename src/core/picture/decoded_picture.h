@@ -41,20 +41,23 @@ std::int32_t pixelsPerMetre(int units, int density);
 
 struct DecodedPicture {
     DecodedPicture() = default;
+    ~DecodedPicture();
     DecodedPicture(const DecodedPicture&) = delete;
     DecodedPicture& operator=(const DecodedPicture&) = delete;
 
-    // Zero-filled block for a bitmap of width x height whole MCUs; false when memory is short.
+    // Block for a bitmap of width x height whole MCUs; false when memory is short. The
+    // header area and the room behind the rows are zero; the pixel rows are zero too unless
+    // the block of an earlier picture is reused, so the decoder writes every pixel.
     bool allocate(std::int32_t mcuWidth, std::int32_t mcuHeight);
     // Copies pictureHeader into the header area, little-endian.
     void storeHeader();
 
-    std::uint8_t* block() { return block_.get(); }
-    const std::uint8_t* block() const { return block_.get(); }
+    std::uint8_t* block() { return block_; }
+    const std::uint8_t* block() const { return block_; }
     std::size_t blockSize() const { return blockSize_; }
     // The first (top) pixel row: blue, green, red per pixel.
-    std::uint8_t* pictureBits() { return block_.get() + kPictureHeaderArea; }
-    const std::uint8_t* pictureBits() const { return block_.get() + kPictureHeaderArea; }
+    std::uint8_t* pictureBits() { return block_ + kPictureHeaderArea; }
+    const std::uint8_t* pictureBits() const { return block_ + kPictureHeaderArea; }
     std::size_t rowStride() const { return 3 * static_cast<std::size_t>(pictureHeader.width); }
 
     BitmapInfoHeader pictureHeader;
@@ -62,11 +65,9 @@ struct DecodedPicture {
     std::int16_t frameHeight = 0;
 
   private:
-    struct FreeBlock {
-        void operator()(std::uint8_t* p) const { std::free(p); }
-    };
-    std::unique_ptr<std::uint8_t, FreeBlock> block_;
+    std::uint8_t* block_ = nullptr;
     std::size_t blockSize_ = 0;
+    std::size_t capacity_ = 0;  // bytes allocated, at least blockSize_
 };
 
 }  // namespace topfland

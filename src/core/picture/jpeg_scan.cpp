@@ -1,6 +1,8 @@
 #include "core/picture/jpeg_scan.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/picture/bgr_conversion.h"
 #include "core/picture/entropy_bit_reader.h"
@@ -15,6 +17,12 @@ constexpr int kNaturalOrder[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 2
                                    35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
                                    58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
+// The row of the block that each zigzag position lies in, as a bit.
+constexpr std::uint8_t kRowBit[64] = {
+    1,  1,  2,  4,  2,   1,   1,  2,  4,  8, 16, 8,  4,  2,   1,   1,  2,  4,  8,   16, 32, 64,
+    32, 16, 8,  4,  2,   1,   1,  2,  4,  8, 16, 32, 64, 128, 128, 64, 32, 16, 8,   4,  2,  4,
+    8,  16, 32, 64, 128, 128, 64, 32, 16, 8, 16, 32, 64, 128, 128, 64, 32, 64, 128, 128};
+
 // What one scan component decodes with.
 struct ComponentTables {
     const HuffmanTable* dc;
@@ -23,8 +31,9 @@ struct ComponentTables {
     std::int16_t predictor;
 };
 
-// Decodes one block into 8 x 8 samples.
-void decodeBlock(EntropyBitReader& bits, ComponentTables& tables, std::uint8_t samples[64]) {
+// Decodes one block into 8 rows of 8 samples, stride bytes apart.
+void decodeBlock(EntropyBitReader& bits, ComponentTables& tables, std::uint8_t* out,
+                 std::size_t stride) {
     std::int16_t coefficients[64] = {};
     const QuantTable& quant = *tables.quant;
 
@@ -36,7 +45,7 @@ void decodeBlock(EntropyBitReader& bits, ComponentTables& tables, std::uint8_t s
     tables.predictor = static_cast<std::int16_t>(tables.predictor + difference);
     coefficients[0] = static_cast<std::int16_t>(tables.predictor * quant[0]);
 
-    bool anyAc = false;
+    unsigned rows = 0;  // the rows that got a coefficient
     const HuffmanTable& ac = *tables.ac;
     for (int k = 1; k < 64; ++k) {
         bits.ensure();
@@ -64,42 +73,26 @@ void decodeBlock(EntropyBitReader& bits, ComponentTables& tables, std::uint8_t s
         if (k > 63)
             break;  // a run past the block: damaged data
         coefficients[kNaturalOrder[k]] = static_cast<std::int16_t>(value * quant[k]);
-        anyAc = true;
+        rows |= kRowBit[k];
     }
-    if (anyAc) {
-        inverseDct(coefficients, samples);
+    if (rows != 0) {
+        inverseDct(coefficients, out, stride, rows | 1u);
     } else {
-        inverseDctOfDcOnly(coefficients[0], samples);
+        inverseDctOfDcOnly(coefficients[0], out, stride);
     }
 }
 
-// Writes a block into byte 0 of 8 x 8 pixels.
-void placeLuminance(const std::uint8_t samples[64], std::uint8_t* pixel, std::size_t stride) {
-    for (int i = 0; i < 8; ++i, pixel += stride) {
-        for (int j = 0; j < 8; ++j)
-            pixel[3 * j] = samples[8 * i + j];
-    }
-}
-
-// Writes a colour block into one byte of the pixels it covers, each sample spread over
-// Wide x High pixels.
-template <int Wide, int High>
-void placeColour(const std::uint8_t samples[64], std::uint8_t* pixel, std::size_t stride) {
-    for (int i = 0; i < 8; ++i) {
-        for (int dv = 0; dv < High; ++dv, pixel += stride) {
-            std::uint8_t* out = pixel;
-            for (int j = 0; j < 8; ++j) {
-                for (int dh = 0; dh < Wide; ++dh, out += 3)
-                    *out = samples[8 * i + j];
-            }
-        }
-    }
-}
-
+// Decodes MCU row after MCU row into one sample plane per component, and turns each MCU row
+// into blue, green and red while its samples are still in the cache.
 class ScanDecoder {
   public:
     ScanDecoder(JpegFileReader& reader, JpegDecoderState& state, DecodedPicture& picture)
-        : reader_(reader), state_(state), bits_(reader), stride_(picture.rowStride()) {
+        : reader_(reader),
+          state_(state),
+          bits_(reader),
+          stride_(picture.rowStride()),
+          width_(static_cast<std::size_t>(picture.pictureHeader.width)),
+          rowCount_(picture.pictureHeader.sizeImage / picture.rowStride()) {
         for (int i = 0; i < state.componentCount; ++i) {
             const JpegComponent& component = state.components[i];
             HuffmanTable& dc = *state.dcTables[component.dcTable];
@@ -119,15 +112,23 @@ class ScanDecoder {
                      : layout == 4 ? &ScanDecoder::decodeColourMcu<2, 1>
                      : layout == 5 ? &ScanDecoder::decodeColourMcu<1, 2>
                                    : &ScanDecoder::decodeColourMcu<2, 2>;
+        // Columns and rows no block reaches keep samples of zero, as in the zeroed bitmap.
+        luminance_.assign(width_ * 8 * mcuHigh_, 0);
+        if (state.componentCount > 1) {
+            blue_.assign(width_ * 8, 0);
+            red_.assign(width_ * 8, 0);
+        }
     }
 
     ScanResult run(std::uint8_t* rows, const CancelKeyCheck& checkCancelKey) {
         const int blocksAcross = (state_.frameWidth + 7) / 8;
         const int blocksDown = (state_.frameHeight + 7) / 8;
+        const auto cancelled = [&] { return checkCancelKey && checkCancelKey() != 0; };
         int countdown = state_.restartInterval;
         bits_.reset();
+        std::size_t row = 0;
         for (int b = 0; b < blocksDown; b += mcuHigh_) {
-            if (checkCancelKey && checkCancelKey() != 0)
+            if (cancelled())
                 return ScanResult::cancelled;
             for (int c = 0; c < blocksAcross; c += mcuWide_) {
                 if (state_.restartInterval != 0 && countdown == 0) {
@@ -135,12 +136,22 @@ class ScanDecoder {
                         return ScanResult::cutShort;
                     countdown = state_.restartInterval;
                 }
-                (this->*decodeMcu_)(rows + static_cast<std::size_t>(b) * 8 * stride_ +
-                                    static_cast<std::size_t>(c) * 8 * 3);
+                (this->*decodeMcu_)(static_cast<std::size_t>(c) * 8);
                 if (bits_.ranPastData() && !canResume())
                     return ScanResult::cutShort;
                 --countdown;
             }
+            if (!convertRows(rows, row, 8 * static_cast<std::size_t>(mcuHigh_), cancelled))
+                return ScanResult::cancelled;
+            row += 8 * static_cast<std::size_t>(mcuHigh_);
+        }
+        // Rows below the last block row are converted from zero samples.
+        std::fill(luminance_.begin(), luminance_.end(), 0);
+        std::fill(blue_.begin(), blue_.end(), 0);
+        std::fill(red_.begin(), red_.end(), 0);
+        for (; row < rowCount_; ++row) {
+            if (!convertRows(rows, row, 1, cancelled))
+                return ScanResult::cancelled;
         }
         return ScanResult::decoded;
     }
@@ -161,36 +172,60 @@ class ScanDecoder {
         return state_.restartInterval != 0 && code >= marker::rst0 && code <= marker::rst7;
     }
 
-    void decodeGreyMcu(std::uint8_t* mcu) {
-        std::uint8_t samples[64];
-        decodeBlock(bits_, tables_[0], samples);
-        placeLuminance(samples, mcu, stride_);
+    // Turns count rows of the planes into the picture's rows from first on. Colour rows ask
+    // whether to stop before each row.
+    template <typename Cancelled>
+    bool convertRows(std::uint8_t* rows, std::size_t first, std::size_t count,
+                     const Cancelled& cancelled) {
+        for (std::size_t r = 0; r < count; ++r) {
+            std::uint8_t* out = rows + (first + r) * stride_;
+            const std::uint8_t* luminance = luminance_.data() + r * width_;
+            if (state_.componentCount == 1) {
+                convertPlanarGreyRow(luminance, out, width_);
+                continue;
+            }
+            if (cancelled())
+                return false;
+            const std::size_t colourRow = r / static_cast<std::size_t>(mcuHigh_) * width_;
+            convertPlanarColourRow(luminance, blue_.data() + colourRow, red_.data() + colourRow,
+                                   mcuWide_, out, width_);
+        }
+        return true;
+    }
+
+    void decodeGreyMcu(std::size_t column) {
+        decodeBlock(bits_, tables_[0], luminance_.data() + column, width_);
     }
 
     // Luminance in Wide x High blocks, then one block of each colour difference.
     template <int Wide, int High>
-    void decodeColourMcu(std::uint8_t* mcu) {
-        std::uint8_t samples[64];
+    void decodeColourMcu(std::size_t column) {
         for (int v = 0; v < High; ++v) {
             for (int h = 0; h < Wide; ++h) {
-                decodeBlock(bits_, tables_[0], samples);
-                placeLuminance(samples, mcu + 8 * (v * stride_ + 3 * h), stride_);
+                decodeBlock(bits_, tables_[0], luminance_.data() + 8 * (v * width_ + h) + column,
+                            width_);
             }
         }
-        for (int i = 1; i <= 2; ++i) {
-            decodeBlock(bits_, tables_[i], samples);
-            placeColour<Wide, High>(samples, mcu + i, stride_);
-        }
+        const std::size_t colourColumn = column / Wide;
+        decodeBlock(bits_, tables_[1], blue_.data() + colourColumn, width_);
+        decodeBlock(bits_, tables_[2], red_.data() + colourColumn, width_);
     }
 
     JpegFileReader& reader_;
     JpegDecoderState& state_;
     EntropyBitReader bits_;
     std::size_t stride_;
+    std::size_t width_;     // pixels in a row of the picture
+    std::size_t rowCount_;  // rows of the picture, whole MCUs
     ComponentTables tables_[kMaxJpegComponents] = {};
     int mcuWide_ = 1;
     int mcuHigh_ = 1;
-    void (ScanDecoder::*decodeMcu_)(std::uint8_t* mcu) = nullptr;
+    void (ScanDecoder::*decodeMcu_)(std::size_t column) = nullptr;
+    // The samples of one MCU row: luminance at full size, the colour differences at
+    // 1 / mcuWide_ of the width and 1 / mcuHigh_ of the height.
+    std::vector<std::uint8_t> luminance_;
+    std::vector<std::uint8_t> blue_;
+    std::vector<std::uint8_t> red_;
 };
 
 }  // namespace
@@ -198,15 +233,7 @@ class ScanDecoder {
 ScanResult decodeScan(JpegFileReader& reader, JpegDecoderState& state, DecodedPicture& picture,
                       const CancelKeyCheck& checkCancelKey) {
     ScanDecoder decoder(reader, state, picture);
-    const ScanResult result = decoder.run(picture.pictureBits(), checkCancelKey);
-    if (result != ScanResult::decoded)
-        return result;
-    const std::size_t width = static_cast<std::size_t>(picture.pictureHeader.width);
-    const std::size_t rows = picture.pictureHeader.sizeImage / picture.rowStride();
-    const bool converted =
-        convertToBgr(picture.pictureBits(), width, rows, picture.rowStride(), state.componentCount,
-                     [&] { return checkCancelKey && checkCancelKey() != 0; });
-    return converted ? ScanResult::decoded : ScanResult::cancelled;
+    return decoder.run(picture.pictureBits(), checkCancelKey);
 }
 
 }  // namespace topfland

@@ -1,0 +1,64 @@
+// Opens a damaged database: the input holds TOPFLAND.IDX, TOPFLAND.DAT and the three name
+// tables one after the other, each ended by the separator below (a missing part leaves its
+// file out, so that the open creates it). Every recipe is read, the marked ones are stepped
+// through both ways, the test runs, and with the last byte's low bit set the
+// reorganisation compacts the damaged files.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/db/maintenance.h"
+#include "core/db/open_database.h"
+#include "core/db/record_store.h"
+#include "core/db/title_index.h"
+#include "support/memory_platform.h"
+
+namespace {
+
+using namespace topfland;
+
+constexpr std::string_view kSeparator = "=DATEI=\n";
+constexpr const char* kFileNames[] = {kIndexFileName, kDataFileName, kCategoryFileName,
+                                      kKeywordFileName, kCookbookFileName};
+// Stepping re-reads the index every time; a few steps reach every path.
+constexpr int kMaxSteps = 16;
+
+void putFiles(fuzzing::MemoryFileSystem& files, std::string_view input) {
+    for (const char* name : kFileNames) {
+        if (input.empty())
+            return;
+        const std::size_t end = input.find(kSeparator);
+        files.put(std::string(fuzzing::kFuzzFolder) + name, input.substr(0, end));
+        input = end == std::string_view::npos ? std::string_view{}
+                                              : input.substr(end + kSeparator.size());
+    }
+}
+
+void stepThroughMarked(Database& db, Direction direction) {
+    std::int32_t position = direction == Direction::forwards ? -1 : db.lastEntry + 1;
+    RecipeHeader header{};
+    for (int step = 0; step < kMaxSteps && findMarked(db, position, direction); ++step)
+        readRecipe(db, header, db.currentRows.data(), position, ReadMode::wholeRecord);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    fuzzing::MemoryPlatform fake;
+    putFiles(fake.files, input);
+    Database db(fake.platform, fuzzing::kFuzzFolder);
+    NameTables& tables = fuzzing::freshNameTables();
+    if (!openDatabase(db, tables).ok)
+        return 0;
+    RecipeHeader header{};
+    for (std::int32_t position = 0; position <= db.lastEntry; ++position)
+        readRecipe(db, header, db.currentRows.data(), position, ReadMode::wholeRecord);
+    stepThroughMarked(db, Direction::forwards);
+    stepThroughMarked(db, Direction::backwards);
+    testDatabase(db);
+    if (size > 0 && (data[size - 1] & 1) != 0)
+        reorganizeDatabase(db, tables);
+    return 0;
+}

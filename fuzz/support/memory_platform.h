@@ -1,0 +1,45 @@
+// A platform for the fuzz targets: files in memory, an interaction that answers every
+// question with yes, a fixed date, and a trace kept in memory.
+#pragma once
+
+#include <algorithm>
+
+#include "seam/platform.h"
+#include "support/fake_platform.h"
+#include "support/memory_file_system.h"
+
+namespace topfland::fuzzing {
+
+// The folder the in-memory database lives in.
+inline constexpr const char* kFuzzFolder = "/fuzz/";
+
+struct MemoryPlatform {
+    MemoryFileSystem files;
+    testing::FakeInteraction ui;
+    testing::FixedClock clock;
+    testing::RecordingTrace trace;
+    testing::GermanCodepage codepage;
+    Platform platform{files, ui, clock, trace, codepage};
+};
+
+}  // namespace topfland::fuzzing
+
+#include "core/db/name_tables.h"
+
+namespace topfland::fuzzing {
+
+// Name tables as a fresh NameTables holds them. One set serves the whole run: its 1.4 MB
+// would otherwise be allocated and freed for every input, which costs the sanitised
+// fuzzer more than the input itself.
+inline NameTables& freshNameTables() {
+    static NameTables tables;
+    std::fill(tables.categoryTable.begin(), tables.categoryTable.end(), NameSlot{});
+    std::fill(tables.keywordTable.begin(), tables.keywordTable.end(), NameSlot{});
+    std::fill(tables.cookbookTable.begin(), tables.cookbookTable.end(), NameSlot{});
+    tables.lastCategory = -1;
+    tables.lastKeyword = -1;
+    tables.cookbookCount = kCookbooks;
+    return tables;
+}
+
+}  // namespace topfland::fuzzing
