@@ -20,6 +20,7 @@
 #include "core/exchange/meal_master_writer.h"
 #include "core/units/quantity_text.h"
 #include "core/exchange/sample_generator.h"
+#include "core/search/search_run.h"
 #include "core/units/unit_table.h"
 
 namespace topfland::cli {
@@ -31,6 +32,7 @@ constexpr const char* kUsage =
     "  export --format mm|bs [--all] DATEI\n"
     "  list\n"
     "  show TITEL\n"
+    "  search [--all-fields] [--category RUBRIK] [--min-rating N] TEXT...\n"
     "  generate --format mm|rk|bs --count N [--seed S] DATEI\n";
 
 struct Options {
@@ -43,6 +45,9 @@ struct Options {
     bool dosCharset = false;
     bool turbo = true;
     bool all = false;
+    bool allFields = false;
+    std::string category;
+    std::string minRating;
     int count = 1000;
     unsigned seed = 1;
 };
@@ -86,6 +91,15 @@ bool parse(int argc, char** argv, Options& options) {
             options.dosCharset = true;
         } else if (arg == "--no-turbo") {
             options.turbo = false;
+        } else if (arg == "--all-fields") {
+            options.allFields = true;
+        } else if (arg == "--category") {
+            if (!takeValue(i, argc, argv, value))
+                return false;
+            options.category = fromConsole(value);
+        } else if (arg == "--min-rating") {
+            if (!takeValue(i, argc, argv, options.minRating))
+                return false;
         } else if (arg == "--all") {
             options.all = true;
         } else if (options.command.empty()) {
@@ -219,6 +233,26 @@ int runShow(Database& db, const Options& options) {
     return 0;
 }
 
+// Searches all cookbooks as the search dialog does, and marks the hits in the index.
+int runSearchCommand(Database& db, const Options& options) {
+    SearchRequest request;
+    for (const std::string& word : options.arguments)
+        request.text += (request.text.empty() ? "" : " ") + fromConsole(word);
+    request.category = options.category;
+    request.ratingText = options.minRating;
+    request.allFields = options.allFields;
+    request.cookbook = -1;
+    const SearchCriteria criteria = takeCriteria(db, request);
+    const SearchOutcome outcome = runSearch(db, criteria, [](std::int32_t, std::string_view title) {
+        std::printf("%s\n", toConsole(title).c_str());
+    });
+    static_cast<ConsoleInteraction&>(db.platform.ui).endProgress();
+    std::printf("%s\n", toConsole(searchResultLine(outcome)).c_str());
+    if (outcome.hits == 0)
+        std::printf("%s\n", toConsole(kNoRecipeFound).c_str());
+    return 0;
+}
+
 int runGenerate(const Options& options) {
     SampleFormat format;
     if (options.format == "mm") {
@@ -272,6 +306,8 @@ int run(int argc, char** argv) {
         result = runList(db);
     } else if (options.command == "show") {
         result = runShow(db, options);
+    } else if (options.command == "search") {
+        result = runSearchCommand(db, options);
     }
     if (result == 2)
         std::fputs(kUsage, stderr);
