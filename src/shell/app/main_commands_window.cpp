@@ -20,6 +20,7 @@
 #include "shell/exchange/copy_commands_win32.h"
 #include "shell/exchange/export_dialog.h"
 #include "shell/exchange/import_dialog.h"
+#include "shell/search/search_dialog.h"
 #include "resource.h"
 
 namespace topfland {
@@ -87,6 +88,9 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
     switch (command) {
         case IDM_NEW_RECIPE:
             postToViewPane(shell, IDC_NEW_RECIPE);
+            break;
+        case IDM_OPEN_SEARCH_DIALOG:
+            openSearchDialog(shell, shell.windows.mainWindow);
             break;
         case IDM_IMPORT:
             runImportDialog(shell);
