@@ -50,6 +50,8 @@
 #define IDC_NEW_RECIPE 2027
 #define IDC_SEARCH 2028
 #define IDC_COOKBOOK_SELECTED 1121
+// Sent by the view pane to the main window for its command 2028: open the search dialog.
+#define IDM_OPEN_SEARCH_DIALOG 2029
 
 // The toolbar and its two children.
 #define IDC_TOOLBAR 1010
@@ -115,3 +117,29 @@
 #define IDC_SETUP_CONVERTER 2230
 #define IDC_SETUP_FONT_SIZE 2231
 #define IDC_SETUP_TREE_AT_START 2232
+
+// The search dialog ARTIKELSUCHEN. Its criteria fields share their numbers with the fields
+// of the recipe they search (1102 title, 1110 date, 1119 text, 2207 rating); 2028 starts.
+#define IDC_SEARCH_TEXT 1102
+#define IDC_SEARCH_CATEGORY 1103
+#define IDC_SEARCH_KEYWORD 1104
+#define IDC_SEARCH_AUTHOR 1107
+#define IDC_SEARCH_INGREDIENTS 1109
+#define IDC_SEARCH_DATE 1110
+#define IDC_HIT_LIST 1116
+#define IDC_PICK_LIST 1117
+#define IDC_SEARCH_PREPARATION 1119
+#define IDC_SEARCH_ALL_FIELDS 1120
+#define IDC_SEARCH_COOKBOOK 1122
+#define IDC_SEARCH_RESULT 2158
+#define IDC_EXPERT_SEARCH 2181
+#define IDC_LABEL_CATEGORY 2183
+#define IDC_LABEL_KEYWORD 2184
+#define IDC_LABEL_INGREDIENTS 2185
+#define IDC_LABEL_PREPARATION 2186
+#define IDC_LABEL_AUTHOR 2187
+#define IDC_LABEL_DATE 2188
+#define IDC_LABEL_RATING 2189
+#define IDC_ONLY_HIT_LIST 2190
+#define IDC_ONLY_WITH_PICTURE 2191
+#define IDC_SEARCH_RATING 2207

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Photographs the main window with a recipe of sections and continuation rows, at its
 # start size and at its smallest size, the settings dialog, the compare dialog of an import
-# and the cookbook dialog, for docs/.
+# the cookbook dialog and the search dialog in its expert form with hits, for docs/.
 #
 #   screenshots.sh PREFIX PROGRAM_DIR WORK_DIR OUT_DIR
 set -euo pipefail
@@ -82,4 +82,24 @@ xdotool windowactivate "$main"
 keys alt+b v
 cookbooks=$(wait_for "Kochbücher verwalten")
 shoot "$cookbooks" cookbook-dialog.png
+keys Escape
+
+# Recipes to search: the search dialog opens in its expert form (the default setting), and
+# "kuchen" typed into its text field finds the cakes among them.
+for title in Apfelkuchen "Käsekuchen vom Blech" Linsensuppe Pflaumenkuchen Streuselkuchen \
+  "Schwarzwälder Kirschtorte" Rinderrouladen "Zwiebelkuchen (Elsass)" Marmorkuchen Rotkohl; do
+  printf '%s\r\n' "MMMMM----- Meal-Master -----" "      Title: $title" \
+    " Categories: Backen" "      Yield: 1 Blech" "" "    250 g  Mehl" "    100 g  Zucker" "" \
+    "Alles verrühren und backen." "MMMMM" ""
+done | iconv -f UTF-8 -t CP1252 >"$work/IN3.MM"
+xdotool windowactivate "$main"
+import_file "$work/IN3.MM"
+sleep 2
+xdotool windowactivate "$main"
+keys ctrl+s
+search=$(wait_for "Rezept suchen")
+xdotool type --delay 20 "kuchen"
+keys Return
+sleep 2
+shoot "$search" search-dialog.png
 keys Escape

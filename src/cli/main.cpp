@@ -26,6 +26,7 @@
 #include "core/units/quantity_text.h"
 #include "core/exchange/sample_generator.h"
 #include "core/speech/spoken_recipe.h"
+#include "core/search/search_run.h"
 #include "core/units/unit_table.h"
 
 namespace topfland::cli {
@@ -42,6 +43,7 @@ constexpr const char* kUsage =
     "  test\n"
     "  reorganize\n"
     "  rebuild-index\n"
+    "  search [--all-fields] [--category RUBRIK] [--min-rating N] TEXT...\n"
     "  generate --format mm|rk|bs --count N [--seed S] DATEI\n";
 
 struct Options {
@@ -55,6 +57,9 @@ struct Options {
     std::optional<SourceCharset> charset;
     bool turbo = true;
     bool all = false;
+    bool allFields = false;
+    std::string category;
+    std::string minRating;
     int count = 1000;
     unsigned seed = 1;
 };
@@ -102,6 +107,15 @@ bool parse(int argc, char** argv, Options& options) {
             options.charset = SourceCharset::utf8;
         } else if (arg == "--no-turbo") {
             options.turbo = false;
+        } else if (arg == "--all-fields") {
+            options.allFields = true;
+        } else if (arg == "--category") {
+            if (!takeValue(i, argc, argv, value))
+                return false;
+            options.category = fromConsole(value);
+        } else if (arg == "--min-rating") {
+            if (!takeValue(i, argc, argv, options.minRating))
+                return false;
         } else if (arg == "--all") {
             options.all = true;
         } else if (options.command.empty()) {
@@ -281,6 +295,23 @@ int runRebuildIndex(Database& db) {
     return result.written ? 0 : 1;
 }
 
+// Searches all cookbooks as the search dialog does, and marks the hits in the index.
+int runSearchCommand(Database& db, const Options& options) {
+    SearchRequest request;
+    for (const std::string& word : options.arguments)
+        request.text += (request.text.empty() ? "" : " ") + fromConsole(word);
+    request.category = options.category;
+    request.ratingText = options.minRating;
+    request.allFields = options.allFields;
+    request.cookbook = -1;
+    const SearchCriteria criteria = takeCriteria(db, request);
+    const SearchOutcome outcome = runSearch(db, criteria, [](std::int32_t, std::string_view title) {
+        std::printf("%s\n", toConsole(title).c_str());
+    });
+    std::printf("%s\n", toConsole(searchResultLine(outcome)).c_str());
+    if (outcome.hits == 0)
+        std::printf("%s\n", toConsole(kNoRecipeFound).c_str());
+
 int runGenerate(const Options& options) {
     SampleFormat format;
     if (options.format == "mm") {
@@ -342,6 +373,8 @@ int run(int argc, char** argv) {
         result = runReorganize(db, tables);
     } else if (options.command == "rebuild-index") {
         result = runRebuildIndex(db);
+    } else if (options.command == "search") {
+        result = runSearchCommand(db, options);
     }
     if (result == 2)
         std::fputs(kUsage, stderr);

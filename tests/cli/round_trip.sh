@@ -30,6 +30,11 @@ diff <("$cli" --db one list | cut -f3) <("$cli" --db two list | cut -f3) || fail
 title=$("$cli" --db one list | head -1 | cut -f3)
 "$cli" --db one show "$title" | grep -q "^Titel: $title\$" || fail "show"
 
+"$cli" --db one search --all-fields "" 2>/dev/null | grep -q '^100 Rezepte gefunden (' || fail "search all"
+"$cli" --db one search "$title" 2>/dev/null | head -1 | grep -qxF "$title" || fail "search title"
+"$cli" --db one search --min-rating 9 --all-fields zzzqqq 2>/dev/null | grep -q '^Kein Rezept gefunden!$' ||
+    fail "search without hits"
+
 echo "kein Format" > plain.txt
 if "$cli" --db one import plain.txt 2>err.txt >/dev/null; then fail "unknown format accepted"; fi
 grep -q "Kein bekanntes Importformat" err.txt || fail "unknown format message"

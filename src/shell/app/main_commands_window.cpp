@@ -24,6 +24,7 @@
 #include "shell/kit/tree_refresh.h"
 #include "shell/tree/tree_dialog.h"
 #include "shell/exchange/smart_catch_dialog.h"
+#include "shell/search/search_dialog.h"
 #include "resource.h"
 
 namespace topfland {
@@ -91,6 +92,9 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
     switch (command) {
         case IDM_NEW_RECIPE:
             postToViewPane(shell, IDC_NEW_RECIPE);
+            break;
+        case IDM_OPEN_SEARCH_DIALOG:
+            openSearchDialog(shell, shell.windows.mainWindow);
             break;
         case IDM_IMPORT:
             runImportDialog(shell, shell.windows.mainWindow);

@@ -155,8 +155,13 @@ void runCommand(Shell& shell, int command) {
             // Changing and entering recipes happen in the recipe editor, which opens here
             // once it exists; until then the shown recipe stays as after a cancelled edit.
             break;
+        case IDC_SEARCH:
+            // The main window opens the search over the quick-search text (the search
+            // dialog shows its hits in this pane, so the pane cannot open it itself); the
+            // focus stays put.
+            SendMessageA(shell.windows.mainWindow, WM_COMMAND, IDM_OPEN_SEARCH_DIALOG, 0);
+            return;
         default:
-            // The search opens its modeless dialog once it exists; the focus stays put.
             return;
     }
     SetFocus(shell.windows.quickSearchEdit);

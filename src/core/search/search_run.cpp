@@ -1,0 +1,353 @@
+#include "core/search/search_run.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "core/common/fixed_text.h"
+#include "core/common/letter_case.h"
+#include "core/db/stored_record.h"
+#include "core/db/title_index.h"
+#include "core/search/word_match.h"
+
+namespace topfland {
+namespace {
+
+// Item lists of the category and keyword fields are compared over this many characters.
+constexpr std::size_t kListItemLength = 31;
+// Room for every text of one record lower-cased and joined by NUL bytes.
+constexpr std::size_t kJoinedRoom = kMaxRecordSize + 4 + 2 * kMaxIngredientRows;
+
+// Whether one of the comma-separated items of the list, with its leading blanks skipped,
+// equals the wanted name over its first 31 characters, without regard to case.
+bool listHolds(std::string_view list, std::string_view wanted) {
+    if (list.empty())
+        return false;
+    wanted = wanted.substr(0, std::min(wanted.size(), kListItemLength));
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t comma = list.find(',', at);
+        std::string_view item =
+            list.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at);
+        while (!item.empty() && item.front() == ' ')
+            item.remove_prefix(1);
+        item = item.substr(0, std::min(item.size(), kListItemLength));
+        if (compareNoCase(item, wanted) == 0)
+            return true;
+        if (comma == std::string_view::npos)
+            return false;
+        at = comma + 1;
+    }
+}
+
+// The decompressed record of the entry being examined.
+struct RecordView {
+    const RecipeHeader* header;
+    const IngredientLine* rows;
+    int rowCount;
+    std::string_view preparation;
+};
+
+RecordView viewRecord(const char* record, std::size_t length) {
+    RecordView view{};
+    view.header = reinterpret_cast<const RecipeHeader*>(record);
+    view.rowCount = view.header->ingredientCount;
+    view.rows = reinterpret_cast<const IngredientLine*>(record + kHeaderSize);
+    const std::size_t textStart = kHeaderSize + static_cast<std::size_t>(view.rowCount) * kRowSize;
+    const std::string_view rest(record + textStart, length - textStart);
+    view.preparation = rest.substr(0, rest.find('\0'));
+    return view;
+}
+
+// Everything one run needs, set up once: the parsed words and the buffers every record
+// goes through, so that nothing is allocated per record.
+class SearchRun {
+  public:
+    SearchRun(Database& db, const SearchCriteria& criteria)
+        : db_(db), criteria_(criteria), titleOnly_(isTitleOnly(criteria.mask)) {
+        const RecipeHeader& work = db.workHeader;
+        const std::string_view text = fieldText(work.title);
+        if (titleOnly_) {
+            char key[2 * kTitleKeyLength + 1] = {};
+            std::memcpy(key, text.data(), text.size());
+            makeTitleKey(key);
+            titleWords_ = WordList::forFieldTest(key);
+        } else {
+            titleWords_ = WordList::forFieldTest(text);
+        }
+        allFieldWords_ = WordList::forFieldSet(text);
+        ingredientWords_ = WordList::forFieldSet(fieldText(work.keywords));
+        preparationWords_ = WordList::forFieldTest(criteria.preparation);
+        authorWords_ = WordList::forFieldTest(fieldText(work.author));
+        dateWords_ = WordList::forFieldTest(fieldText(work.date));
+        joined_.reserve(kJoinedRoom);
+    }
+
+    bool titleOnly() const { return titleOnly_; }
+
+    bool titleKeyMatches(const IndexEntry& entry) {
+        char key[sizeof entry.titleKey];
+        const std::string_view text = fieldText(entry.titleKey);
+        std::memcpy(key, text.data(), text.size());
+        lowerAsciiInPlace(key, text.size());
+        return titleWords_.passes({key, text.size()});
+    }
+
+    bool recordMatches(const RecordView& record) {
+        if (criteria_.mask & criterion::allFields)
+            return allFieldsMatch(record);
+        const RecipeHeader& header = *record.header;
+        const RecipeHeader& work = db_.workHeader;
+        const std::uint32_t mask = criteria_.mask;
+        if ((mask & criterion::title) && !fieldPasses(titleWords_, fieldText(header.title)))
+            return false;
+        if ((mask & criterion::category) &&
+            !listHolds(fieldText(header.category), fieldText(work.category)))
+            return false;
+        if ((mask & criterion::keyword) &&
+            !listHolds(fieldText(header.keywords), criteria_.keyword))
+            return false;
+        if (mask & criterion::ingredients) {
+            joined_.clear();
+            appendRows(record);
+            if (!ingredientWords_.passes(joined_))
+                return false;
+        }
+        if ((mask & criterion::preparation) && !fieldPasses(preparationWords_, record.preparation))
+            return false;
+        if ((mask & criterion::author) && !fieldPasses(authorWords_, fieldText(header.author)))
+            return false;
+        if ((mask & criterion::date) && !fieldPasses(dateWords_, fieldText(header.date)))
+            return false;
+        if ((mask & criterion::minimumRating) &&
+            (header.rating == 0 || header.rating > work.rating))
+            return false;
+        return true;
+    }
+
+  private:
+    bool fieldPasses(const WordList& words, std::string_view field) {
+        joined_.clear();
+        appendLowerAscii(joined_, field);
+        return words.passes(joined_);
+    }
+
+    void appendField(std::string_view field) {
+        appendLowerAscii(joined_, field);
+        joined_.push_back('\0');
+    }
+
+    void appendRows(const RecordView& record) {
+        for (int i = 0; i < record.rowCount; ++i) {
+            appendField(fieldText(record.rows[i].text));
+            appendField(fieldText(record.rows[i].section));
+        }
+    }
+
+    // All the texts of the record joined, so that each word is looked for once.
+    bool allFieldsMatch(const RecordView& record) {
+        const RecipeHeader& header = *record.header;
+        joined_.clear();
+        appendField(fieldText(header.title));
+        appendField(fieldText(header.keywords));
+        appendField(fieldText(header.category));
+        appendField(record.preparation);
+        appendRows(record);
+        return allFieldWords_.passes(joined_);
+    }
+
+    Database& db_;
+    const SearchCriteria& criteria_;
+    bool titleOnly_;
+    WordList titleWords_;
+    WordList allFieldWords_;
+    WordList ingredientWords_;
+    WordList preparationWords_;
+    WordList authorWords_;
+    WordList dateWords_;
+    std::string joined_;
+};
+
+// The marks and pick-list bits this instance holds in memory, by record: the hit list of
+// an open search dialog changes them without writing the index, and they must survive
+// the reload that picks up what other instances changed.
+struct KeptFlags {
+    std::vector<std::int32_t> offsets;
+    std::vector<std::uint16_t> flags;
+};
+
+constexpr std::uint16_t kKeptBits = marked | listed;
+
+KeptFlags keepFlags(const Database& db) {
+    KeptFlags kept;
+    const auto count = static_cast<std::size_t>(db.lastEntry + 1);
+    kept.offsets.reserve(count);
+    kept.flags.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        kept.offsets.push_back(db.indexBlock[i].dataOffset);
+        kept.flags.push_back(db.indexBlock[i].flags & kKeptBits);
+    }
+    return kept;
+}
+
+void restoreFlags(Database& db, const KeptFlags& kept) {
+    const auto count = static_cast<std::size_t>(db.lastEntry + 1);
+    auto apply = [&](std::size_t i, std::uint16_t flags) {
+        IndexEntry& entry = db.indexBlock[i];
+        entry.flags = static_cast<std::uint16_t>((entry.flags & ~kKeptBits) | flags);
+    };
+    bool same = kept.offsets.size() == count;
+    for (std::size_t i = 0; same && i < count; ++i)
+        same = db.indexBlock[i].dataOffset == kept.offsets[i];
+    if (same) {
+        for (std::size_t i = 0; i < count; ++i)
+            apply(i, kept.flags[i]);
+        return;
+    }
+    // Another instance added, changed or deleted recipes: match the entries by their
+    // records, which are never rewritten in place.
+    std::unordered_map<std::int32_t, std::uint16_t> byOffset;
+    byOffset.reserve(kept.offsets.size());
+    for (std::size_t i = 0; i < kept.offsets.size(); ++i)
+        byOffset.emplace(kept.offsets[i], kept.flags[i]);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto found = byOffset.find(db.indexBlock[i].dataOffset);
+        if (found != byOffset.end())
+            apply(i, found->second);
+    }
+}
+
+bool reloadIndex(Database& db) {
+    const KeptFlags kept = keepFlags(db);
+    const bool turbo = db.turboMode;
+    db.turboMode = false;
+    const bool loaded = loadIndex(db);
+    db.turboMode = turbo;
+    if (!loaded)
+        return db.lastEntry < 0;  // empty is fine; an unreadable index is not
+    restoreFlags(db, kept);
+    return true;
+}
+
+int percentOf(std::int32_t position, std::int32_t last) {
+    return static_cast<int>(static_cast<std::int64_t>(position + 1) * 100 / (last + 1));
+}
+
+bool passedOver(const IndexEntry& entry, const SearchCriteria& criteria) {
+    if (!(criteria.mask & criterion::allCookbooks) &&
+        entry.cookbook != static_cast<std::uint16_t>(criteria.cookbook))
+        return true;
+    if (criteria.onlyWithPicture && !(entry.flags & hasPicture))
+        return true;
+    return criteria.onlyHitList && !(entry.flags & marked);
+}
+
+// Runs under the database lock from the reload of the index to its write, so that a
+// recipe another instance stores meanwhile is not lost when the marks are written back.
+SearchOutcome searchLocked(Database& db, const SearchCriteria& criteria, const HitFound& hitFound) {
+    SearchOutcome outcome;
+    const auto started = std::chrono::steady_clock::now();
+    const auto lock = db.platform.files.lock(db.pathOf(kIndexFileName));
+    if (!reloadIndex(db) || db.lastEntry < 0)
+        return outcome;
+    if (!criteria.onlyHitList) {
+        for (std::int32_t i = 0; i <= db.lastEntry; ++i)
+            db.indexBlock[i].flags &= static_cast<std::uint16_t>(~marked);
+    }
+
+    auto data = openShared(db.platform.files, db.pathOf(kDataFileName), OpenMode::readOnly);
+    const std::int64_t dataSize = data ? data->size() : 0;
+    SearchRun run(db, criteria);
+    char picturePath[kPicturePathSize];
+    RecordTarget target{db.compressedBuffer.data(), db.workText.data(), picturePath};
+    // Reads the entry's record into workText; false for a damaged or missing one.
+    auto readRecord = [&](const IndexEntry& entry) {
+        IndexEntry withoutPicture = entry;  // the picture path plays no part in a search
+        withoutPicture.flags &= static_cast<std::uint16_t>(~hasPicture);
+        return data && readRecordInto(*data, dataSize, withoutPicture, target) == RecordStatus::ok;
+    };
+
+    int lastPercent = -1;
+    for (std::int32_t r = 0; r <= db.lastEntry; ++r) {
+        IndexEntry& entry = db.indexBlock[r];
+        if (passedOver(entry, criteria))
+            continue;
+        // The bar moves in whole percents; asking for Esc once per percent keeps a search
+        // over 100,000 titles from spending its time in the message queue.
+        const int percent = percentOf(r, db.lastEntry);
+        if (percent != lastPercent) {
+            lastPercent = percent;
+            if (db.platform.ui.progressTick(percent)) {
+                outcome.cancelled = true;
+                break;
+            }
+        }
+        bool hit = false;
+        bool readable = true;
+        if (run.titleOnly()) {
+            hit = run.titleKeyMatches(entry);
+            if (hit)
+                readable = readRecord(entry);  // for the title as the recipe spells it
+        } else {
+            readable = readRecord(entry);
+            hit = readable && run.recordMatches(viewRecord(target.record, target.recordLength));
+        }
+        if (!readable) {
+            ++outcome.damaged;
+            hit = false;
+        }
+        if (!hit) {
+            entry.flags &= static_cast<std::uint16_t>(~marked);
+            continue;
+        }
+        entry.flags |= marked;
+        ++outcome.hits;
+        const auto* header = reinterpret_cast<const RecipeHeader*>(target.record);
+        hitFound(r, fieldText(header->title));
+    }
+    data.reset();
+    writeIndex(db);
+    db.markedCount = outcome.hits;
+    const auto elapsed = std::chrono::steady_clock::now() - started;
+    outcome.elapsedMilliseconds = static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+    return outcome;
+}
+
+}  // namespace
+
+void storeMarks(Database& db) {
+    const auto lock = db.platform.files.lock(db.pathOf(kIndexFileName));
+    if (reloadIndex(db) && db.lastEntry >= 0)
+        writeIndex(db);
+}
+
+SearchOutcome runSearch(Database& db, const SearchCriteria& criteria, const HitFound& hitFound) {
+    Interaction& ui = db.platform.ui;
+    ui.setBusy(true);
+    if (fieldText(db.workHeader.title).find('#') != std::string_view::npos)
+        ui.showMessage(kHashWarning, MessageKind::warning);
+    if (!(criteria.mask & criterion::allCookbooks))
+        db.currentCookbook = criteria.cookbook;
+    const SearchOutcome outcome = searchLocked(db, criteria, hitFound);
+    if (outcome.damaged > 0) {
+        char text[80];
+        std::snprintf(text, sizeof text, "%d Rezepte beschädigt, übersprungen",
+                      static_cast<int>(outcome.damaged));
+        ui.showMessage(text, MessageKind::warning);
+    }
+    ui.setBusy(false);
+    return outcome;
+}
+
+std::string searchResultLine(const SearchOutcome& outcome) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%d Rezepte gefunden (%.2fs)", static_cast<int>(outcome.hits),
+                  outcome.elapsedMilliseconds / 1000.0);
+    return line;
+}
+
+}  // namespace topfland
