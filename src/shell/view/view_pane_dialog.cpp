@@ -9,6 +9,7 @@
 #include "shell/kit/dialog_template_win32.h"
 #include "core/ui/recipe_view_text.h"
 #include "shell/kit/shell_win32.h"
+#include "shell/edit/recipe_editor_dialog.h"
 #include "core/common/fixed_text.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
@@ -149,9 +150,13 @@ void runCommand(Shell& shell, int command) {
             deleteShownRecipe(shell);
             break;
         case IDC_CHANGE_RECIPE:
+            changeShownRecipeCommand(shell);
+            // Shown again also after a cancel, which read the recipe and let go of its picture.
+            fillRecipeFields(shell.db.currentHeader, shell.windows.viewPane);
+            break;
         case IDC_NEW_RECIPE:
-            // Changing and entering recipes happen in the recipe editor, which opens here
-            // once it exists; until then the shown recipe stays as after a cancelled edit.
+            enterNewRecipeCommand(shell);
+            fillRecipeFields(shell.db.currentHeader, shell.windows.viewPane);
             break;
         default:
             // The search opens its modeless dialog once it exists; the focus stays put.
@@ -188,6 +193,10 @@ HWND createViewPane(HWND mainWindow) {
 void fillRecipeFields(const RecipeHeader& header, HWND target) {
     Shell& shell = Shell::current();
     Database& db = shell.db;
+    if (target && target == shell.windows.editorDialog) {
+        refillRecipeEditor(target, header);
+        return;
+    }
     if (GetDlgItem(target, IDC_KEYWORDS)) {
         SendDlgItemMessageA(target, IDC_TITLE, EM_LIMITTEXT, 60, 0);
         SendDlgItemMessageA(target, IDC_KEYWORDS, EM_LIMITTEXT, 100, 0);
