@@ -57,6 +57,8 @@ shoot "$main" main-window-recipe.png
 # The recipe editor on the same recipe, opened with the pane's "Ändern" button.
 xdotool mousemove --window "$main" 275 428 click 1
 editor=$(wait_for "Rezept eingeben/ändern")
+# From the title to the amount of the row, where the row buttons work.
+keys Tab Tab Tab Tab Tab Tab Tab
 shoot "$editor" editor.png
 keys Escape
 xdotool windowactivate "$main"
