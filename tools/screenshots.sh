@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Photographs the main window with a recipe of sections and continuation rows, at its
-# start size and at its smallest size, the settings dialog, the compare dialog of an import
-# the cookbook dialog and the search dialog in its expert form with hits, for docs/.
+# start size and at its smallest size, the recipe editor on that recipe, the settings
+# dialog, the compare dialog of an import, the cookbook dialog and the search dialog in its
+# expert form with hits, for docs/.
 #
 #   screenshots.sh PREFIX PROGRAM_DIR WORK_DIR OUT_DIR
 set -euo pipefail
@@ -54,6 +55,14 @@ wait_for "Rezepte einlesen" "$open" >/dev/null
 keys Return
 sleep 3
 shoot "$main" main-window-recipe.png
+# The recipe editor on the same recipe, opened with the pane's "Ändern" button.
+xdotool mousemove --window "$main" 275 428 click 1
+editor=$(wait_for "Rezept eingeben/ändern")
+# From the title to the amount of the row, where the row buttons work.
+keys Tab Tab Tab Tab Tab Tab Tab
+shoot "$editor" editor.png
+keys Escape
+xdotool windowactivate "$main"
 xdotool windowsize "$main" 610 470
 shoot "$main" main-window-small.png
 xdotool windowactivate "$main"

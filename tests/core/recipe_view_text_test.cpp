@@ -5,18 +5,12 @@
 #include <vector>
 
 #include "core/common/fixed_text.h"
+#include "support/ingredient_row.h"
 
 namespace topfland {
 namespace {
 
-IngredientLine row(double quantity, const char* unit, const char* text, const char* section = "") {
-    IngredientLine line{};
-    line.quantity = line.exchangeQuantity = quantity;
-    setFieldText(line.unit, unit);
-    setFieldText(line.text, text);
-    setFieldText(line.section, section);
-    return line;
-}
+using testing::row;
 
 TEST(RecipeViewText, OneRowLine) {
     struct Case {

@@ -7,6 +7,7 @@ namespace topfland::dialog_templates {
 inline constexpr char kAboutBox[] = "ABOUTBOX";
 inline constexpr char kViewPane[] = "ARTIKEL";
 inline constexpr char kSearch[] = "ARTIKELSUCHEN";
+inline constexpr char kRecipeEditor[] = "ARTIKELEDIT";
 inline constexpr char kExport[] = "EXPORT";
 inline constexpr char kImport[] = "MEHLWERK";
 inline constexpr char kMoveToCookbook[] = "MOVETOPFLAND";

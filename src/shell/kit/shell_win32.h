@@ -37,6 +37,7 @@ struct ShellWindows {
     HWND progressBox = nullptr;
     HWND smartCatchDialog = nullptr;
     HWND pictureWindow = nullptr;
+    HWND editorDialog = nullptr;  // the recipe editor while it is open
 };
 
 class Shell {
@@ -67,7 +68,8 @@ class Shell {
 
     // Kept from one import or export to the next while the program runs.
     std::string importFileName;  // the exchange file chosen last
-    std::string defaultAuthor;   // for imported recipes that name none
+    std::string defaultAuthor;   // for imported recipes that name none, and the editor's
+    std::string defaultDate;     // the date last typed in the recipe editor
     bool dosCharset = false;     // imported files are in the DOS code page
 
     // Set by any command that reaches the progress box; the print job clears and reads it.

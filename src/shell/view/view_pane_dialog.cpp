@@ -13,6 +13,7 @@
 #include "shell/kit/tree_refresh.h"
 #include "shell/picture/picture_dialog.h"
 #include "shell/picture/picture_window.h"
+#include "shell/edit/recipe_editor_dialog.h"
 #include "core/common/fixed_text.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
@@ -151,9 +152,13 @@ void runCommand(Shell& shell, int command) {
             openPictureDialog(shell);
             return;
         case IDC_CHANGE_RECIPE:
+            changeShownRecipeCommand(shell);
+            // Shown again also after a cancel, which read the recipe and let go of its picture.
+            fillRecipeFields(shell.db.currentHeader, shell.windows.viewPane);
+            break;
         case IDC_NEW_RECIPE:
-            // Changing and entering recipes happen in the recipe editor, which opens here
-            // once it exists; until then the shown recipe stays as after a cancelled edit.
+            enterNewRecipeCommand(shell);
+            fillRecipeFields(shell.db.currentHeader, shell.windows.viewPane);
             break;
         case IDC_SEARCH:
             // The main window opens the search over the quick-search text (the search
@@ -203,6 +208,10 @@ void showRecipeAt(Shell& shell, std::int32_t position, RecipeFocus focus) {
 
 void fillRecipeFields(Shell& shell, const RecipeHeader& header, HWND target) {
     Database& db = shell.db;
+    if (target && target == shell.windows.editorDialog) {
+        refillRecipeEditor(target, header);
+        return;
+    }
     if (GetDlgItem(target, IDC_KEYWORDS)) {
         SendDlgItemMessageA(target, IDC_TITLE, EM_LIMITTEXT, 60, 0);
         SendDlgItemMessageA(target, IDC_KEYWORDS, EM_LIMITTEXT, 100, 0);

@@ -1,0 +1,107 @@
+#include "core/edit/edit_flow.h"
+
+#include <algorithm>
+
+#include "core/db/record_store.h"
+#include "core/db/title_index.h"
+
+namespace topfland {
+namespace {
+
+void readShownRecipe(Database& db) {
+    readRecipe(db, db.currentHeader, db.currentRows.data(), db.currentPos, ReadMode::wholeRecord);
+}
+
+void closeSearch(const EditorCall& call) {
+    if (call.closeSearch)
+        call.closeSearch();
+}
+
+// Puts the entry of the record just stored into the cookbook. The index is read again
+// under the database lock, so that recipes another instance stored meanwhile are kept; the
+// entry is found by its record, which no other entry names.
+void putStoredEntryIntoCookbook(Database& db, std::uint16_t cookbook) {
+    if (db.currentEntry.cookbook == cookbook)
+        return;
+    db.currentEntry.cookbook = cookbook;
+    const auto lock = db.platform.files.lock(db.pathOf(kIndexFileName));
+    if (!db.turboMode)
+        loadIndex(db);
+    const auto begin = db.indexBlock.begin();
+    const auto end = begin + (db.lastEntry + 1);
+    const auto found = std::find_if(begin, end, [&](const IndexEntry& entry) {
+        return entry.dataOffset == db.currentEntry.dataOffset;
+    });
+    if (found == end)
+        return;
+    found->cookbook = cookbook;
+    db.currentPos = static_cast<std::int32_t>(found - begin);
+    writeIndex(db);
+}
+
+}  // namespace
+
+bool canChangeShownRecipe(const Database& db) {
+    const RecipeHeader& header = db.currentHeader;
+    return db.lastEntry >= 0 &&
+           (header.title[0] != 0 || header.keywords[0] != 0 || header.category[0] != 0);
+}
+
+// The changed recipe replaces the old one in a single store: its record is appended and
+// only then the old entry gives way to the new one, so that a failed write keeps the
+// recipe as it was. The replacement keeps the entry's flags; the cookbook chosen in the
+// editor is put into the new entry afterwards.
+bool changeShownRecipe(Database& db, const EditorCall& call) {
+    if (!canChangeShownRecipe(db))
+        return false;
+    closeSearch(call);
+    readShownRecipe(db);
+    if (!call.runEditor())
+        return false;
+    closeSearch(call);
+    const std::uint16_t cookbook = db.currentEntry.cookbook;
+    std::int32_t position = db.currentPos;
+    if (!storeRecipe(db, db.recordBuffer.data(), position, db.currentHeader, false)) {
+        readShownRecipe(db);
+        return false;
+    }
+    db.currentPos = position;
+    putStoredEntryIntoCookbook(db, cookbook);
+    readShownRecipe(db);
+    return true;
+}
+
+NewRecipeResult enterNewRecipe(Database& db, const EditorCall& call) {
+    const RecipeHeader keptHeader = db.currentHeader;
+    const char keptText = db.recordBuffer[0];
+    db.currentHeader = RecipeHeader{};
+    std::fill(db.currentRows.begin(), db.currentRows.end(), IngredientLine{});
+    db.currentPicturePath.fill(0);
+    db.recordBuffer[0] = 0;
+    db.currentHeader.reserved304 = 8;
+    if (!call.runEditor()) {
+        // The editor's cancel has read the shown recipe's rows and picture again.
+        db.currentHeader = keptHeader;
+        db.recordBuffer[0] = keptText;
+        return NewRecipeResult::cancelled;
+    }
+    closeSearch(call);
+    if (db.lastEntry >= kLastEntryLimit) {
+        db.platform.ui.showMessage("Es lassen sich keine weiteren Rezepte mehr eingeben!",
+                                   MessageKind::error);
+        // What was typed is discarded: the shown recipe is the stored one again.
+        readShownRecipe(db);
+        return NewRecipeResult::refused;
+    }
+    ++db.markedCount;
+    std::int32_t position = db.currentPos;
+    if (!storeRecipe(db, db.recordBuffer.data(), position, db.currentHeader, true)) {
+        readShownRecipe(db);
+        return NewRecipeResult::refused;
+    }
+    db.currentPos = position;
+    readShownRecipe(db);
+    return NewRecipeResult::stored;
+}
+
+}  // namespace topfland

@@ -1,0 +1,437 @@
+#include "shell/edit/recipe_editor_dialog.h"
+
+#include <commdlg.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/common/fixed_text.h"
+#include "core/edit/edit_flow.h"
+#include "core/edit/picture_choice.h"
+#include "core/edit/recipe_editor.h"
+#include "core/units/unit_table.h"
+#include "resource.h"
+#include "shell/kit/dialog_controls.h"
+#include "shell/kit/dialog_kit.h"
+#include "shell/kit/dialog_templates.h"
+#include "shell/kit/shell_win32.h"
+
+namespace topfland {
+namespace {
+
+// Typing limits of the fields, set at every refill.
+struct TypingLimit {
+    int control;
+    int characters;
+};
+constexpr TypingLimit kEditLimits[] = {
+    {IDC_TITLE, 60},           {IDC_SERVINGS, 40},     {IDC_DATE, 10},
+    {IDC_EDITOR_AUTHOR, 40},   {IDC_EDITOR_AMOUNT, 6}, {IDC_EDITOR_SECTION, 75},
+    {IDC_EDITOR_ROW_TEXT, 27},
+};
+constexpr TypingLimit kComboLimits[] = {{IDC_CATEGORY, 40}, {IDC_KEYWORDS, 100}};
+
+// What the editor keeps of the notifications of its fields.
+constexpr std::size_t kKeywordsLength = 99;
+constexpr std::size_t kCategoryLength = 39;
+constexpr std::size_t kAuthorLength = 39;
+constexpr std::size_t kDateLength = 11;
+
+// The columns of the list of following rows: section mark, amount, unit, text.
+constexpr std::array<INT, 3> kRowListTabStops = {10, 43, 76};
+
+struct EditorContext {
+    explicit EditorContext(Shell& s) : shell(s), editor(s.db, units) { buildUnitTable(units); }
+
+    Shell& shell;
+    UnitTable units{};
+    RecipeEditor editor;
+    int listCookbook = 0;  // the cookbook whose names fill the category and keyword boxes
+    WNDPROC scrollBarProcedure = nullptr;
+};
+
+std::string cut(const std::string& text, std::size_t length) {
+    return text.substr(0, std::min(text.size(), length));
+}
+
+HWND item(HWND dialog, int control) {
+    return GetDlgItem(dialog, control);
+}
+
+// Empties the category and keyword boxes (and so the texts shown in them) and fills them
+// with the names collected for the cookbook.
+void fillEditorLists(HWND dialog, const NameTables& names, int cookbook) {
+    SendDlgItemMessageA(dialog, IDC_CATEGORY, CB_RESETCONTENT, 0, 0);
+    SendDlgItemMessageA(dialog, IDC_KEYWORDS, CB_RESETCONTENT, 0, 0);
+    const auto belongs = [cookbook](const NameSlot& slot) {
+        return static_cast<unsigned char>(slot.bytes[31]) == static_cast<unsigned char>(cookbook);
+    };
+    for (std::int32_t i = 0; i <= names.lastCategory; ++i) {
+        const NameSlot& slot = names.categoryTable[static_cast<std::size_t>(i)];
+        if (belongs(slot))
+            addComboItem(dialog, IDC_CATEGORY, std::string(slotName(slot)));
+    }
+    for (std::int32_t i = 0; i <= names.lastKeyword; ++i) {
+        const NameSlot& slot = names.keywordTable[static_cast<std::size_t>(i)];
+        if (belongs(slot))
+            addComboItem(dialog, IDC_KEYWORDS, std::string(slotName(slot)));
+    }
+}
+
+EditorFields readFieldsOf(HWND dialog) {
+    EditorFields fields;
+    fields.title = controlText(dialog, IDC_TITLE);
+    fields.keywords = controlText(dialog, IDC_KEYWORDS);
+    fields.category = controlText(dialog, IDC_CATEGORY);
+    fields.author = controlText(dialog, IDC_EDITOR_AUTHOR);
+    fields.date = controlText(dialog, IDC_DATE);
+    fields.servings = controlText(dialog, IDC_SERVINGS);
+    fields.instructions = controlText(dialog, IDC_RECIPE_TEXT);
+    fields.amount = controlText(dialog, IDC_EDITOR_AMOUNT);
+    fields.section = controlText(dialog, IDC_EDITOR_SECTION);
+    fields.text = controlText(dialog, IDC_EDITOR_ROW_TEXT);
+    const LRESULT selected = SendDlgItemMessageA(dialog, IDC_EDITOR_UNITS, LB_GETCURSEL, 0, 0);
+    fields.unitRow =
+        selected == LB_ERR
+            ? -1
+            : static_cast<int>(SendDlgItemMessageA(dialog, IDC_EDITOR_UNITS, LB_GETITEMDATA,
+                                                   static_cast<WPARAM>(selected), 0));
+    return fields;
+}
+
+std::string picturePathText(const Database& db) {
+    return std::string(db.currentPicturePath.data(),
+                       boundedLength(db.currentPicturePath.data(), kPicturePathSize));
+}
+
+// The unit of the row: the blank unit, or the row's own when it has a code; the list is
+// scrolled so that two units above it stay in sight.
+void selectUnit(HWND dialog, const IngredientLine& row) {
+    const HWND units = item(dialog, IDC_EDITOR_UNITS);
+    SendMessageA(units, LB_SETCURSEL, 0, 0);
+    SendMessageA(units, LB_SETTOPINDEX, 0, 0);
+    if (row.unitCode[0] == 0)
+        return;
+    const std::string unit(fieldText(row.unit));
+    const LRESULT found = SendMessageA(units, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(unit.c_str()));
+    if (found == LB_ERR)
+        return;
+    SendMessageA(units, LB_SETCURSEL, static_cast<WPARAM>(found), 0);
+    if (found > 1)
+        SendMessageA(units, LB_SETTOPINDEX, static_cast<WPARAM>(found - 2), 0);
+}
+
+void refill(HWND dialog, EditorContext& context, const RecipeHeader& header) {
+    Shell& shell = context.shell;
+    Database& db = shell.db;
+    for (const TypingLimit& limit : kEditLimits)
+        SendDlgItemMessageA(dialog, limit.control, EM_LIMITTEXT, limit.characters, 0);
+    for (const TypingLimit& limit : kComboLimits)
+        SendDlgItemMessageA(dialog, limit.control, CB_LIMITTEXT, limit.characters, 0);
+
+    setControlText(dialog, IDC_TITLE, std::string(fieldText(header.title)));
+    setControlText(dialog, IDC_KEYWORDS, std::string(fieldText(header.keywords)));
+    setControlText(dialog, IDC_CATEGORY, std::string(fieldText(header.category)));
+    setControlText(dialog, IDC_SERVINGS, std::string(fieldText(header.servings)));
+    setControlText(dialog, IDC_PICTURE, picturePathText(db));
+    // The date and author typed last stand in for a recipe that names none. The fields
+    // are read first: setting one tells the editor, which takes it as the new default.
+    const std::string date(fieldText(header.date));
+    const std::string author(fieldText(header.author));
+    const std::string defaultDate = shell.defaultDate;
+    const std::string defaultAuthor = shell.defaultAuthor;
+    setControlText(dialog, IDC_DATE, date.empty() ? defaultDate : date);
+    setControlText(dialog, IDC_EDITOR_AUTHOR, author.empty() ? defaultAuthor : author);
+
+    if (header.rating >= 1 && header.rating <= 6)
+        CheckRadioButton(dialog, IDC_EDITOR_RATING_1, IDC_EDITOR_RATING_6,
+                         IDC_EDITOR_RATING_1 - 1 + header.rating);
+    selectComboItem(dialog, IDC_EDITOR_COOKBOOK, db.currentEntry.cookbook);
+
+    const int currentRow = context.editor.currentRow();
+    setControlText(dialog, IDC_EDITOR_ROW_NUMBER, rowNumberText(currentRow));
+
+    const HWND rowList = item(dialog, IDC_EDITOR_ROW_LIST);
+    SendMessageA(rowList, WM_SETREDRAW, FALSE, 0);
+    SendMessageA(rowList, LB_RESETCONTENT, 0, 0);
+    std::array<INT, 3> tabStops = kRowListTabStops;
+    SendMessageA(rowList, LB_SETTABSTOPS, tabStops.size(),
+                 reinterpret_cast<LPARAM>(tabStops.data()));
+    const IngredientLine& row = db.currentRows[static_cast<std::size_t>(currentRow)];
+    setControlText(dialog, IDC_EDITOR_AMOUNT, amountFieldText(row.exchangeQuantity));
+    selectUnit(dialog, row);
+    setControlText(dialog, IDC_EDITOR_ROW_TEXT, std::string(fieldText(row.text)));
+    setControlText(dialog, IDC_EDITOR_SECTION, std::string(fieldText(row.section)));
+    for (const std::string& line : followingRowLines(db, currentRow))
+        addListItem(dialog, IDC_EDITOR_ROW_LIST, line);
+    SendMessageA(rowList, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(rowList, nullptr, TRUE);
+
+    const char* text = db.recordBuffer.data();
+    setControlText(
+        dialog, IDC_RECIPE_TEXT,
+        text[0] == 0 ? std::string(" ") : std::string(text, boundedLength(text, kMaxRecordSize)));
+}
+
+void refill(HWND dialog, EditorContext& context) {
+    refill(dialog, context, context.shell.db.currentHeader);
+}
+
+// The row buttons, and with them Enter, work only while the user is at the row's amount or
+// text or on the buttons themselves.
+void switchRowButtons(HWND dialog, int command) {
+    const HWND focus = GetFocus();
+    const int focused = focus && IsChild(dialog, focus) ? GetDlgCtrlID(focus) : 0;
+    bool enabled = command == IDOK;
+    switch (focused) {
+        case IDC_EDITOR_AMOUNT:
+        case IDC_EDITOR_ROW_TEXT:
+        case IDC_EDITOR_DELETE_ROW:
+        case IDC_EDITOR_INSERT_ROW:
+        case IDOK:
+            enabled = true;
+            break;
+        default:
+            break;
+    }
+    enableControl(dialog, IDC_EDITOR_DELETE_ROW, enabled);
+    enableControl(dialog, IDC_EDITOR_INSERT_ROW, enabled);
+    enableControl(dialog, IDOK, enabled);
+}
+
+// The scroll bar tells nobody when it gets the focus; it reports that as a command of its
+// own, so that the row buttons are switched off while the user is on it.
+LRESULT CALLBACK rowScrollBarProcedure(HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND dialog = GetParent(bar);
+    EditorContext* context = dialogContext<EditorContext>(dialog);
+    if (message == WM_SETFOCUS)
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_EDITOR_ROW_SCROLL, 0),
+                     reinterpret_cast<LPARAM>(bar));
+    return context ? CallWindowProcA(context->scrollBarProcedure, bar, message, wParam, lParam)
+                   : DefWindowProcA(bar, message, wParam, lParam);
+}
+
+void choosePictureFile(HWND dialog, Shell& shell) {
+    Database& db = shell.db;
+    char fileName[kPicturePathSize] = {};
+    std::copy_n(db.currentPicturePath.data(), kPicturePathSize - 1, fileName);
+    OPENFILENAMEA request{};
+    request.lStructSize = sizeof request;
+    // Owned by the editor, so that the editor stays the one window that takes input.
+    request.hwndOwner = dialog;
+    request.lpstrFilter = "JPG-Format\0*.jpg\0";
+    request.lpstrFile = fileName;
+    request.nMaxFile = sizeof fileName;
+    request.lpstrInitialDir =
+        shell.settings.pictureFolder.empty() ? nullptr : shell.settings.pictureFolder.c_str();
+    request.lpstrTitle = "Bildposition einlesen";
+    request.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+    if (!GetOpenFileNameA(&request)) {
+        // Cancelling the choice takes the picture away from the recipe.
+        db.currentPicturePath.fill(0);
+        return;
+    }
+    shell.settings.pictureFolder = folderOf(fileName);
+    const std::string stored = storedPicturePath(fileName, db.programFolder);
+    db.currentPicturePath.fill(0);
+    std::copy_n(stored.data(), std::min<std::size_t>(stored.size(), kPicturePathSize - 1),
+                db.currentPicturePath.data());
+}
+
+void initialize(HWND dialog, EditorContext& context) {
+    Shell& shell = context.shell;
+    Database& db = shell.db;
+    context.listCookbook = db.currentEntry.cookbook;
+    fillEditorLists(dialog, shell.names, context.listCookbook);
+    for (int cookbook = 0; cookbook < kCookbooks; ++cookbook)
+        addComboItem(dialog, IDC_EDITOR_COOKBOOK,
+                     std::string(cookbookName(shell.names.cookbookTable[cookbook])));
+    const HWND units = item(dialog, IDC_EDITOR_UNITS);
+    for (int row = 0; row < context.units.count; ++row) {
+        const std::string name(fieldText(context.units.rows[row].name));
+        const LRESULT added =
+            SendMessageA(units, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+        SendMessageA(units, LB_SETITEMDATA, static_cast<WPARAM>(added), row);
+    }
+    const HWND scrollBar = item(dialog, IDC_EDITOR_ROW_SCROLL);
+    SetScrollRange(scrollBar, SB_CTL, 0, std::max(db.currentHeader.ingredientCount, 0), TRUE);
+    SetScrollPos(scrollBar, SB_CTL, 0, TRUE);
+    context.scrollBarProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+        scrollBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(rowScrollBarProcedure)));
+    shell.windows.editorDialog = dialog;
+    refill(dialog, context);
+    // The title is what a person types first.
+    SetFocus(item(dialog, IDC_TITLE));
+    switchRowButtons(dialog, 0);
+}
+
+void endEditor(HWND dialog, EditorContext& context, INT_PTR result) {
+    SetWindowLongPtrA(item(dialog, IDC_EDITOR_ROW_SCROLL), GWLP_WNDPROC,
+                      reinterpret_cast<LONG_PTR>(context.scrollBarProcedure));
+    context.shell.windows.editorDialog = nullptr;
+    EndDialog(dialog, result);
+}
+
+// The buttons tell when they get and lose the focus (for the row-button rule); only a click
+// is a command.
+bool isButton(int command) {
+    switch (command) {
+        case IDOK:
+        case IDCANCEL:
+        case IDC_EDITOR_INSERT_ROW:
+        case IDC_EDITOR_DELETE_ROW:
+        case IDC_EDITOR_PICTURE_FILE:
+        case IDC_EDITOR_ACCEPT:
+            return true;
+        default:
+            return command >= IDC_EDITOR_RATING_1 && command <= IDC_EDITOR_RATING_6;
+    }
+}
+
+void runCommand(HWND dialog, EditorContext& context, int command, int notification) {
+    if (isButton(command) && notification != BN_CLICKED)
+        return;
+    Shell& shell = context.shell;
+    RecipeHeader& header = shell.db.currentHeader;
+    RecipeEditor& editor = context.editor;
+    switch (command) {
+        case IDC_KEYWORDS:
+            setFieldText(header.keywords, cut(controlText(dialog, IDC_KEYWORDS), kKeywordsLength));
+            break;
+        case IDC_CATEGORY:
+            setFieldText(header.category, cut(controlText(dialog, IDC_CATEGORY), kCategoryLength));
+            break;
+        case IDC_EDITOR_AUTHOR:
+            shell.defaultAuthor = cut(controlText(dialog, IDC_EDITOR_AUTHOR), kAuthorLength);
+            break;
+        case IDC_DATE:
+            shell.defaultDate = cut(controlText(dialog, IDC_DATE), kDateLength);
+            break;
+        case IDC_EDITOR_RATING_1:
+        case IDC_EDITOR_RATING_2:
+        case IDC_EDITOR_RATING_3:
+        case IDC_EDITOR_RATING_4:
+        case IDC_EDITOR_RATING_5:
+        case IDC_EDITOR_RATING_6:
+            header.rating = static_cast<std::uint8_t>(command - (IDC_EDITOR_RATING_1 - 1));
+            break;
+        case IDC_EDITOR_COOKBOOK:
+            // The chosen cookbook itself is taken only on accept; its names are offered now.
+            if (notification == CBN_SELCHANGE) {
+                const int chosen = comboSelection(dialog, IDC_EDITOR_COOKBOOK);
+                if (chosen >= 0 && chosen != context.listCookbook) {
+                    context.listCookbook = chosen;
+                    fillEditorLists(dialog, shell.names, chosen);
+                }
+            }
+            break;
+        case IDOK:
+            if (editor.append(readFieldsOf(dialog))) {
+                SendMessageA(dialog, WM_NEXTDLGCTL,
+                             reinterpret_cast<WPARAM>(item(dialog, IDC_EDITOR_AMOUNT)), TRUE);
+                refill(dialog, context);
+            }
+            break;
+        case IDC_EDITOR_INSERT_ROW:
+            if (editor.insert(readFieldsOf(dialog)))
+                refill(dialog, context);
+            break;
+        case IDC_EDITOR_DELETE_ROW:
+            if (editor.remove(readFieldsOf(dialog)))
+                refill(dialog, context);
+            break;
+        case IDC_EDITOR_PICTURE_FILE:
+            choosePictureFile(dialog, shell);
+            setControlText(dialog, IDC_PICTURE, picturePathText(shell.db));
+            break;
+        case IDC_EDITOR_ACCEPT:
+            editor.accept(readFieldsOf(dialog), comboSelection(dialog, IDC_EDITOR_COOKBOOK));
+            endEditor(dialog, context, 1);
+            break;
+        case IDCANCEL:
+            editor.cancel();
+            endEditor(dialog, context, 0);
+            break;
+        default:
+            break;
+    }
+}
+
+ScrollRequest scrollRequestOf(int code) {
+    switch (code) {
+        case SB_LINEUP:
+            return ScrollRequest::lineUp;
+        case SB_LINEDOWN:
+            return ScrollRequest::lineDown;
+        case SB_PAGEUP:
+            return ScrollRequest::pageUp;
+        case SB_PAGEDOWN:
+            return ScrollRequest::pageDown;
+        case SB_THUMBTRACK:
+            return ScrollRequest::thumbTrack;
+        default:
+            return ScrollRequest::other;
+    }
+}
+
+void scrollRows(HWND dialog, EditorContext& context, int code, int thumb) {
+    context.editor.scroll(scrollRequestOf(code), thumb, readFieldsOf(dialog));
+    refill(dialog, context);
+    SetScrollPos(item(dialog, IDC_EDITOR_ROW_SCROLL), SB_CTL, context.editor.currentRow(), TRUE);
+}
+
+INT_PTR handleEditor(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
+                     EditorContext& context) {
+    switch (message) {
+        case WM_INITDIALOG:
+            initialize(dialog, context);
+            return FALSE;  // the focus is set
+        case WM_COMMAND:
+            switchRowButtons(dialog, LOWORD(wParam));
+            runCommand(dialog, context, LOWORD(wParam), HIWORD(wParam));
+            return TRUE;
+        case WM_VSCROLL:
+            if (reinterpret_cast<HWND>(lParam) == item(dialog, IDC_EDITOR_ROW_SCROLL)) {
+                scrollRows(dialog, context, LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
+                return TRUE;
+            }
+            return FALSE;
+        default:
+            return FALSE;
+    }
+}
+
+void closeSearchDialog(Shell& shell) {
+    if (shell.windows.searchDialog)
+        SendMessageA(shell.windows.searchDialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+EditorCall editorCall(Shell& shell) {
+    return EditorCall{[&shell] { closeSearchDialog(shell); },
+                      [&shell] { return runRecipeEditorDialog(shell, shell.windows.mainWindow); }};
+}
+
+}  // namespace
+
+bool runRecipeEditorDialog(Shell& shell, HWND owner) {
+    EditorContext context(shell);
+    return runModalDialog<EditorContext, handleEditor>(shell, dialog_templates::kRecipeEditor,
+                                                       owner, context) == 1;
+}
+
+void refillRecipeEditor(HWND editor, const RecipeHeader& header) {
+    if (EditorContext* context = dialogContext<EditorContext>(editor))
+        refill(editor, *context, header);
+}
+
+void enterNewRecipeCommand(Shell& shell) {
+    enterNewRecipe(shell.db, editorCall(shell));
+}
+
+void changeShownRecipeCommand(Shell& shell) {
+    changeShownRecipe(shell.db, editorCall(shell));
+}
+
+}  // namespace topfland
