@@ -20,6 +20,7 @@
 #include "shell/exchange/copy_commands_win32.h"
 #include "shell/exchange/export_dialog.h"
 #include "shell/exchange/import_dialog.h"
+#include "shell/print/print_job.h"
 #include "resource.h"
 
 namespace topfland {
@@ -104,6 +105,18 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             break;
         case IDM_EXIT:
             PostMessageA(shell.windows.mainWindow, WM_CLOSE, 0, 0);
+            break;
+        case IDM_PRINT_RECIPE:
+            startPrintOrPreview(shell, kRecipePages, false);
+            break;
+        case IDM_PRINT_RECIPE_PREVIEW:
+            startPrintOrPreview(shell, kRecipePages, true);
+            break;
+        case IDM_PRINT_INGREDIENTS:
+            startPrintOrPreview(shell, kIngredientPages, false);
+            break;
+        case IDM_PRINT_INGREDIENTS_PREVIEW:
+            startPrintOrPreview(shell, kIngredientPages, true);
             break;
         case IDM_PRINT_A5:
             toggleSetting(shell, settings.printA5, IDM_PRINT_A5);

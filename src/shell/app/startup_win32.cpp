@@ -11,6 +11,7 @@
 #include "shell/kit/shell_win32.h"
 #include "shell/view/toolbar_window.h"
 #include "shell/view/view_pane_dialog.h"
+#include "shell/print/preview_window.h"
 #include "core/db/open_recovered_database.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
@@ -57,12 +58,11 @@ void showFirstMarkedRecipe(Shell& shell) {
 }  // namespace
 
 bool registerWindowClasses(HINSTANCE instance) {
-    // The print preview and the picture window bring their own drawing; until then they
-    // are plain windows of their classes.
+    // The picture window brings its own drawing; until then it is a plain window.
     const HICON icon = LoadIconA(instance, "MEHLWERK");
     return registerClass(instance, kMainWindowClass, CS_BYTEALIGNWINDOW, mainWindowProcedure, icon,
                          reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), "MENUBAR") &&
-           registerClass(instance, "PreviewClass", CS_BYTEALIGNCLIENT, DefWindowProcA, nullptr,
+           registerClass(instance, kPreviewClass, CS_BYTEALIGNCLIENT, previewWndProc, nullptr,
                          static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), nullptr) &&
            registerClass(instance, "PicClass", CS_BYTEALIGNWINDOW, DefWindowProcA, nullptr,
                          reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), nullptr);

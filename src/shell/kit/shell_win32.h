@@ -5,12 +5,14 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 #include "shell/platform/hook_library_win32.h"
 #include "core/settings/settings.h"
 #include "core/db/database.h"
 #include "core/db/name_tables.h"
+#include "core/picture/decoded_picture.h"
 #include "shell/platform/file_win32.h"
 #include "shell/platform/interaction_win32.h"
 #include "shell/platform/agent_library_win32.h"
@@ -68,6 +70,9 @@ class Shell {
 
     // Set by any command that reaches the progress box; the print job clears and reads it.
     int printAborted = 0;
+    // The picture the picture display holds for the shown recipe, null when none; the
+    // printout prints it and never decodes one of its own.
+    std::unique_ptr<DecodedPicture> pictureHandle;
     // Text another process handed over, kept until the clipboard import has taken it.
     std::string handedOverText;
 
