@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,15 +24,22 @@ namespace topfland::gui {
 namespace {
 
 // Presses OK in the printer dialog (any dialog but the cancel box "Topfland") as soon as
-// it is active, and, when asked, Esc in the cancel box.
+// it is active and, when asked, Esc in the cancel box while the job spools: a marker posted
+// to the box when it opens is taken by the first round of the abort procedure (Wine calls
+// it from StartDoc); 20 ms later a timer presses Esc, which a later round, at a page
+// boundary, hands to the box.
 class DialogAnswerer {
   public:
+    static constexpr UINT kMarker = WM_APP + 7;
+
     explicit DialogAnswerer(bool escInCancelBox = false) : escInCancelBox_(escInCancelBox) {
         active_ = this;
-        hook_ = SetWindowsHookExA(WH_CBT, watch, nullptr, GetCurrentThreadId());
+        cbtHook_ = SetWindowsHookExA(WH_CBT, watch, nullptr, GetCurrentThreadId());
+        messageHook_ = SetWindowsHookExA(WH_GETMESSAGE, taken, nullptr, GetCurrentThreadId());
     }
     ~DialogAnswerer() {
-        UnhookWindowsHookEx(hook_);
+        UnhookWindowsHookEx(cbtHook_);
+        UnhookWindowsHookEx(messageHook_);
         active_ = nullptr;
     }
     DialogAnswerer(const DialogAnswerer&) = delete;
@@ -50,8 +59,9 @@ class DialogAnswerer {
             if (std::string(className) == "#32770") {
                 if (std::string(caption) == "Topfland") {
                     ++active_->cancelBoxes;
+                    active_->box_ = window;
                     if (active_->escInCancelBox_)
-                        PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0);
+                        PostMessageA(window, kMarker, 0, 0);
                 } else {
                     ++active_->printerDialogs;
                     PostMessageA(window, WM_COMMAND, IDOK, 0);
@@ -60,9 +70,22 @@ class DialogAnswerer {
         }
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
+    static LRESULT CALLBACK taken(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* message = reinterpret_cast<const MSG*>(lParam);
+        if (code == HC_ACTION && wParam == PM_REMOVE && active_ && message->message == kMarker)
+            SetTimer(nullptr, 0, 20, pressEsc);
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static void CALLBACK pressEsc(HWND, UINT, UINT_PTR timer, DWORD) {
+        KillTimer(nullptr, timer);
+        if (active_)
+            PostMessageA(active_->box_, WM_KEYDOWN, VK_ESCAPE, 0);
+    }
     static DialogAnswerer* active_;
-    HHOOK hook_;
+    HHOOK cbtHook_;
+    HHOOK messageHook_;
     bool escInCancelBox_;
+    HWND box_ = nullptr;
 };
 DialogAnswerer* DialogAnswerer::active_ = nullptr;
 
@@ -103,6 +126,16 @@ class Print : public ShellTest {
         db.currentPicturePath.fill(0);
     }
 
+    // The picture print_to_pdf.sh made, held as the picture display holds it.
+    void holdPicture() {
+        const char* path = std::getenv("TOPFLAND_PRINT_PICTURE");
+        ASSERT_NE(path, nullptr) << "print_to_pdf.sh names the picture";
+        shell->pictureHandle = decodeJpegFile(shell->platform, path);
+        ASSERT_NE(shell->pictureHandle, nullptr) << path;
+        std::copy(path, path + std::strlen(path) + 1, shell->db.currentPicturePath.begin());
+        shell->settings.printPictures = 1;
+    }
+
     // Preparation steps, one paragraph each.
     static std::string steps(int count) {
         std::string text;
@@ -121,11 +154,7 @@ TEST_F(Print, ATwoPageRecipeWithItsPicture) {
           row(0, "", "-lauwarm"), row(1, "kg", "Zwiebeln", "Belag"), row(200, "g", "Schmand"),
           row(0, "", "Salz, Kümmel")},
          steps(45));
-    shell->pictureHandle = decodeJpegFile(shell->platform, "kuchen.jpg");
-    ASSERT_NE(shell->pictureHandle, nullptr) << "print_to_pdf.sh makes kuchen.jpg";
-    const char path[] = "kuchen.jpg";
-    std::copy(std::begin(path), std::end(path), shell->db.currentPicturePath.begin());
-    shell->settings.printPictures = 1;
+    holdPicture();
 
     DialogAnswerer answerer;
     const PrintJobOutcome outcome = startPrintOrPreview(*shell, kRecipePages, false);
@@ -170,14 +199,23 @@ TEST_F(Print, TheIngredientListsOfThirtyMarkedRecipes) {
     EXPECT_EQ(answerer.cancelBoxes, 30);
 }
 
-TEST_F(Print, EscInTheCancelBoxEndsTheJobAtThePageBoundaryWithoutEndDoc) {
-    show("Abgebrochener Eintopf", {row(1, "kg", "Kartoffeln")}, steps(200));
+TEST_F(Print, EscInTheCancelBoxEndsTheJobAtAPageBoundaryWithoutEndDoc) {
+    show("Abgebrochener Eintopf", {row(1, "kg", "Kartoffeln")}, steps(900));
     DialogAnswerer answerer(true);
     const PrintJobOutcome outcome = startPrintOrPreview(*shell, kRecipePages, false);
     EXPECT_EQ(answerer.cancelBoxes, 1);
     EXPECT_TRUE(outcome.started);
-    EXPECT_EQ(outcome.pages, 1);
     EXPECT_FALSE(outcome.ended);
+    // All the pages the recipe has, as the preview counts them.
+    const PrintState& state = printSession().state;
+    const HDC screen = CreateCompatibleDC(nullptr);
+    const int pages =
+        drawPrintPages(*shell, kRecipePages, screen, 10 * state.pageWidthMm,
+                       10 * state.pageHeightMm, state.pageWidthMm, state.pageHeightMm, 1);
+    DeleteDC(screen);
+    EXPECT_GT(pages, 15);
+    EXPECT_GE(outcome.pages, 1);
+    EXPECT_LT(outcome.pages, pages);
     EXPECT_EQ(printSession().state.cancelRequested, 1);
     EXPECT_EQ(shell->windows.progressBox, nullptr);
     EXPECT_EQ(printSession().printerDc, nullptr);
@@ -227,10 +265,7 @@ TEST_F(Print, PreviewKeysScaleClicksAndEsc) {
          {row(500, "g", "Mehl", "Teig"), row(1, "  ", "Würfel Hefe"), row(250, "ml", "Milch"),
           row(0, "", "-lauwarm"), row(1, "kg", "Zwiebeln", "Belag"), row(200, "g", "Schmand")},
          steps(45));
-    shell->pictureHandle = decodeJpegFile(shell->platform, "kuchen.jpg");
-    const char path[] = "kuchen.jpg";
-    std::copy(std::begin(path), std::end(path), shell->db.currentPicturePath.begin());
-    shell->settings.printPictures = 1;
+    holdPicture();
     shell->settings.printA5 = 1;  // the preview does not show the reduction
 
     SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_PRINT_RECIPE_PREVIEW, 0);
@@ -250,7 +285,10 @@ TEST_F(Print, PreviewKeysScaleClicksAndEsc) {
     EXPECT_EQ(rect.right, 3 * width);
     EXPECT_EQ(rect.bottom, 3 * height);
     EXPECT_EQ(state.previewPageCount, 2);
-    photograph(preview, "print-preview.bmp");
+    // Beside the picture, where print_to_pdf.sh picks it up.
+    std::string photo = std::getenv("TOPFLAND_PRINT_PICTURE");
+    photo = photo.substr(0, photo.find_last_of('\\') + 1) + "print-preview.bmp";
+    photograph(preview, photo);
 
     const auto key = [&](WPARAM virtualKey, int times = 1) {
         for (int i = 0; i < times; ++i)

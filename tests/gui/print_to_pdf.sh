@@ -24,6 +24,7 @@ pdf_dir=$printer/pdf
 convert -size 800x600 gradient:gold-sienna -fill white -draw 'circle 400,300 400,120' \
   -fill sienna -draw 'rectangle 60,60 200,140' "$work/kuchen.jpg"
 
+export TOPFLAND_PRINT_PICTURE="Z:${work//\//\\}\\kuchen.jpg"
 (cd "$work" && "$wine_run" --prefix="$prefix" "$program" --gtest_color=no)
 
 # The spooler hands every job to the PDF converter; wait until all are through.

@@ -1,6 +1,5 @@
 #include "shell/print/preview_window.h"
 
-#include "seam/interaction.h"
 #include "shell/kit/scoped_win32.h"
 #include "shell/kit/shell_win32.h"
 #include "shell/print/print_job.h"
@@ -105,10 +104,7 @@ void printFromPreview(Shell& shell) {
     const HDC dc = session.printerDc;
     if (!dc)
         return;
-    DOCINFOA document{};
-    document.cbSize = sizeof document;
-    document.lpszDocName = kProgramCaption;
-    if (StartDocA(dc, &document) <= 0)
+    if (!startPrintDocument(dc))
         return;
     StartPage(dc);
     drawPrintPages(shell, state.pageKind, dc, 10 * state.pageWidthMm, 10 * state.pageHeightMm,

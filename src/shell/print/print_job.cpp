@@ -63,6 +63,13 @@ int drawPrintPages(Shell& shell, int pageKind, HDC dc, int logicalWidth, int log
     return drawRecipePages(canvas, geometry, recipe, shownPage);
 }
 
+bool startPrintDocument(HDC dc) {
+    DOCINFOA document{};
+    document.cbSize = sizeof document;
+    document.lpszDocName = kProgramCaption;
+    return StartDocA(dc, &document) > 0;
+}
+
 BOOL CALLBACK printAbortProc(HDC, int) {
     if (!spoolingShell)
         return TRUE;
@@ -97,10 +104,7 @@ PrintJobOutcome runPrintJob(Shell& shell, int pageKind) {
     PrintJobOutcome outcome;
     {
         ProgressBoxScope box(shell);
-        DOCINFOA document{};
-        document.cbSize = sizeof document;
-        document.lpszDocName = kProgramCaption;
-        if (StartDocA(dc, &document) > 0) {
+        if (startPrintDocument(dc)) {
             outcome.started = true;
             StartPage(dc);
             outcome.pages =

@@ -31,6 +31,9 @@ int drawPrintPages(Shell& shell, int pageKind, HDC dc, int logicalWidth, int log
                    int deviceWidth, int deviceHeight, int shownPage = 0,
                    ABORTPROC abortProc = nullptr);
 
+// StartDoc with the program's title as the document name; false when it failed.
+bool startPrintDocument(HDC dc);
+
 // How a job went, for the tests: StartDoc succeeded, pages begun, EndDoc called.
 struct PrintJobOutcome {
     bool started = false;
