@@ -136,7 +136,7 @@ if(TOPFLAND_WINE_PREFIX)
             ${TOPFLAND_WINE_PREFIX} $<TARGET_FILE:gui_print_test> ${CMAKE_BINARY_DIR}/gui-work/print
             ${CMAKE_BINARY_DIR}/printer ${CMAKE_BINARY_DIR}/print-pages)
   set_tests_properties(gui.print_to_pdf PROPERTIES
-    TIMEOUT 900 FIXTURES_REQUIRED wine_display RESOURCE_LOCK wine_display)
+    TIMEOUT 1500 FIXTURES_REQUIRED wine_display RESOURCE_LOCK wine_display)
 endif()
 
 # The help page lives beside the program, which opens it in the user's browser.

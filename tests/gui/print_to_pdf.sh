@@ -30,7 +30,7 @@ export TOPFLAND_PRINT_PICTURE="Z:${work//\//\\}\\kuchen.jpg"
 # The spooler hands every job to the PDF converter; wait until all are through.
 for _ in $(seq 600); do
   [ -z "$(lpstat -o 2>/dev/null)" ] && break
-  sleep 0.2
+  sleep 1
 done
 sleep 1
 

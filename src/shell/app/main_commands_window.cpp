@@ -168,13 +168,9 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             // Reading the recipe aloud follows once the speech feature exists.
             shell.agent.showCharacter();
             return 1;
-        // These open the dialogs and run the work of features that come later: printing (105,
-        // 106, 2106, 2107), the RezKonv copy and the clipboard import (2119, 112), changes to
-        // marked recipes (2123, 2124, 2125, 150, 2112) and the cookbook tree (152).
-        case IDM_PRINT_RECIPE:
-        case IDM_PRINT_RECIPE_PREVIEW:
-        case IDM_PRINT_INGREDIENTS:
-        case IDM_PRINT_INGREDIENTS_PREVIEW:
+        // These open the dialogs and run the work of features that come later: the RezKonv
+        // copy and the clipboard import (2119, 112), changes to marked recipes (2123, 2124,
+        // 2125, 150, 2112) and the cookbook tree (152).
         case IDM_COPY_REZKONV:
         case IDM_PASTE:
         case IDM_CONVERT_UMLAUTS:
