@@ -26,7 +26,7 @@ namespace {
 // Presses OK in the printer dialog (any dialog but the cancel box "Topfland") as soon as
 // it is active and, when asked, Esc in the cancel box while the job spools: a marker posted
 // to the box when it opens is taken by the first round of the abort procedure (Wine calls
-// it from StartDoc); 20 ms later a timer presses Esc, which a later round, at a page
+// it from StartDoc); half a second later a timer presses Esc, which a later round, at a page
 // boundary, hands to the box.
 class DialogAnswerer {
   public:
@@ -73,7 +73,7 @@ class DialogAnswerer {
     static LRESULT CALLBACK taken(int code, WPARAM wParam, LPARAM lParam) {
         const auto* message = reinterpret_cast<const MSG*>(lParam);
         if (code == HC_ACTION && wParam == PM_REMOVE && active_ && message->message == kMarker)
-            SetTimer(nullptr, 0, 20, pressEsc);
+            SetTimer(nullptr, 0, 500, pressEsc);
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
     static void CALLBACK pressEsc(HWND, UINT, UINT_PTR timer, DWORD) {
