@@ -137,6 +137,8 @@ foreach(test_source ${TOPFLAND_GUI_TESTS})
   if(CMAKE_HOST_WIN32)
     gtest_discover_tests(gui_${test_name} TEST_PREFIX "gui." DISCOVERY_MODE PRE_TEST
       PROPERTIES TIMEOUT 180 RESOURCE_LOCK desktop)
+  elseif(TOPFLAND_WINE_PREFIX AND test_name STREQUAL "print_test")
+    # Run by print_to_pdf.sh below, with the PDF printer it starts.
   elseif(TOPFLAND_WINE_PREFIX)
     set(work_dir ${CMAKE_BINARY_DIR}/gui-work/${test_name})
     file(MAKE_DIRECTORY ${work_dir})
@@ -156,6 +158,17 @@ if(TOPFLAND_WINE_PREFIX)
             ${TOPFLAND_WINE_PREFIX} $<TARGET_FILE_DIR:topfland> ${CMAKE_BINARY_DIR}/gui-work/end_to_end)
   set_tests_properties(gui.end_to_end PROPERTIES
     TIMEOUT 300 FIXTURES_REQUIRED wine_display RESOURCE_LOCK wine_display)
+endif()
+
+# Printing onto a PDF printer (a private CUPS server, only while the test runs), with the
+# PDFs checked and their pages left as PNG files in print-pages/.
+if(TOPFLAND_WINE_PREFIX)
+  add_test(NAME gui.print_to_pdf
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/gui/print_to_pdf.sh ${PROJECT_SOURCE_DIR}/tools/wine-run.sh
+            ${TOPFLAND_WINE_PREFIX} $<TARGET_FILE:gui_print_test> ${CMAKE_BINARY_DIR}/gui-work/print
+            ${CMAKE_BINARY_DIR}/printer ${CMAKE_BINARY_DIR}/print-pages)
+  set_tests_properties(gui.print_to_pdf PROPERTIES
+    TIMEOUT 1500 FIXTURES_REQUIRED wine_display RESOURCE_LOCK wine_display)
 endif()
 
 # The help page lives beside the program, which opens it in the user's browser.

@@ -10,6 +10,7 @@ packages=(
   liblzo2-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   libjpeg-turbo-progs libturbojpeg0-dev libstb-dev
+  cups printer-driver-cups-pdf poppler-utils
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

@@ -99,7 +99,7 @@ TEST_F(Pictures, LandscapeFillsTheWidthPortraitTheHeight) {
     const std::int32_t wide = store("Quer", "QUER.JPG");
     sizePicture(80, 60);
     show(wide);
-    ASSERT_TRUE(shell->heldPicture);
+    ASSERT_TRUE(shell->pictureHandle);
     EXPECT_TRUE(looksLike(pixel(2, 2), 0xD0, 0x20, 0x20));
     EXPECT_TRUE(looksLike(pixel(78, 57), 0xD0, 0x20, 0x20));
 
@@ -116,7 +116,7 @@ TEST_F(Pictures, WithoutAPictureThePlaceholderShowsAndNothingIsDecoded) {
     sizePicture(120, 100);
     const std::int32_t none = store("Ohne Bild", "");
     show(none);
-    EXPECT_FALSE(shell->heldPicture);
+    EXPECT_FALSE(shell->pictureHandle);
     // The plate's dark rim at its left edge; the placeholder is 63 x 70 whatever the size.
     const COLORREF rim = pixel(10, 36);
     EXPECT_LT(GetRValue(rim) + GetGValue(rim) + GetBValue(rim), 3 * 160);
@@ -125,10 +125,10 @@ TEST_F(Pictures, WithoutAPictureThePlaceholderShowsAndNothingIsDecoded) {
 
     const std::int32_t refused = store("Fortschreitend", "PROGRESS.JPG");
     show(refused);
-    EXPECT_FALSE(shell->heldPicture);
+    EXPECT_FALSE(shell->pictureHandle);
     const std::int32_t missing = store("Verschoben", "WEG.JPG");
     show(missing);
-    EXPECT_FALSE(shell->heldPicture);
+    EXPECT_FALSE(shell->pictureHandle);
 }
 
 TEST_F(Pictures, TurningPicturesOffAndOnKeepsTheDecodedPicture) {
@@ -136,18 +136,18 @@ TEST_F(Pictures, TurningPicturesOffAndOnKeepsTheDecodedPicture) {
     sizePicture(80, 60);
     shell->settings.showPictures = 0;
     show(wide);
-    EXPECT_FALSE(shell->heldPicture);
+    EXPECT_FALSE(shell->pictureHandle);
     EXPECT_NE(pixel(78, 57), RGB(0xD0, 0x20, 0x20));
 
     SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_SHOW_PICTURES, 0);
     paintPicture();
-    ASSERT_TRUE(shell->heldPicture);
-    const DecodedPicture* decoded = shell->heldPicture.get();
+    ASSERT_TRUE(shell->pictureHandle);
+    const DecodedPicture* decoded = shell->pictureHandle.get();
     SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_SHOW_PICTURES, 0);
     paintPicture();
     SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_SHOW_PICTURES, 0);
     paintPicture();
-    EXPECT_EQ(shell->heldPicture.get(), decoded);
+    EXPECT_EQ(shell->pictureHandle.get(), decoded);
     EXPECT_TRUE(looksLike(pixel(40, 30), 0xD0, 0x20, 0x20));
 }
 
@@ -155,10 +155,10 @@ TEST_F(Pictures, ReadingAnotherRecipeDropsThePicture) {
     const std::int32_t wide = store("Quer", "QUER.JPG");
     const std::int32_t tall = store("Hoch", "HOCH.JPG");
     show(wide);
-    ASSERT_TRUE(shell->heldPicture);
+    ASSERT_TRUE(shell->pictureHandle);
     readRecipe(shell->db, shell->db.currentHeader, shell->db.currentRows.data(), tall,
                ReadMode::wholeRecord);
-    EXPECT_FALSE(shell->heldPicture);
+    EXPECT_FALSE(shell->pictureHandle);
 }
 
 TEST_F(Pictures, ABrowseKeyWaitingCancelsTheDecodeOnlyWhenTheSettingSaysSo) {
@@ -167,7 +167,7 @@ TEST_F(Pictures, ABrowseKeyWaitingCancelsTheDecodeOnlyWhenTheSettingSaysSo) {
         shell->settings.searchFlags = cancellable ? searchflag::cancelPictureLoading : 0;
         PostMessageA(shell->windows.viewPane, WM_KEYDOWN, VK_F4, 0);
         show(wide);
-        EXPECT_EQ(static_cast<bool>(shell->heldPicture), !cancellable);
+        EXPECT_EQ(static_cast<bool>(shell->pictureHandle), !cancellable);
         // The key stays for the main loop to handle.
         MSG message;
         EXPECT_TRUE(PeekMessageA(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
@@ -201,7 +201,7 @@ TEST_F(Pictures, ClickingThePictureOpensTheLargerPicture) {
     EXPECT_EQ(caption, "Bild zum Rezept");
     EXPECT_TRUE(hasPicture);
     // The dialog leaves the held picture alone.
-    EXPECT_TRUE(shell->heldPicture);
+    EXPECT_TRUE(shell->pictureHandle);
 }
 
 }  // namespace

@@ -30,11 +30,11 @@ void appendRowLine(std::string& out, const IngredientLine& row) {
 }  // namespace
 
 std::string buildRecipeViewText(const IngredientLine* rows, int rowCount,
-                                std::string_view instructions) {
+                                std::string_view instructions, bool withSections) {
     std::string out;
     for (int i = 0; i < rowCount; ++i) {
         const IngredientLine& row = rows[i];
-        if (row.section[0] != 0) {
+        if (withSections && row.section[0] != 0) {
             out += fieldText(row.section);
             out += "\r\n";
         }

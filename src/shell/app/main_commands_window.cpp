@@ -25,6 +25,7 @@
 #include "shell/tree/tree_dialog.h"
 #include "shell/exchange/smart_catch_dialog.h"
 #include "shell/search/search_dialog.h"
+#include "shell/print/print_job.h"
 #include "resource.h"
 
 namespace topfland {
@@ -116,6 +117,18 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
         case IDM_EXIT:
             PostMessageA(shell.windows.mainWindow, WM_CLOSE, 0, 0);
             break;
+        case IDM_PRINT_RECIPE:
+            startPrintOrPreview(shell, kRecipePages, false);
+            break;
+        case IDM_PRINT_RECIPE_PREVIEW:
+            startPrintOrPreview(shell, kRecipePages, true);
+            break;
+        case IDM_PRINT_INGREDIENTS:
+            startPrintOrPreview(shell, kIngredientPages, false);
+            break;
+        case IDM_PRINT_INGREDIENTS_PREVIEW:
+            startPrintOrPreview(shell, kIngredientPages, true);
+            break;
         case IDM_PRINT_A5:
             toggleSetting(shell, settings.printA5, IDM_PRINT_A5);
             break;
@@ -179,12 +192,8 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
         case IDM_READ_ALOUD:
             readShownRecipeAloud(shell);
             return 1;
-        // These open the dialogs and run the work of features that come later: printing (105,
-        // 106, 2106, 2107) and changes to marked recipes (2123, 2124, 2125, 150, 2112).
-        case IDM_PRINT_RECIPE:
-        case IDM_PRINT_RECIPE_PREVIEW:
-        case IDM_PRINT_INGREDIENTS:
-        case IDM_PRINT_INGREDIENTS_PREVIEW:
+        // These open the dialogs and run the work of features that come later: changes to
+        // marked recipes (2123, 2124, 2125, 150, 2112).
         case IDM_CONVERT_UMLAUTS:
         case IDM_CONVERT_UMLAUTS_MARKED:
         case IDM_UPPERCASE_TITLES:

@@ -11,6 +11,7 @@
 #include "shell/kit/shell_win32.h"
 #include "shell/view/toolbar_window.h"
 #include "shell/view/view_pane_dialog.h"
+#include "shell/print/preview_window.h"
 #include "core/db/open_recovered_database.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
@@ -59,12 +60,10 @@ void showFirstMarkedRecipe(Shell& shell) {
 }  // namespace
 
 bool registerWindowClasses(HINSTANCE instance) {
-    // The print preview brings its own drawing; until then it is a plain window of its
-    // class.
     const HICON icon = LoadIconA(instance, "MEHLWERK");
     return registerClass(instance, kMainWindowClass, CS_BYTEALIGNWINDOW, mainWindowProcedure, icon,
                          reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), "MENUBAR") &&
-           registerClass(instance, "PreviewClass", CS_BYTEALIGNCLIENT, DefWindowProcA, nullptr,
+           registerClass(instance, kPreviewClass, CS_BYTEALIGNCLIENT, previewWndProc, nullptr,
                          static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), nullptr) &&
            registerClass(instance, kPictureWindowClass, CS_BYTEALIGNWINDOW, pictureWndProc, nullptr,
                          reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), nullptr);

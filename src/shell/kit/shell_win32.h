@@ -74,15 +74,16 @@ class Shell {
 
     // Set by any command that reaches the progress box; the print job clears and reads it.
     int printAborted = 0;
+    // The shown recipe's decoded picture, held from the first paint of a picture window
+    // until the next recipe is read, null when none; the printout prints it and never
+    // decodes one of its own.
+    std::unique_ptr<DecodedPicture> pictureHandle;
     // Text another process handed over, kept until the clipboard import has taken it.
     std::string handedOverText;
     // The cookbook tree lists marked recipes only; kept while the program runs.
     bool onlyMarkedInTree = false;
     // The last handed-over block asked for the mouse pointer to be put back afterwards.
     bool handedOverRestoresCursor = false;
-    // The shown recipe's decoded picture, held from the first paint of a picture window
-    // until the next recipe is read; null while there is none.
-    std::unique_ptr<DecodedPicture> heldPicture;
 
     HookLibrary hook;
     AgentLibrary agent;

@@ -45,7 +45,7 @@ void decodeShownPicture(Shell& shell) {
     const auto& stored = shell.db.currentPicturePath;
     const std::string path(stored.data(), boundedLength(stored.data(), stored.size()));
     const std::int32_t flags = shell.settings.searchFlags;
-    shell.heldPicture = decodeJpegFile(shell.platform, path,
+    shell.pictureHandle = decodeJpegFile(shell.platform, path,
                                        [flags] { return checkCancelKey(flags, pendingKeyDown()); });
 }
 
@@ -85,12 +85,12 @@ void paint(HWND window, Shell& shell) {
         previous = SelectPalette(dc, palette.get(), FALSE);
         RealizePalette(dc);
     }
-    if (!shell.heldPicture)
+    if (!shell.pictureHandle)
         decodeShownPicture(shell);
     RECT client;
     GetClientRect(window, &client);
-    if (shell.heldPicture && pathIsSet(shell) && shell.settings.showPictures)
-        drawPicture(dc, *shell.heldPicture, client);
+    if (shell.pictureHandle && pathIsSet(shell) && shell.settings.showPictures)
+        drawPicture(dc, *shell.pictureHandle, client);
     else
         drawPlaceholder(dc, shell.instance);
     if (palette)
@@ -114,7 +114,7 @@ LRESULT CALLBACK pictureWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
         }
         case kDropPictureMessage:
             if (shell)
-                shell->heldPicture.reset();
+                shell->pictureHandle.reset();
             return 0;
         case WM_PAINT:
             if (shell) {
