@@ -26,10 +26,7 @@ std::int32_t countMarked(const Database& db) {
 
 void markCookbookInIndex(Database& db, std::int16_t cookbook) {
     const auto lock = db.platform.files.lock(db.pathOf(kIndexFileName));
-    const bool turbo = db.turboMode;
-    db.turboMode = false;
-    const bool loaded = loadIndex(db);
-    db.turboMode = turbo;
+    const bool loaded = loadIndexFromFile(db);
     markCookbook(db, cookbook);
     if (loaded)
         writeIndex(db);

@@ -6,10 +6,7 @@ namespace topfland {
 
 void deleteMarkedEntries(Database& db) {
     const auto lock = db.platform.files.lock(db.pathOf(kIndexFileName));
-    const bool turbo = db.turboMode;
-    db.turboMode = false;
-    const bool loaded = loadIndex(db);
-    db.turboMode = turbo;
+    const bool loaded = loadIndexFromFile(db);
     if (!loaded && db.lastEntry >= 0)
         return;  // an index that cannot be read must not be written over
     for (std::int32_t k = db.lastEntry; k >= 0; --k) {

@@ -271,10 +271,7 @@ bool Reorganizer::sortCopyIndex() {
 
 void Reorganizer::takeNewIndex() {
     db_.lastEntry = copyLast_;
-    const bool savedTurbo = db_.turboMode;
-    db_.turboMode = false;
-    loadIndex(db_);
-    db_.turboMode = savedTurbo;
+    loadIndexFromFile(db_);
 }
 
 // The tables in memory were being rebuilt; the files still hold them as they were.

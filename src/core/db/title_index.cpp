@@ -7,6 +7,7 @@
 #include "core/common/fixed_text.h"
 #include "core/common/letter_case.h"
 #include "core/db/database_messages.h"
+#include "core/db/turbo_mode_scope.h"
 
 namespace topfland {
 namespace {
@@ -115,6 +116,11 @@ bool loadIndex(Database& db) {
         return false;
     }
     return true;
+}
+
+bool loadIndexFromFile(Database& db) {
+    TurboModeScope fromFile(db, false);
+    return loadIndex(db);
 }
 
 bool writeIndex(Database& db) {

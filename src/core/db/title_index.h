@@ -24,6 +24,9 @@ void ensureIndexCapacity(Database& db);
 // really there, and the user hears about it.
 bool readCount(Database& db, File& file);
 bool loadIndex(Database& db);
+// Reads the index from TOPFLAND.IDX even while turbo mode keeps it in memory, for the
+// operations that must start from what another instance may have written.
+bool loadIndexFromFile(Database& db);
 bool writeIndex(Database& db);
 bool findTitle(Database& db, const RecipeHeader& header, std::int32_t& position);
 bool findMarked(Database& db, std::int32_t& position, Direction direction);

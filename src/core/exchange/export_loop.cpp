@@ -1,6 +1,7 @@
 #include "core/exchange/export_loop.h"
 
 #include "core/db/record_store.h"
+#include "core/db/turbo_mode_scope.h"
 
 namespace topfland {
 
@@ -10,7 +11,7 @@ bool exportRecipes(Database& db, bool showProgress, const std::string& fileName,
     auto file = openShared(db.platform.files, fileName, OpenMode::create, status);
     if (!file)
         return false;
-    db.turboMode = true;
+    TurboModeScope turbo(db, true);
     std::string block;
     bool written = true;
     const std::int64_t total = static_cast<std::int64_t>(db.lastEntry) + 1;
@@ -30,7 +31,6 @@ bool exportRecipes(Database& db, bool showProgress, const std::string& fileName,
         writeBlock(block, header, db);
         written = writeExactly(*file, block.data(), block.size());
     }
-    db.turboMode = false;
     return written;
 }
 

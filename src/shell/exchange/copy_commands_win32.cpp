@@ -8,6 +8,7 @@
 #include "shell/platform/clipboard_win32.h"
 #include "core/exchange/meal_master_writer.h"
 #include "core/exchange/plain_text_copy.h"
+#include "shell/kit/scoped_win32.h"
 
 namespace topfland {
 namespace {
@@ -16,9 +17,8 @@ namespace {
 void copyShownRecipe(Shell& shell, const std::function<std::string(const Database&)>& build) {
     if (shell.db.lastEntry < 0)
         return;
-    shell.ui.setBusy(true);
+    const ScopedWaitCursor busy;
     putClipboardText(shell.windows.mainWindow, build(shell.db));
-    shell.ui.setBusy(false);
 }
 
 }  // namespace
