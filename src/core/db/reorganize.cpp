@@ -16,6 +16,7 @@
 #include "core/db/stored_record.h"
 #include "core/db/database_lock.h"
 #include "core/db/title_index.h"
+#include "core/db/turbo_mode_scope.h"
 #include "core/units/unit_table.h"
 
 namespace topfland {
@@ -272,10 +273,8 @@ bool Reorganizer::sortCopyIndex() {
 
 void Reorganizer::takeNewIndex() {
     db_.lastEntry = copyLast_;
-    const bool savedTurbo = db_.turboMode;
-    db_.turboMode = false;
+    TurboModeScope fromFile(db_, false);
     loadIndex(db_);
-    db_.turboMode = savedTurbo;
 }
 
 // The tables in memory were being rebuilt; the files still hold them as they were.

@@ -9,6 +9,7 @@
 #include "core/common/fixed_text.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
+#include "core/db/turbo_mode_scope.h"
 #include "core/dupes/similar_pairs.h"
 
 namespace topfland {
@@ -94,8 +95,7 @@ bool buildProfileTable(Database& db, bool countPreparationText, ScanProgress& pr
                        std::span<LetterProfile> profileTable) {
     // The index in memory is current, so the entries need not be read from the file again
     // for every recipe.
-    const bool wasTurbo = db.turboMode;
-    db.turboMode = true;
+    TurboModeScope turbo(db, true);
     std::vector<IngredientLine> rows(kMaxIngredientRows);
     bool finished = true;
     for (std::size_t k = 0; k < profileTable.size(); ++k) {
@@ -106,7 +106,6 @@ bool buildProfileTable(Database& db, bool countPreparationText, ScanProgress& pr
         }
         profileTable[k] = profileAt(db, static_cast<std::int32_t>(k), countPreparationText, rows);
     }
-    db.turboMode = wasTurbo;
     return finished;
 }
 

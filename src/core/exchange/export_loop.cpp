@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/db/record_store.h"
+#include "core/db/turbo_mode_scope.h"
 
 namespace topfland {
 
@@ -12,7 +13,7 @@ bool exportRecipes(Database& db, bool showProgress, const std::string& fileName,
     auto file = openShared(db.platform.files, fileName, OpenMode::create, status);
     if (!file)
         return false;
-    db.turboMode = true;
+    TurboModeScope turbo(db, true);
     // A damaged recipe would come out as an empty one: it is left out, and the user hears
     // once how many were, instead of once per recipe.
     const bool reporting = db.reportDamagedRecords;
@@ -41,7 +42,6 @@ bool exportRecipes(Database& db, bool showProgress, const std::string& fileName,
         writeBlock(block, header, db);
         written = writeExactly(*file, block.data(), block.size());
     }
-    db.turboMode = false;
     db.reportDamagedRecords = reporting;
     if (skipped > 0) {
         db.platform.ui.showMessage(std::to_string(skipped) +

@@ -2,13 +2,13 @@
 
 #include "shell/dupes/compare_dialog.h"
 #include "core/dupes/duplicate_scan.h"
+#include "shell/kit/scoped_win32.h"
 
 namespace topfland {
 
 void runDuplicateScan(Shell& shell) {
-    shell.ui.setBusy(true);
+    const ScopedWaitCursor busy;
     duplicateScan(shell.db, shell.settings, compareDialogFor(shell));
-    shell.ui.setBusy(false);
 }
 
 }  // namespace topfland

@@ -9,6 +9,7 @@
 #include "core/exchange/meal_master_writer.h"
 #include "core/exchange/plain_text_copy.h"
 #include "core/exchange/rezkonv_converter.h"
+#include "shell/kit/scoped_win32.h"
 
 namespace topfland {
 namespace {
@@ -17,9 +18,8 @@ namespace {
 void copyShownRecipe(Shell& shell, const std::function<std::string(const Database&)>& build) {
     if (shell.db.lastEntry < 0)
         return;
-    shell.ui.setBusy(true);
+    const ScopedWaitCursor busy;
     putClipboardText(shell.windows.mainWindow, build(shell.db));
-    shell.ui.setBusy(false);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "shell/platform/scoped_win32.h"
+
 namespace topfland {
 
 namespace {
@@ -79,27 +81,25 @@ void Win32Interaction::drawProgress(int percent) {
         RedrawWindow(owner_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     RedrawWindow(progressBox_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 
-    const HDC dc = GetDC(control);
+    const ScopedWindowDC window(control);
+    const HDC dc = window.get();
     const POINT frame[] = {
         {0, 0}, {width - 1, 0}, {width - 1, height - 1}, {0, height - 1}, {0, 0}};
     Polyline(dc, frame, 5);
     if (plan.percent != 0) {
         const RECT done{1, 1, plan.filledRight, height - 1};
-        const HBRUSH green = CreateSolidBrush(RGB(127, 255, 127));
-        FillRect(dc, &done, green);
-        DeleteObject(green);
+        const ScopedGdiObject<HBRUSH> green(CreateSolidBrush(RGB(127, 255, 127)));
+        FillRect(dc, &done, green.get());
     }
     if (plan.whiteRest) {
         const RECT rest{plan.filledRight + 1, 1, width - 1, height - 1};
         FillRect(dc, &rest, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     }
-    const HGDIOBJ oldFont =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(progressBox_, WM_GETFONT, 0, 0)));
+    const ScopedSelection font(
+        dc, reinterpret_cast<HFONT>(SendMessageA(progressBox_, WM_GETFONT, 0, 0)));
     SetBkMode(dc, TRANSPARENT);
     SetTextAlign(dc, TA_CENTER | TA_TOP);
     TextOutA(dc, width / 2, 2, plan.label.c_str(), static_cast<int>(plan.label.size()));
-    SelectObject(dc, oldFont);
-    ReleaseDC(control, dc);
 }
 
 void Win32Interaction::showCounter(long count) {
