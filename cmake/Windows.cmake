@@ -119,11 +119,11 @@ set(picture_fixtures ${picture_dir}/QUER.JPG ${picture_dir}/HOCH.JPG ${picture_d
                      ${picture_dir}/PORTRAET.JPG ${picture_dir}/PROGRESS.JPG)
 add_custom_command(OUTPUT ${picture_fixtures}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${picture_dir}
-  COMMAND ${TOPFLAND_CONVERT} -size 400x300 xc:#D02020 ${picture_dir}/QUER.JPG
-  COMMAND ${TOPFLAND_CONVERT} -size 300x400 xc:#2040C0 ${picture_dir}/HOCH.JPG
+  COMMAND ${TOPFLAND_CONVERT} -size 400x300 "xc:#D02020" ${picture_dir}/QUER.JPG
+  COMMAND ${TOPFLAND_CONVERT} -size 300x400 "xc:#2040C0" ${picture_dir}/HOCH.JPG
   COMMAND ${TOPFLAND_CONVERT} logo: -resize 640x480 ${picture_dir}/FOTO.JPG
   COMMAND ${TOPFLAND_CONVERT} wizard: -background white -flatten ${picture_dir}/PORTRAET.JPG
-  COMMAND ${TOPFLAND_CONVERT} -size 64x48 xc:#20A040 -interlace JPEG ${picture_dir}/PROGRESS.JPG
+  COMMAND ${TOPFLAND_CONVERT} -size 64x48 "xc:#20A040" -interlace JPEG ${picture_dir}/PROGRESS.JPG
   COMMENT "Making the pictures of the picture tests")
 add_custom_target(picture_fixtures DEPENDS ${picture_fixtures})
 

@@ -308,9 +308,12 @@ int runSearchCommand(Database& db, const Options& options) {
     const SearchOutcome outcome = runSearch(db, criteria, [](std::int32_t, std::string_view title) {
         std::printf("%s\n", toConsole(title).c_str());
     });
+    static_cast<ConsoleInteraction&>(db.platform.ui).endProgress();
     std::printf("%s\n", toConsole(searchResultLine(outcome)).c_str());
     if (outcome.hits == 0)
         std::printf("%s\n", toConsole(kNoRecipeFound).c_str());
+    return 0;
+}
 
 int runGenerate(const Options& options) {
     SampleFormat format;

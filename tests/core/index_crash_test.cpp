@@ -142,15 +142,15 @@ class InterruptedIndexWrite : public ::testing::TestWithParam<Scenario> {
         {
             folder = t.folder.path();
             for (int i = 0; i < kBaseRecipes; ++i) {
-                testing::RecipeSpec spec{.title = baseTitle(i),
-                                         .cookbook = static_cast<std::uint16_t>(i % 3),
-                                         .unitCodes = {"EL"},
-                                         .text = baseText(i)};
+                testing::RecipeFields spec{.title = baseTitle(i),
+                                           .cookbook = static_cast<std::uint16_t>(i % 3),
+                                           .unitCodes = {"EL"},
+                                           .text = baseText(i)};
                 if (i % 4 == 0)
                     spec.picture = "BILD" + std::to_string(i) + ".JPG";
-                const std::int32_t position = storeSpec(t, spec);
+                const std::int32_t position = storeTestRecipe(t, spec);
                 if (i % 5 == 0)  // an older version stays behind in the data file
-                    replaceSpec(t, position, spec);
+                    replaceTestRecipe(t, position, spec);
             }
             if (GetParam().rebuild)
                 std::filesystem::remove(t.folder.file("TOPFLAND.IDX"));

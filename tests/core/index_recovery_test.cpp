@@ -26,7 +26,7 @@ namespace {
 
 using testing::FaultyFileSystem;
 using testing::FileOperation;
-using testing::RecipeSpec;
+using testing::RecipeFields;
 using testing::TestDatabase;
 
 std::vector<std::string> texts(const testing::FakeInteraction& ui) {
@@ -49,14 +49,15 @@ std::vector<std::string> contents(TestDatabase& t) {
 }
 
 void fill(TestDatabase& t) {
-    storeSpec(t, {.title = "Apfelkuchen", .cookbook = 4, .text = "backen"});
-    const std::int32_t soup = storeSpec(
+    storeTestRecipe(t, {.title = "Apfelkuchen", .cookbook = 4, .text = "backen"});
+    const std::int32_t soup = storeTestRecipe(
         t,
         {.title = "Zwiebelsuppe", .cookbook = 2, .picture = "SUPPE.JPG", .text = "erste Fassung"});
-    replaceSpec(
+    replaceTestRecipe(
         t, soup,
         {.title = "Zwiebelsuppe", .cookbook = 2, .picture = "SUPPE.JPG", .text = "zweite Fassung"});
-    storeSpec(t, {.title = "Brot", .cookbook = 1, .unitCodes = {"g ", "EL"}, .text = "kneten"});
+    storeTestRecipe(t,
+                    {.title = "Brot", .cookbook = 1, .unitCodes = {"g ", "EL"}, .text = "kneten"});
     t.fake.ui.messages.clear();
 }
 
@@ -123,13 +124,13 @@ TEST(DamagedIndex, TheRebuildKeepsTheReadableEntriesAndFindsTheLostOnes) {
 
 TEST(DamagedIndex, TheRebuildStepsOverACutOffRecord) {
     TestDatabase t;
-    storeSpec(t, {.title = "Erstes", .text = "eins"});
+    storeTestRecipe(t, {.title = "Erstes", .text = "eins"});
     // The remains of a record whose write was cut off, then a whole one behind them.
     auto data = fileBytes(t, "TOPFLAND.DAT");
     const std::vector<unsigned char> cut = {0x40, 0x00, 0x00, 0x00, 0x11, 0x22, 0x33};
     data.insert(data.end(), cut.begin(), cut.end());
     testing::writeWholeFile(t.folder.file("TOPFLAND.DAT"), data);
-    storeSpec(t, {.title = "Zweites", .picture = "C:\\BILDER\\ZWEI.JPG", .text = "zwei"});
+    storeTestRecipe(t, {.title = "Zweites", .picture = "C:\\BILDER\\ZWEI.JPG", .text = "zwei"});
     const auto expected = contents(t);
 
     std::filesystem::remove(t.folder.file("TOPFLAND.IDX"));

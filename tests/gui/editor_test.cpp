@@ -144,7 +144,7 @@ class Editor : public ShellTest {
         Database& db = shell->db;
         readRecipe(db, db.currentHeader, db.currentRows.data(), position, ReadMode::wholeRecord);
         db.currentPos = position;
-        fillRecipeFields(db.currentHeader, shell->windows.viewPane);
+        fillRecipeFields(*shell, db.currentHeader, shell->windows.viewPane);
     }
 
     // A step that works the editor once it is in front.

@@ -78,7 +78,7 @@ void reorganizeAndShowAgain(Shell& shell) {
 void rebuildIndexAndShowFirst(Shell& shell) {
     ProgressBoxScope box(shell);
     if (runRebuildIndexCommand(shell.db).written && shell.db.lastEntry >= 0)
-        showRecipeAt(shell, 0);
+        showRecipeAt(shell, 0, RecipeFocus::keep);
 }
 
 void runDuplicateScanWithProgress(Shell& shell) {

@@ -12,7 +12,6 @@
 
 namespace topfland {
 
-
 // The window that has the keyboard focus, or the main window: the compare dialogs come up
 // from deep inside an import or a scan, over whatever window started it.
 HWND compareDialogOwner(const Shell& shell);

@@ -45,8 +45,8 @@ void decodeShownPicture(Shell& shell) {
     const auto& stored = shell.db.currentPicturePath;
     const std::string path(stored.data(), boundedLength(stored.data(), stored.size()));
     const std::int32_t flags = shell.settings.searchFlags;
-    shell.pictureHandle = decodeJpegFile(shell.platform, path,
-                                       [flags] { return checkCancelKey(flags, pendingKeyDown()); });
+    shell.pictureHandle = decodeJpegFile(
+        shell.platform, path, [flags] { return checkCancelKey(flags, pendingKeyDown()); });
 }
 
 void drawPicture(HDC dc, const DecodedPicture& picture, const RECT& client) {

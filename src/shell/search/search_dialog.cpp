@@ -150,7 +150,7 @@ void showRecipe(Shell& shell, std::int32_t position) {
     Database& db = shell.db;
     readRecipe(db, db.currentHeader, db.currentRows.data(), position, ReadMode::wholeRecord);
     db.currentPos = position;
-    fillRecipeFields(db.currentHeader, shell.windows.viewPane);
+    fillRecipeFields(shell, db.currentHeader, shell.windows.viewPane);
 }
 
 // A click toggles a hit: its selection is its mark.

@@ -154,11 +154,11 @@ void runCommand(Shell& shell, int command) {
         case IDC_CHANGE_RECIPE:
             changeShownRecipeCommand(shell);
             // Shown again also after a cancel, which read the recipe and let go of its picture.
-            fillRecipeFields(shell.db.currentHeader, shell.windows.viewPane);
+            fillRecipeFields(shell, shell.db.currentHeader, shell.windows.viewPane);
             break;
         case IDC_NEW_RECIPE:
             enterNewRecipeCommand(shell);
-            fillRecipeFields(shell.db.currentHeader, shell.windows.viewPane);
+            fillRecipeFields(shell, shell.db.currentHeader, shell.windows.viewPane);
             break;
         case IDC_SEARCH:
             // The main window opens the search over the quick-search text (the search
