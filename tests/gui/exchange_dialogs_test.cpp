@@ -409,7 +409,7 @@ TEST_F(ExchangeDialogs, CopyRezKonvPutsTheConvertedRecipeWithTheProgramsHeader) 
     command(IDM_COPY_REZKONV);
     const std::string text = clipboardText();
     EXPECT_EQ(text.substr(0, text.find('\r')),
-              "========== REZKONV-Rezept - (Topfland, V3.62) ==========")
+              "========== REZKONV-Rezept (Topfland, V3.62) ==========")
         << text;
     EXPECT_NE(text.find("  Titel: Linsensuppe"), std::string::npos) << text;
     EXPECT_FALSE(std::filesystem::exists("RK_TEMP.MM"));

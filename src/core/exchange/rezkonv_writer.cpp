@@ -65,7 +65,7 @@ std::string sectionLine(std::string_view section) {
 
 void appendRezKonvBlock(std::string& out, const UnitTable& units, const RecipeHeader& header,
                         const IngredientLine* rows, const char* text) {
-    line(out, "========== REZKONV-Rezept - Topfland, V3.62");
+    line(out, "========== REZKONV-Rezept ==========");
     line(out, "");
     line(out, "  Titel: " + std::string(fieldText(header.title)));
     std::string categories(fieldText(header.category));
