@@ -23,11 +23,13 @@ class CopyData : public ShellTest {
     }
 };
 
-TEST_F(CopyData, BlocksAreIgnoredUnlessTheClipboardImportIsOpenToTakeThem) {
-    EXPECT_EQ(send(517, 0), 0);
-    EXPECT_EQ(send(518, 1), 0);
-    EXPECT_EQ(send(518, 0), 0);  // ours, but nothing is open to take it
+// Blocks of another kind or with a sender window are ignored, and still answered with 1.
+// (A block of ours with nothing open opens the clipboard import: smart_catch_test.cpp.)
+TEST_F(CopyData, BlocksThatAreNotOursAreIgnoredAndAnswered) {
+    EXPECT_EQ(send(517, 0), 1);
+    EXPECT_EQ(send(518, 1), 1);
     EXPECT_TRUE(shell->handedOverText.empty());
+    EXPECT_EQ(shell->windows.smartCatchDialog, nullptr);
     EXPECT_TRUE(IsWindow(shell->windows.mainWindow));
 }
 
@@ -35,7 +37,7 @@ TEST_F(CopyData, AnOpenClipboardImportIsToldWhereTheTextIs) {
     const HWND stand_in =
         CreateWindowA("STATIC", "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     shell->windows.smartCatchDialog = stand_in;
-    EXPECT_EQ(send(518, 1), 0);
+    EXPECT_EQ(send(518, 1), 1);
     EXPECT_EQ(send(518, 0), 1);
     MSG message{};
     ASSERT_TRUE(PeekMessageA(&message, stand_in, 1123, 1123, PM_REMOVE));
