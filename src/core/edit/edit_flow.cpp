@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/db/record_store.h"
+#include "core/db/database_lock.h"
 #include "core/db/title_index.h"
 
 namespace topfland {
@@ -24,9 +25,9 @@ void putStoredEntryIntoCookbook(Database& db, std::uint16_t cookbook) {
     if (db.currentEntry.cookbook == cookbook)
         return;
     db.currentEntry.cookbook = cookbook;
-    const auto lock = db.platform.files.lock(db.pathOf(kIndexFileName));
-    if (!db.turboMode)
-        loadIndex(db);
+    const auto lock = lockDatabase(db);
+    if (!loadIndexForChange(db))
+        return;
     const auto begin = db.indexBlock.begin();
     const auto end = begin + (db.lastEntry + 1);
     const auto found = std::find_if(begin, end, [&](const IndexEntry& entry) {

@@ -10,6 +10,7 @@
 #include "core/common/fixed_text.h"
 #include "core/common/letter_case.h"
 #include "core/db/stored_record.h"
+#include "core/db/database_lock.h"
 #include "core/db/title_index.h"
 #include "core/search/word_match.h"
 
@@ -250,7 +251,7 @@ bool passedOver(const IndexEntry& entry, const SearchCriteria& criteria) {
 SearchOutcome searchLocked(Database& db, const SearchCriteria& criteria, const HitFound& hitFound) {
     SearchOutcome outcome;
     const auto started = std::chrono::steady_clock::now();
-    const auto lock = db.platform.files.lock(db.pathOf(kIndexFileName));
+    const auto lock = lockDatabase(db);
     if (!reloadIndex(db) || db.lastEntry < 0)
         return outcome;
     if (!criteria.onlyHitList) {
@@ -320,7 +321,7 @@ SearchOutcome searchLocked(Database& db, const SearchCriteria& criteria, const H
 }  // namespace
 
 void storeMarks(Database& db) {
-    const auto lock = db.platform.files.lock(db.pathOf(kIndexFileName));
+    const auto lock = lockDatabase(db);
     if (reloadIndex(db) && db.lastEntry >= 0)
         writeIndex(db);
 }
