@@ -18,7 +18,7 @@ class StderrInteraction : public Interaction {
   public:
     MessageAnswer showMessage(std::string_view text, MessageKind kind) override;
     void beep() override {}
-    bool progressTick(int) override { return true; }
+    bool progressTick(int) override { return false; }  // no Esc without a window
     void showCounter(long) override {}
     void setBusy(bool) override {}
 };
