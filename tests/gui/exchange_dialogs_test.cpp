@@ -315,6 +315,26 @@ TEST_F(ExchangeDialogs, AllFilesFilterAndRezKonvWithoutConverterExportNothing) {
     EXPECT_NE(driver->messageTexts[0].find("lässt sich nicht starten"), std::string::npos);
 }
 
+// The converter shipped beside the program, REZKONV.EXE, where the test program was built.
+void copyConverterInto(const std::string& folder) {
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    const std::filesystem::path built = std::filesystem::path(path).parent_path() / "REZKONV.exe";
+    std::filesystem::copy_file(built, folder + "REZKONV.EXE",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(ExchangeDialogs, RezKonvExportRunsTheConverterBesideTheProgram) {
+    copyConverterInto(folder);
+    store("Bohnen");
+    exportTo("rezepte.rk", 2);
+    EXPECT_TRUE(driver->messageTexts.empty());
+    EXPECT_FALSE(std::filesystem::exists(file("REZEPTE.$_")));
+    const std::string text = readFile("REZEPTE.RK");
+    EXPECT_NE(text.find("REZKONV-Rezept"), std::string::npos) << text;
+    EXPECT_NE(text.find("  Titel: Bohnen"), std::string::npos) << text;
+}
+
 TEST_F(ExchangeDialogs, ExportWithNothingMarkedWritesAnEmptyFile) {
     store("Bohnen");
     for (std::int32_t i = 0; i <= shell->db.lastEntry; ++i)
@@ -378,6 +398,22 @@ TEST_F(ExchangeDialogs, CopyCommandsPutTheShownRecipeOnTheClipboard) {
                      "     Title: Apfelkuchen", "Categories: Kuchen, Obst",
                      "     Yield: 4 Portionen", "", "      1 c  Milch", "    1/2 ts Salz", "",
                      "Verrühren.", ":Erfasser       : Redaktion", ":Note           : 2", "MMMMM"}));
+}
+
+TEST_F(ExchangeDialogs, CopyRezKonvPutsTheConvertedRecipeWithTheProgramsHeader) {
+    copyConverterInto(folder);
+    store("Linsensuppe");
+    shell->db.currentPos = 0;
+    readRecipe(shell->db, shell->db.currentHeader, shell->db.currentRows.data(), 0,
+               ReadMode::wholeRecord);
+    command(IDM_COPY_REZKONV);
+    const std::string text = clipboardText();
+    EXPECT_EQ(text.substr(0, text.find('\r')),
+              "========== REZKONV-Rezept (Topfland, V3.62) ==========")
+        << text;
+    EXPECT_NE(text.find("  Titel: Linsensuppe"), std::string::npos) << text;
+    EXPECT_FALSE(std::filesystem::exists("RK_TEMP.MM"));
+    EXPECT_FALSE(std::filesystem::exists("RK_TEMP.RK"));
 }
 
 }  // namespace
