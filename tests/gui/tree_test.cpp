@@ -85,7 +85,7 @@ TEST_F(CookbookTree, ListsOneRecipePerCookbookUntilItIsOpenedThenAllOnce) {
     EXPECT_EQ(recipesOf(0), Texts{"Birnen"});
     EXPECT_EQ(recipesOf(3), Texts{"Apfelkuchen"});
     // Umlauts are listed as the index key writes them; the last position is listed too.
-    EXPECT_EQ(recipesOf(5), Texts{"Ueberraschung"});
+    EXPECT_EQ(recipesOf(5), Texts{"ueberraschung"});
     EXPECT_EQ(TreeView_GetChild(treeView(), cookbookItem(1)), nullptr);
 
     expand(3);
