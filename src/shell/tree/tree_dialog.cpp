@@ -167,6 +167,7 @@ void fillCookbook(TreeWindow& tree, const NMTREEVIEWA& notification) {
     for (const std::int32_t position : positions)
         addRecipeItem(tree, position);
     SendMessageA(tree.treeView, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(tree.treeView, nullptr, TRUE);
 }
 
 void answerTextRequest(TreeWindow& tree, NMTVDISPINFOA& request) {
