@@ -18,6 +18,9 @@ template <typename... Ways>
 struct Overloaded : Ways... {
     using Ways::operator()...;
 };
+// Spelt out for compilers without deduction for aggregates (clang 14).
+template <typename... Ways>
+Overloaded(Ways...) -> Overloaded<Ways...>;
 
 consteval std::array<const SettingKey*, std::size(kReadOrder)> rowsInReadOrder() {
     std::array<const SettingKey*, std::size(kReadOrder)> rows{};
