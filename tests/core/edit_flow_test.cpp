@@ -69,9 +69,9 @@ TEST_F(EditFlow, TitleChangeMovesTheRecipeAndAppendsOneRecord) {
     EXPECT_EQ(t.db.currentPos, 2);
     EXPECT_EQ(fieldText(t.db.currentHeader.title), "Zwetschgenkuchen");
     EXPECT_STREQ(t.db.recordBuffer.data(), "Backen.");
-    EXPECT_EQ(t.db.currentHeader.ingredientCount, 2);
+    EXPECT_EQ(int{t.db.currentHeader.ingredientCount}, 2);
     EXPECT_GT(dataFileSize(), before);
-    EXPECT_EQ(t.db.currentEntry.dataOffset, static_cast<std::int32_t>(before));
+    EXPECT_EQ(int{t.db.currentEntry.dataOffset}, static_cast<int>(before));
 
     // Read from the file, as another instance would see it.
     Database other(t.fake.platform, t.folder.path());
@@ -92,7 +92,7 @@ TEST_F(EditFlow, UnchangedRecipeStillGrowsTheDataFileByOneRecord) {
     EXPECT_EQ(t.db.currentPos, 0);
     EXPECT_EQ(t.db.lastEntry, 2);
     EXPECT_GT(dataFileSize(), before);
-    EXPECT_EQ(t.db.currentEntry.cookbook, 3);
+    EXPECT_EQ(int{t.db.currentEntry.cookbook}, 3);
 }
 
 TEST_F(EditFlow, CancelledChangeStoresNothing) {
@@ -123,10 +123,10 @@ TEST_F(EditFlow, NewRecipeIsStoredFoundAndShown) {
     EXPECT_EQ(t.db.currentPos, 1);
     EXPECT_EQ(t.db.lastEntry, 3);
     EXPECT_EQ(fieldText(t.db.currentHeader.title), "Bananenbrot");
-    EXPECT_EQ(t.db.currentHeader.reserved304, 8);
+    EXPECT_EQ(int{t.db.currentHeader.reserved304}, 8);
     EXPECT_STREQ(t.db.recordBuffer.data(), "Zerdrücken.");
     // Shown recipe's cookbook and pick-list bit come along, so that the pick list shows it.
-    EXPECT_EQ(t.db.currentEntry.cookbook, 3);
+    EXPECT_EQ(int{t.db.currentEntry.cookbook}, 3);
     EXPECT_TRUE(t.db.currentEntry.flags & listed);
     EXPECT_TRUE(t.db.currentEntry.flags & marked);
 

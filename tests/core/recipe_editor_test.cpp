@@ -141,7 +141,7 @@ TEST_F(EditorModel, ReadsTheHeaderFieldsCutToTheirFields) {
     EXPECT_EQ(fieldText(header.date), "01.02.2026x");
     EXPECT_EQ(fieldText(header.author), "Anna");
     EXPECT_EQ(fieldText(header.servings), "12 Stück");
-    EXPECT_EQ(header.ingredientCount, 5);
+    EXPECT_EQ(int{header.ingredientCount}, 5);
     EXPECT_STREQ(t.db.recordBuffer.data(), "Eine Stunde backen.");
 }
 
@@ -243,12 +243,12 @@ TEST_F(EditorModel, AcceptTakesCookbookRowAndPictureFlag) {
     EditorFields fields = fieldsOfRow(0);
     fields.text = "Äpfel";
     editor.accept(fields, 7);
-    EXPECT_EQ(t.db.currentEntry.cookbook, 7);
+    EXPECT_EQ(int{t.db.currentEntry.cookbook}, 7);
     EXPECT_TRUE(t.db.currentEntry.flags & hasPicture);
     EXPECT_EQ(textOf(0), "Äpfel");
 
     editor.accept(fields, -1);  // no cookbook chosen: the entry keeps its own
-    EXPECT_EQ(t.db.currentEntry.cookbook, 7);
+    EXPECT_EQ(int{t.db.currentEntry.cookbook}, 7);
 }
 
 TEST_F(EditorModel, CancelReadsTheStoredRecipeAgain) {
@@ -257,7 +257,7 @@ TEST_F(EditorModel, CancelReadsTheStoredRecipeAgain) {
     editor.remove(fields);
     editor.cancel();
     EXPECT_EQ(fieldText(t.db.currentHeader.title), "Apfelkuchen");
-    EXPECT_EQ(t.db.currentHeader.ingredientCount, 5);
+    EXPECT_EQ(int{t.db.currentHeader.ingredientCount}, 5);
     EXPECT_EQ(textOf(0), "row 1");
     EXPECT_STREQ(t.db.recordBuffer.data(), "Backen.");
 }

@@ -52,12 +52,12 @@ TEST(RecordStore, RowsTextAndFieldsComeBack) {
     TestDatabase t;
     t.add("Linsensuppe", 12, "Linsen einweichen.\r\nKochen.", 7);
     const RecipeHeader header = t.read(0);
-    EXPECT_EQ(header.ingredientCount, 12);
+    EXPECT_EQ(int{header.ingredientCount}, 12);
     EXPECT_STREQ(t.db.currentRows[11].text, "row 12");
     EXPECT_EQ(t.db.currentRows[11].quantity, 12.0);
     EXPECT_EQ(t.db.currentRows[12].text[0], 0);
     EXPECT_EQ(t.text(), "Linsen einweichen.\r\nKochen.");
-    EXPECT_EQ(t.db.currentEntry.cookbook, 7);
+    EXPECT_EQ(int{t.db.currentEntry.cookbook}, 7);
     EXPECT_TRUE(t.db.currentEntry.flags & marked);
 }
 
@@ -114,7 +114,7 @@ TEST(RecordStore, ReplacingAppendsAndKeepsCookbookListedAndText) {
     const IndexEntry& entry = t.db.indexBlock[1];
     EXPECT_EQ(entry.cookbook, 5);
     EXPECT_EQ(entry.flags, listed | marked);
-    EXPECT_EQ(entry.dataOffset, static_cast<std::int32_t>(sizeBefore));
+    EXPECT_EQ(int{entry.dataOffset}, static_cast<int>(sizeBefore));
     EXPECT_GT(readWholeFile(t.folder.file("TOPFLAND.DAT")).size(), sizeBefore);
     t.read(1);
     EXPECT_EQ(t.text(), "Kneten.");
@@ -189,7 +189,7 @@ TEST(RecordStore, OversizedRecipesAreShortenedToFitAndSaySo) {
         EXPECT_NE(t.fake.ui.messages[0].text.find("gekürzt"), std::string::npos);
 
         const RecipeHeader header = t.read(0);
-        EXPECT_EQ(header.ingredientCount, c.rowsBack);
+        EXPECT_EQ(int{header.ingredientCount}, c.rowsBack);
         EXPECT_LE(312 + 168 * c.rowsBack + t.text().size(), 65000u);
         EXPECT_EQ(t.text(), text.substr(0, t.text().size()));
         EXPECT_EQ(t.fake.ui.messages.size(), 1u) << "reading it back is silent";
@@ -219,7 +219,7 @@ TEST(RecordStore, IncompressibleRecordIsCutUntilItsBlockFits) {
     const auto data = readWholeFile(t.folder.file("TOPFLAND.DAT"));
     EXPECT_LE(wordAt(data, 0), 65024u);
     const RecipeHeader back = t.read(0);
-    EXPECT_LT(back.ingredientCount, 385);
+    EXPECT_LT(int{back.ingredientCount}, 385);
     EXPECT_EQ(t.text(), "");
     EXPECT_EQ(t.fake.ui.messages.size(), 1u) << "reading it back is silent";
 }
@@ -240,7 +240,7 @@ class DamagedRecord : public ::testing::Test {
         t.db.currentRows[0].quantity = 5;
         ASSERT_TRUE(readRecipe(t.db, header, t.db.currentRows.data(), 0, ReadMode::wholeRecord));
         EXPECT_STREQ(header.title, "");
-        EXPECT_EQ(header.ingredientCount, 0);
+        EXPECT_EQ(int{header.ingredientCount}, 0);
         EXPECT_EQ(t.db.currentRows[0].quantity, 0.0);
         EXPECT_EQ(t.text(), "");
         EXPECT_STREQ(t.db.currentPicturePath.data(), "");
@@ -312,7 +312,7 @@ TEST_F(DamagedRecord, IngredientCountOutsideTheRecord) {
         RecipeHeader out{};
         ASSERT_TRUE(
             readRecipe(fresh.db, out, fresh.db.currentRows.data(), 0, ReadMode::wholeRecord));
-        EXPECT_EQ(out.ingredientCount, 0);
+        EXPECT_EQ(int{out.ingredientCount}, 0);
         EXPECT_EQ(fresh.fake.ui.messages.size(), 1u);
     }
 }

@@ -130,7 +130,7 @@ void expectSameRecipes(Database& expected, Database& actual, const std::string& 
         EXPECT_EQ(fieldText(a.date), fieldText(b.date)) << where;
         EXPECT_EQ(a.rating, b.rating) << where;
         EXPECT_EQ(textA, textB) << where;
-        ASSERT_EQ(a.ingredientCount, b.ingredientCount) << where;
+        ASSERT_EQ(int{a.ingredientCount}, int{b.ingredientCount}) << where;
         for (int r = 0; r < a.ingredientCount; ++r) {
             const IngredientLine& x = rows[r];
             const IngredientLine& y = actual.currentRows[r];

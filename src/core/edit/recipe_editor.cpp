@@ -186,7 +186,7 @@ std::string rowNumberText(int currentRow) {
 
 std::vector<std::string> followingRowLines(const Database& db, int currentRow) {
     std::vector<std::string> lines;
-    const int count = std::clamp(db.currentHeader.ingredientCount, 0, kMaxIngredientRows);
+    const int count = std::clamp(int{db.currentHeader.ingredientCount}, 0, kMaxIngredientRows);
     const int last = std::min(count, kMaxIngredientRows - 1);  // the slot, while there is room
     for (int i = currentRow + 1; i <= last; ++i) {
         const IngredientLine& row = db.currentRows[static_cast<std::size_t>(i)];

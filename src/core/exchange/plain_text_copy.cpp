@@ -22,7 +22,8 @@ std::string buildPlainTextCopy(const RecipeHeader& header, const IngredientLine*
     out += "\r\n\r\nZutaten:\r\n";
     // The rows as the view pane lists them; the preparation follows after an empty line
     // even when there is none, so that pasted texts always have the same shape.
-    out += buildRecipeViewText(rows, std::clamp(header.ingredientCount, 0, kMaxIngredientRows), {});
+    out += buildRecipeViewText(rows, std::clamp(int{header.ingredientCount}, 0, kMaxIngredientRows),
+                               {});
     out += "\r\n";
     out += text;
     return out;

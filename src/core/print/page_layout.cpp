@@ -189,16 +189,16 @@ int drawPages(PrintCanvas& canvas, const PageGeometry& geometry, const PrintedRe
 
 PrintedRecipe printedRecipeOf(const Database& db, const DecodedPicture* picture,
                               bool printPictures) {
-    return {
-        db.currentHeader,
-        db.currentRows.data(),
-        std::clamp(db.currentHeader.ingredientCount, 0, static_cast<int>(db.currentRows.size())),
-        std::string_view(db.recordBuffer.data(),
-                         boundedLength(db.recordBuffer.data(), db.recordBuffer.size())),
-        std::string_view(db.currentPicturePath.data(),
-                         boundedLength(db.currentPicturePath.data(), kPicturePathSize)),
-        picture,
-        printPictures};
+    return {db.currentHeader,
+            db.currentRows.data(),
+            std::clamp(int{db.currentHeader.ingredientCount}, 0,
+                       static_cast<int>(db.currentRows.size())),
+            std::string_view(db.recordBuffer.data(),
+                             boundedLength(db.recordBuffer.data(), db.recordBuffer.size())),
+            std::string_view(db.currentPicturePath.data(),
+                             boundedLength(db.currentPicturePath.data(), kPicturePathSize)),
+            picture,
+            printPictures};
 }
 
 int drawRecipePages(PrintCanvas& canvas, const PageGeometry& geometry, const PrintedRecipe& recipe,

@@ -256,7 +256,7 @@ void initialize(HWND dialog, EditorContext& context) {
         SendMessageA(units, LB_SETITEMDATA, static_cast<WPARAM>(added), row);
     }
     const HWND scrollBar = item(dialog, IDC_EDITOR_ROW_SCROLL);
-    SetScrollRange(scrollBar, SB_CTL, 0, std::max(db.currentHeader.ingredientCount, 0), TRUE);
+    SetScrollRange(scrollBar, SB_CTL, 0, std::max(int{db.currentHeader.ingredientCount}, 0), TRUE);
     SetScrollPos(scrollBar, SB_CTL, 0, TRUE);
     context.scrollBarProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
         scrollBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(rowScrollBarProcedure)));

@@ -241,7 +241,7 @@ void fillRecipeFields(Shell& shell, const RecipeHeader& header, HWND target) {
     std::snprintf(number, sizeof number, "%ld markiert", static_cast<long>(db.markedCount));
     SetDlgItemTextA(target, IDC_MARKED_COUNT, number);
 
-    const int rows = std::clamp(header.ingredientCount, 0, kMaxIngredientRows);
+    const int rows = std::clamp(int{header.ingredientCount}, 0, kMaxIngredientRows);
     const std::string text = buildRecipeViewText(
         db.currentRows.data(), rows,
         std::string_view(db.recordBuffer.data(),
