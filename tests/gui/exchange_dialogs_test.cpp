@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shell/app/message_loop_win32.h"
+#include "shell/platform/clipboard_win32.h"
 #include "shell/kit/shell_win32.h"
 #include "shell/app/startup_win32.h"
 #include "core/common/fixed_text.h"
@@ -317,9 +318,7 @@ TEST_F(ExchangeDialogs, AllFilesFilterAndRezKonvWithoutConverterExportNothing) {
 
 // The converter shipped beside the program, REZKONV.EXE, where the test program was built.
 void copyConverterInto(const std::string& folder) {
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    const std::filesystem::path built = std::filesystem::path(path).parent_path() / "REZKONV.exe";
+    const std::string built = programFolderOf(GetModuleHandleA(nullptr)) + "REZKONV.exe";
     std::filesystem::copy_file(built, folder + "REZKONV.EXE",
                                std::filesystem::copy_options::overwrite_existing);
 }
@@ -343,20 +342,6 @@ TEST_F(ExchangeDialogs, ExportWithNothingMarkedWritesAnEmptyFile) {
     EXPECT_EQ(exportCountAtClose, "0");
     EXPECT_TRUE(std::filesystem::exists(file("LEER.txt")));
     EXPECT_EQ(readFile("LEER.txt"), "");
-}
-
-std::string clipboardText() {
-    std::string text;
-    for (int attempt = 0; attempt < 50 && !OpenClipboard(nullptr); ++attempt)
-        Sleep(10);
-    if (const HANDLE data = GetClipboardData(CF_TEXT)) {
-        if (const char* locked = static_cast<const char*>(GlobalLock(data))) {
-            text = locked;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
 }
 
 TEST_F(ExchangeDialogs, CopyCommandsPutTheShownRecipeOnTheClipboard) {
@@ -386,14 +371,14 @@ TEST_F(ExchangeDialogs, CopyCommandsPutTheShownRecipeOnTheClipboard) {
 
     setFieldText(header.servings, "4");
     command(IDM_COPY_TEXT);
-    EXPECT_EQ(clipboardText(),
+    EXPECT_EQ(clipboardText(nullptr),
               lines({"Apfelkuchen", "", "Rubrik: Kuchen", "Stichworte: Obst", "Portionen: 4",
                      "Note: 2", "", "Zutaten:", "1 Tasse/n Milch", "1/2 Teel. Salz", ""}) +
                   "Verrühren.");
 
     setFieldText(header.servings, "4 Portionen");
     command(IDM_COPY_MEAL_MASTER);
-    EXPECT_EQ(clipboardText(),
+    EXPECT_EQ(clipboardText(nullptr),
               lines({"MMMMM----- Meal-Master Format (Topfland, V3.62) -----", "",
                      "     Title: Apfelkuchen", "Categories: Kuchen, Obst",
                      "     Yield: 4 Portionen", "", "      1 c  Milch", "    1/2 ts Salz", "",
@@ -407,7 +392,7 @@ TEST_F(ExchangeDialogs, CopyRezKonvPutsTheConvertedRecipeWithTheProgramsHeader) 
     readRecipe(shell->db, shell->db.currentHeader, shell->db.currentRows.data(), 0,
                ReadMode::wholeRecord);
     command(IDM_COPY_REZKONV);
-    const std::string text = clipboardText();
+    const std::string text = clipboardText(nullptr);
     EXPECT_EQ(text.substr(0, text.find('\r')),
               "========== REZKONV-Rezept (Topfland, V3.62) ==========")
         << text;

@@ -23,9 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path fixtures() {
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    return fs::path(path).parent_path() / "picture-fixtures";
+    return fs::path(programFolderOf(GetModuleHandleA(nullptr))) / "picture-fixtures";
 }
 
 class Pictures : public ShellTest {

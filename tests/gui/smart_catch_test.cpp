@@ -199,10 +199,7 @@ TEST_F(SmartCatch, TheRestoreFlagPutsThePointerBackWhenTheDialogCloses) {
 
 // The sender tool, run as its own process against this running program.
 TEST_F(SmartCatch, TheSenderToolHandsARecipeToTheRunningProgram) {
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    const std::string sender =
-        (std::filesystem::path(path).parent_path() / "topfland-send.exe").string();
+    const std::string sender = programFolderOf(GetModuleHandleA(nullptr)) + "topfland-send.exe";
     const std::string recipeFile = folder.file("REZEPT.MM");
     writeFileBytes(recipeFile, kRecipe);
 

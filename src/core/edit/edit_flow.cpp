@@ -20,7 +20,7 @@ void closeSearch(const EditorCall& call) {
 
 // Puts the entry of the record just stored into the cookbook. The index is read again
 // under the database lock, so that recipes another instance stored meanwhile are kept; the
-// entry is found by its record, which no other entry names.
+// entry is found by its key and record.
 void putStoredEntryIntoCookbook(Database& db, std::uint16_t cookbook) {
     if (db.currentEntry.cookbook == cookbook)
         return;
@@ -28,15 +28,11 @@ void putStoredEntryIntoCookbook(Database& db, std::uint16_t cookbook) {
     const auto lock = lockDatabase(db);
     if (!loadIndexForChange(db))
         return;
-    const auto begin = db.indexBlock.begin();
-    const auto end = begin + (db.lastEntry + 1);
-    const auto found = std::find_if(begin, end, [&](const IndexEntry& entry) {
-        return entry.dataOffset == db.currentEntry.dataOffset;
-    });
-    if (found == end)
+    const std::int32_t found = findEntryOf(db, db.currentEntry, db.currentPos);
+    if (found < 0)
         return;
-    found->cookbook = cookbook;
-    db.currentPos = static_cast<std::int32_t>(found - begin);
+    db.indexBlock[static_cast<std::size_t>(found)].cookbook = cookbook;
+    db.currentPos = found;
     writeIndex(db);
 }
 

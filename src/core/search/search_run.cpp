@@ -223,12 +223,8 @@ void restoreFlags(Database& db, const KeptFlags& kept) {
 
 bool reloadIndex(Database& db) {
     const KeptFlags kept = keepFlags(db);
-    const bool turbo = db.turboMode;
-    db.turboMode = false;
-    const bool loaded = loadIndex(db);
-    db.turboMode = turbo;
-    if (!loaded)
-        return db.lastEntry < 0;  // empty is fine; an unreadable index is not
+    if (!loadIndexForChange(db))
+        return false;
     restoreFlags(db, kept);
     return true;
 }

@@ -42,10 +42,9 @@ constexpr std::size_t kDateLength = 11;
 constexpr std::array<INT, 3> kRowListTabStops = {10, 43, 76};
 
 struct EditorContext {
-    explicit EditorContext(Shell& s) : shell(s), editor(s.db, units) { buildUnitTable(units); }
+    explicit EditorContext(Shell& s) : shell(s), editor(s.db, s.units) {}
 
     Shell& shell;
-    UnitTable units{};
     RecipeEditor editor;
     int listCookbook = 0;  // the cookbook whose names fill the category and keyword boxes
     WNDPROC scrollBarProcedure = nullptr;
@@ -249,8 +248,8 @@ void initialize(HWND dialog, EditorContext& context) {
         addComboItem(dialog, IDC_EDITOR_COOKBOOK,
                      std::string(cookbookName(shell.names.cookbookTable[cookbook])));
     const HWND units = item(dialog, IDC_EDITOR_UNITS);
-    for (int row = 0; row < context.units.count; ++row) {
-        const std::string name(fieldText(context.units.rows[row].name));
+    for (int row = 0; row < shell.units.count; ++row) {
+        const std::string name(fieldText(shell.units.rows[row].name));
         const LRESULT added =
             SendMessageA(units, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
         SendMessageA(units, LB_SETITEMDATA, static_cast<WPARAM>(added), row);

@@ -11,7 +11,6 @@
 #include "core/exchange/code_page.h"
 #include "core/exchange/import_run.h"
 #include "core/exchange/rezkonv_converter.h"
-#include "core/units/unit_table.h"
 #include "resource.h"
 
 namespace topfland {
@@ -19,15 +18,6 @@ namespace {
 
 constexpr int kFileNameLimit = 255;
 constexpr int kAuthorLimit = 39;
-
-const UnitTable& unitTable() {
-    static const UnitTable table = [] {
-        UnitTable built;
-        buildUnitTable(built);
-        return built;
-    }();
-    return table;
-}
 
 void showOptions(Shell& shell, HWND dialog) {
     SendDlgItemMessageA(dialog, IDC_DEFAULT_AUTHOR, EM_LIMITTEXT, kAuthorLimit + 1, 0);
@@ -48,7 +38,7 @@ void importChosenFiles(Shell& shell, HWND dialog) {
     shell.importFileName = controlText(dialog, IDC_EXCHANGE_FILE_NAME, kFileNameLimit);
     shell.settings.ignoreSameTitles = isChecked(dialog, IDC_IGNORE_SAME_TITLES);
 
-    ImportContext context(shell.db, shell.names, unitTable(), shell.settings);
+    ImportContext context(shell.db, shell.names, shell.units, shell.settings);
     context.importFileName = shell.importFileName;
     context.defaultAuthor = shell.defaultAuthor;
     takeCharsetChoice(context, shell.dosCharset);

@@ -15,6 +15,7 @@
 #include "shell/kit/saved_cursor.h"
 #include "shell/kit/scoped_win32.h"
 #include "shell/kit/shell_win32.h"
+#include "shell/platform/clipboard_win32.h"
 #include "shell/view/view_pane_dialog.h"
 
 namespace topfland {
@@ -27,24 +28,8 @@ struct SmartCatch {
     Shell& shell;
     const char* handedOverText;  // null: take the clipboard
     SavedCursor savedCursor;
-    UnitTable units;
     bool imported = false;
 };
-
-std::string clipboardText(HWND owner) {
-    ScopedWaitCursor wait;
-    std::string text;
-    if (!OpenClipboard(owner))
-        return text;
-    if (const HANDLE data = GetClipboardData(CF_TEXT)) {
-        if (const auto* locked = static_cast<const char*>(GlobalLock(data))) {
-            text = locked;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
 
 // "Übernehmen" comes to the front with the focus, and the pointer onto it, so that one
 // click or Enter imports.
@@ -63,10 +48,13 @@ void open(HWND dialog, SmartCatch& catcher) {
     setChecked(dialog, IDC_SMART_CATCH_SAME_TITLES, shell.settings.ignoreSameTitles != 0);
     shell.windows.smartCatchDialog = dialog;
     SendDlgItemMessageA(dialog, IDC_SMART_CATCH_TEXT, EM_LIMITTEXT, 0, 0);
-    const std::string text = catcher.handedOverText
-                                 ? repairLoneCarriageReturns(catcher.handedOverText)
-                                 : clipboardText(shell.windows.mainWindow);
-    setControlText(dialog, IDC_SMART_CATCH_TEXT, text);
+    if (catcher.handedOverText) {
+        setControlText(dialog, IDC_SMART_CATCH_TEXT,
+                       repairLoneCarriageReturns(catcher.handedOverText));
+    } else {
+        ScopedWaitCursor wait;
+        setControlText(dialog, IDC_SMART_CATCH_TEXT, clipboardText(shell.windows.mainWindow));
+    }
     catcher.savedCursor.isSet = shell.handedOverRestoresCursor;
     GetCursorPos(&catcher.savedCursor.position);
     offerAccept(dialog);
@@ -98,7 +86,7 @@ void importText(HWND dialog, SmartCatch& catcher) {
     if (written) {
         Database& db = shell.db;
         db.currentPicturePath.fill(0);
-        ImportContext context(db, shell.names, catcher.units, shell.settings);
+        ImportContext context(db, shell.names, shell.units, shell.settings);
         context.importFileName = name;
         context.defaultAuthor = shell.defaultAuthor;
         context.dosCharset = shell.dosCharset;
@@ -161,8 +149,7 @@ INT_PTR handleSmartCatch(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
 }  // namespace
 
 bool runSmartCatchDialog(Shell& shell, HWND owner, const char* handedOverText) {
-    SmartCatch catcher{shell, handedOverText, {}, {}};
-    buildUnitTable(catcher.units);
+    SmartCatch catcher{shell, handedOverText, {}};
     runModalDialog<SmartCatch, handleSmartCatch>(shell, dialog_templates::kSmartCatch, owner,
                                                  catcher);
     shell.windows.smartCatchDialog = nullptr;

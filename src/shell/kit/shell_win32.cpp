@@ -8,7 +8,9 @@ namespace topfland {
 Shell::Shell(HINSTANCE instance, std::string programFolder)
     : instance(instance),
       db(platform, std::move(programFolder)),
-      settingsPath(db.pathOf("TOPFLAND.INI")) {}
+      settingsPath(db.pathOf("TOPFLAND.INI")) {
+    buildUnitTable(units);
+}
 
 Shell::~Shell() {
     if (instanceMutex)

@@ -15,6 +15,7 @@
 #include "core/settings/settings.h"
 #include "core/db/database.h"
 #include "core/db/name_tables.h"
+#include "core/units/unit_table.h"
 #include "core/picture/decoded_picture.h"
 #include "shell/platform/file_win32.h"
 #include "shell/platform/interaction_win32.h"
@@ -63,6 +64,8 @@ class Shell {
 
     Database db;
     NameTables names;
+    // The unit vocabulary of the imports and the editor, built once at start-up.
+    UnitTable units;
     Settings settings;
     std::string settingsPath;  // TOPFLAND.INI beside the database
 

@@ -38,4 +38,18 @@ bool putClipboardText(HWND owner, const std::string& text) {
     return placed;
 }
 
+std::string clipboardText(HWND owner) {
+    std::string text;
+    if (!openClipboard(owner))
+        return text;
+    if (const HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const auto* locked = static_cast<const char*>(GlobalLock(data))) {
+            text = locked;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
 }  // namespace topfland

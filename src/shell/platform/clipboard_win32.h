@@ -12,4 +12,8 @@ namespace topfland {
 // times. False when the clipboard could not be had.
 bool putClipboardText(HWND owner, const std::string& text);
 
+// The clipboard's CF_TEXT, the clipboard opened for the owner as above; empty when it holds
+// no text or could not be had.
+std::string clipboardText(HWND owner);
+
 }  // namespace topfland

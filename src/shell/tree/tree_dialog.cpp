@@ -11,6 +11,7 @@
 #include "resource.h"
 #include "shell/kit/dialog_kit.h"
 #include "shell/kit/dialog_templates.h"
+#include "shell/kit/scoped_win32.h"
 #include "shell/kit/shell_win32.h"
 #include "shell/kit/tree_refresh.h"
 #include "shell/platform/profile_win32.h"
@@ -192,10 +193,9 @@ INT_PTR onNotify(TreeWindow& tree, const NMHDR& header) {
         case TVN_ITEMEXPANDINGA:
         case TVN_SELCHANGEDA: {
             const auto& notification = reinterpret_cast<const NMTREEVIEWA&>(header);
-            const HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
+            ScopedWaitCursor wait;
             showTreeRecipe(tree, notification);
             fillCookbook(tree, notification);
-            SetCursor(previous ? previous : LoadCursor(nullptr, IDC_ARROW));
             return 0;
         }
         case TVN_GETDISPINFOA:
