@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -200,6 +201,30 @@ TEST_F(SearchDialog, ExpertFormAndNoHitMessage) {
     command(IDC_SEARCH);
     EXPECT_EQ(listItems(dialog(), IDC_HIT_LIST),
               (std::vector<std::string>{"Apfelkuchen", "Käsekuchen"}));
+}
+
+// An open cookbook tree that lists marked recipes only follows the marks of a search.
+TEST_F(SearchDialog, ARunRebuildsAnOpenTree) {
+    SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_TREE, 0);
+    pump();
+    const HWND tree = shell->windows.treeDialog;
+    ASSERT_NE(tree, nullptr);
+    SendMessageA(tree, WM_COMMAND, IDC_TREE_ONLY_MARKED, 0);
+    pump();
+    const auto firstOfCookbookZero = [this] {
+        const HWND view = FindWindowExA(shell->windows.treeDialog, nullptr, WC_TREEVIEWA, nullptr);
+        char text[80] = {};
+        TVITEMA request{};
+        request.mask = TVIF_TEXT;
+        request.hItem = TreeView_GetChild(view, TreeView_GetRoot(view));
+        request.pszText = text;
+        request.cchTextMax = sizeof text;
+        SendMessageA(view, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&request));
+        return std::string(text);
+    };
+    EXPECT_EQ(firstOfCookbookZero(), "Apfelkuchen");
+    startFromQuickSearch("Brot");
+    EXPECT_EQ(firstOfCookbookZero(), "Brot");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,43 @@ TEST_F(CookbookTree, ChoosingACookbookBuildsAnOpenTreeAgain) {
     // A fresh build lists the first recipe of each cookbook only.
     ASSERT_NE(shell->windows.treeDialog, nullptr);
     EXPECT_EQ(recipesOf(3), Texts{"Apfelkuchen"});
+}
+
+// 100,000 entries, a fifth of them in cookbook 1: the build lists 100 recipes at most, and
+// opening the cookbook takes one pass over the index. The time is logged, not judged.
+TEST_F(CookbookTree, OpeningACookbookOfTwentyThousandRecipes) {
+    ASSERT_TRUE(start());
+    Database& db = shell->db;
+    constexpr int kEntries = 100000;
+    db.indexBlock.resize(kEntries);
+    for (int i = 0; i < kEntries; ++i) {
+        IndexEntry& entry = db.indexBlock[static_cast<std::size_t>(i)];
+        entry = IndexEntry{};
+        const std::string key = "Rezept " + std::to_string(100000 + i);
+        key.copy(entry.titleKey, key.size());
+        entry.cookbook = static_cast<std::uint16_t>(i % 5 == 0 ? 1 : 2 + i % 90);
+        entry.flags = marked;
+    }
+    db.lastEntry = kEntries - 1;
+
+    LARGE_INTEGER frequency, begin, built, expanded;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&begin);
+    openTree();
+    QueryPerformanceCounter(&built);
+    expand(1);
+    QueryPerformanceCounter(&expanded);
+    EXPECT_EQ(recipesOf(1).size(), 20000u);
+    const auto ms = [&](const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
+        return static_cast<double>(to.QuadPart - from.QuadPart) * 1000.0 /
+               static_cast<double>(frequency.QuadPart);
+    };
+    RecordProperty("build_ms", std::to_string(ms(begin, built)));
+    RecordProperty("expand_ms", std::to_string(ms(built, expanded)));
+    std::printf("cookbook tree over %d entries: build %.1f ms, opening 20,000 recipes %.1f ms\n",
+                kEntries, ms(begin, built), ms(built, expanded));
+    // The index is not on disk: nothing may be written back when the program closes.
+    db.lastEntry = -1;
 }
 
 }  // namespace

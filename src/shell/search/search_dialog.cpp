@@ -15,6 +15,7 @@
 #include "shell/kit/dialog_templates.h"
 #include "shell/kit/scoped_win32.h"
 #include "shell/kit/shell_win32.h"
+#include "shell/kit/tree_refresh.h"
 #include "shell/platform/profile_win32.h"
 #include "shell/view/view_pane_dialog.h"
 
@@ -269,7 +270,8 @@ void search(SearchDialog& state, HWND dialog) {
     } else {
         shell.ui.showMessage(kNoRecipeFound, MessageKind::warning);
     }
-    // The cookbook tree is rebuilt here once the program has one.
+    // The run changed the marks and may have re-read the index.
+    rebuildTree(shell);
 }
 
 void close(SearchDialog& state, HWND dialog) {
