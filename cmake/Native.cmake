@@ -49,6 +49,8 @@ if(TOPFLAND_BENCHMARKS)
   target_include_directories(topfland_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(topfland_bench PRIVATE topfland_core benchmark::benchmark_main)
   topfland_umlaut_words(topfland_bench)
+  target_compile_definitions(topfland_bench PRIVATE TOPFLAND_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                                   TOPFLAND_WORD_LIST="${TOPFLAND_WORD_LIST}")
   target_link_libraries(topfland_bench PRIVATE ${TURBOJPEG_LIBRARY})
 endif()
 

@@ -15,7 +15,9 @@ const UmlautWords& words() {
     return table;
 }
 
-std::string converted(const std::string& text) { return convertUmlautText(words(), text); }
+std::string converted(const std::string& text) {
+    return convertUmlautText(words(), text);
+}
 
 TEST(UmlautConverter, WordTableIsBuiltIn) {
     EXPECT_TRUE(words().valid());
@@ -63,10 +65,30 @@ TEST(UmlautConverter, ConvertsWhatTheWordListSpellsWithUmlauts) {
 // cannot be decided stay as they are.
 TEST(UmlautConverter, LeavesWordsWhoseLettersAreNoUmlaut) {
     const char* const unchanged[] = {
-        "Feuer",   "Steuer",  "neue",    "Bauer",  "Queue",  "Quelle",  "aktuell",
-        "Poet",    "Aloe",    "Michael", "Israel", "Museum", "Aerobic", "Wasser",
-        "Tasse",   "Masse",   "essen",   "Dessert", "Steuererklaerung und Feuerwehr",
-        "STRASSE", "Käse",    "Straße",  "",       "12 ae, oe; ue!",
+        "Feuer",
+        "Steuer",
+        "neue",
+        "Bauer",
+        "Queue",
+        "Quelle",
+        "aktuell",
+        "Poet",
+        "Aloe",
+        "Michael",
+        "Israel",
+        "Museum",
+        "Aerobic",
+        "Wasser",
+        "Tasse",
+        "Masse",
+        "essen",
+        "Dessert",
+        "Steuererklaerung und Feuerwehr",
+        "STRASSE",
+        "Käse",
+        "Straße",
+        "",
+        "12 ae, oe; ue!",
     };
     for (const char* text : unchanged) {
         const std::string expected = std::strcmp(text, "Steuererklaerung und Feuerwehr") == 0

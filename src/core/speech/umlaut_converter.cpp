@@ -36,7 +36,9 @@ bool isLower(unsigned char c) {
            c == 0x9E;
 }
 
-bool isLetter(unsigned char c) { return isUpper(c) || isLower(c); }
+bool isLetter(unsigned char c) {
+    return isUpper(c) || isLower(c);
+}
 
 unsigned char lowered(unsigned char c) {
     if (c >= 'A' && c <= 'Z')
@@ -117,14 +119,11 @@ class Word {
     }
     bool boundary(std::size_t k) const { return k == key_.size() || starts_[k]; }
     // Whether the word may be cut before key letter k: at a letter of the text, and not
-    // through a pair, except between two of three s ("Flusssand").
+    // through "ae", "oe" or "ue"; "ss" may part two words (Glas-schüssel).
     bool cut(std::size_t k) const {
         if (!boundary(k))
             return false;
-        if (k == 0 || k == key_.size() || !openPair(k - 1))
-            return true;
-        return key_[k] == 's' && ((k >= 2 && key_[k - 2] == 's') ||
-                                  (k + 1 < key_.size() && key_[k + 1] == 's'));
+        return k == 0 || k == key_.size() || !openPair(k - 1) || key_[k] == 's';
     }
     // A pair made of two letters of the text (not an umlaut spelt out).
     bool openPair(std::size_t k) const {
@@ -210,8 +209,11 @@ std::string convertWord(const UmlautWords& words, std::string_view letters) {
                 continue;
             const auto consider = [&](int cost, int mask, bool known) {
                 const Split candidate{
-                    cost + best[j].cost, (known ? static_cast<int>(j - i) : 0) + best[j].known,
-                    std::popcount(static_cast<unsigned>(mask)) + best[j].conversions, j, mask,
+                    cost + best[j].cost,
+                    (known ? static_cast<int>(j - i) : 0) + best[j].known,
+                    std::popcount(static_cast<unsigned>(mask)) + best[j].conversions,
+                    j,
+                    mask,
                     true};
                 if (better(candidate, best[i]))
                     best[i] = candidate;
@@ -322,8 +324,7 @@ void convertUmlautsBounded(const UmlautWords& words, char* destination, const ch
                            std::int32_t maxLength) {
     if (!destination || !source || maxLength < 0)
         return;
-    const std::size_t length =
-        strnlen(source, static_cast<std::size_t>(maxLength));
+    const std::size_t length = strnlen(source, static_cast<std::size_t>(maxLength));
     const std::string converted = convertUmlautText(words, std::string_view(source, length));
     const std::size_t written = std::min(converted.size(), static_cast<std::size_t>(maxLength));
     std::memmove(destination, converted.data(), written);
