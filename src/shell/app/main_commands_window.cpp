@@ -17,6 +17,7 @@
 #include "core/db/rebuild_index.h"
 #include "shell/db/move_dialog.h"
 #include "shell/dupes/duplicate_scan_win32.h"
+#include "shell/edit/marked_changes_dialog.h"
 #include "shell/exchange/copy_commands_win32.h"
 #include "shell/exchange/export_dialog.h"
 #include "shell/exchange/import_dialog.h"
@@ -192,13 +193,21 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
         case IDM_READ_ALOUD:
             readShownRecipeAloud(shell);
             return 1;
-        // These open the dialogs and run the work of features that come later: changes to
-        // marked recipes (2123, 2124, 2125, 150, 2112).
         case IDM_CONVERT_UMLAUTS:
+            convertUmlautsOfShownCommand(shell);
+            break;
         case IDM_CONVERT_UMLAUTS_MARKED:
+            convertUmlautsOfMarkedCommand(shell);
+            break;
         case IDM_UPPERCASE_TITLES:
+            upperCaseMarkedTitlesCommand(shell);
+            break;
         case IDM_CHANGE_MARKED:
+            runChangeMarkedDialog(shell, shell.windows.mainWindow);
+            break;
         case IDM_CHANGE_KEYWORD:
+            runChangeKeywordDialog(shell, shell.windows.mainWindow);
+            break;
         default:
             break;
     }
