@@ -1,5 +1,6 @@
 // The commands of the main window's menu, accelerators and toolbar. Commands whose
 // feature the program does not have yet do nothing.
+#include <algorithm>
 #include <string>
 
 #include "shell/app/about_dialog.h"
@@ -60,6 +61,17 @@ void deleteMarkedRecipes(Shell& shell) {
     deleteMarkedEntries(shell.db);
     rebuildTree(shell);
     showRecipeAt(shell, 0, RecipeFocus::keep);
+}
+
+// After a change to the marked recipes: the recipe at the shown position is shown again
+// and an open cookbook tree is rebuilt.
+void showAgainAfterChanges(Shell& shell, bool changed) {
+    if (!changed)
+        return;
+    if (shell.db.lastEntry >= 0)
+        showRecipeAt(shell, std::clamp(shell.db.currentPos, 0, shell.db.lastEntry),
+                     RecipeFocus::keep);
+    rebuildTree(shell);
 }
 
 void testDatabaseAndShowFirst(Shell& shell) {
@@ -194,19 +206,20 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             readShownRecipeAloud(shell);
             return 1;
         case IDM_CONVERT_UMLAUTS:
-            convertUmlautsOfShownCommand(shell);
+            if (convertUmlautsOfShownCommand(shell))
+                showRecipeAt(shell, shell.db.currentPos, RecipeFocus::keep);
             break;
         case IDM_CONVERT_UMLAUTS_MARKED:
-            convertUmlautsOfMarkedCommand(shell);
+            showAgainAfterChanges(shell, convertUmlautsOfMarkedCommand(shell));
             break;
         case IDM_UPPERCASE_TITLES:
-            upperCaseMarkedTitlesCommand(shell);
+            showAgainAfterChanges(shell, upperCaseMarkedTitlesCommand(shell));
             break;
         case IDM_CHANGE_MARKED:
-            runChangeMarkedDialog(shell, shell.windows.mainWindow);
+            showAgainAfterChanges(shell, runChangeMarkedDialog(shell, shell.windows.mainWindow));
             break;
         case IDM_CHANGE_KEYWORD:
-            runChangeKeywordDialog(shell, shell.windows.mainWindow);
+            showAgainAfterChanges(shell, runChangeKeywordDialog(shell, shell.windows.mainWindow));
             break;
         default:
             break;

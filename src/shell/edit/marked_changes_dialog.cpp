@@ -11,8 +11,6 @@
 #include "shell/kit/progress_box_dialog.h"
 #include "shell/kit/scoped_win32.h"
 #include "shell/kit/shell_win32.h"
-#include "shell/kit/tree_refresh.h"
-#include "shell/view/view_pane_dialog.h"
 
 namespace topfland {
 namespace {
@@ -52,7 +50,8 @@ std::string comboText(HWND dialog, int control, int maxLength) {
 }
 
 // What the two dialogs do once the user said yes: the walk draws its progress into the
-// dialog's control 1000, and the recipe at the shown position is shown again after it.
+// dialog's control 1000; the dialog then ends with 1, and its caller shows the recipe at
+// the shown position again.
 template <class Walk>
 void walkInDialog(Shell& shell, HWND dialog, Walk walk) {
     {
@@ -60,10 +59,6 @@ void walkInDialog(Shell& shell, HWND dialog, Walk walk) {
         ScopedWaitCursor wait;
         walk();
     }
-    rebuildTree(shell);
-    if (shell.db.lastEntry >= 0)
-        showRecipeAt(shell, std::max(0, std::min(shell.db.currentPos, shell.db.lastEntry)),
-                     RecipeFocus::keep);
     EndDialog(dialog, 1);
 }
 
@@ -144,19 +139,13 @@ TextConverter converterOf(Shell& shell) {
     return [&shell](char* text, std::int32_t maxLength) { shell.agent.convert(text, maxLength); };
 }
 
-// The walks of the main window's commands run in the progress box; the recipe at the shown
-// position is shown again afterwards, and an open cookbook tree is rebuilt.
+// The walks of the main window's commands run in the progress box.
 template <class Walk>
-void walkInProgressBox(Shell& shell, Walk walk) {
+bool walkInProgressBox(Shell& shell, Walk walk) {
     closeSearch(shell);
-    {
-        ProgressBoxScope box(shell);
-        walk();
-    }
-    if (shell.db.lastEntry >= 0)
-        showRecipeAt(shell, std::max(0, std::min(shell.db.currentPos, shell.db.lastEntry)),
-                     RecipeFocus::keep);
-    rebuildTree(shell);
+    ProgressBoxScope box(shell);
+    walk();
+    return true;
 }
 
 }  // namespace
@@ -171,29 +160,28 @@ bool runChangeKeywordDialog(Shell& shell, HWND owner) {
                shell, dialog_templates::kChangeKeyword, owner, shell) == 1;
 }
 
-void upperCaseMarkedTitlesCommand(Shell& shell) {
+bool upperCaseMarkedTitlesCommand(Shell& shell) {
     if (shell.ui.showMessage(
             "Wirklich den Titel aller markierten Rezepten in GROSSBUCHSTABEN konvertieren?",
             MessageKind::destructiveQuestion) != MessageAnswer::yes)
-        return;
-    walkInProgressBox(shell, [&] { upperCaseMarkedTitles(shell.db); });
+        return false;
+    return walkInProgressBox(shell, [&] { upperCaseMarkedTitles(shell.db); });
 }
 
-void convertUmlautsOfMarkedCommand(Shell& shell) {
+bool convertUmlautsOfMarkedCommand(Shell& shell) {
     if (shell.ui.showMessage("Umlaut-Konvertierung bei allen markierten Rezepten durchführen?",
                              MessageKind::destructiveQuestion) != MessageAnswer::yes)
-        return;
+        return false;
     const TextConverter convert = converterOf(shell);
     const bool active = shell.settings.converterActive != 0;
-    walkInProgressBox(shell,
-                      [&] { convertUmlautsOfMarked(shell.db, active ? &convert : nullptr); });
+    return walkInProgressBox(
+        shell, [&] { convertUmlautsOfMarked(shell.db, active ? &convert : nullptr); });
 }
 
-void convertUmlautsOfShownCommand(Shell& shell) {
+bool convertUmlautsOfShownCommand(Shell& shell) {
     if (!shell.settings.converterActive || shell.db.currentPos < 0 || shell.db.lastEntry < 0)
-        return;
-    if (convertUmlautsOfShown(shell.db, converterOf(shell)))
-        showRecipeAt(shell, shell.db.currentPos, RecipeFocus::keep);
+        return false;
+    return convertUmlautsOfShown(shell.db, converterOf(shell));
 }
 
 }  // namespace topfland

@@ -13,10 +13,11 @@ class Shell;
 bool runChangeMarkedDialog(Shell& shell, HWND owner);
 bool runChangeKeywordDialog(Shell& shell, HWND owner);
 
-// The commands of the main window: each asks first where it changes many recipes, shows
-// its progress and shows the recipe at the shown position again afterwards.
-void upperCaseMarkedTitlesCommand(Shell& shell);
-void convertUmlautsOfMarkedCommand(Shell& shell);
-void convertUmlautsOfShownCommand(Shell& shell);
+// The commands of the main window: each asks first where it changes many recipes and
+// shows its progress. True when recipes were stored: the caller then shows the recipe at
+// the shown position again (the store has read other recipes into the shown one's place).
+bool upperCaseMarkedTitlesCommand(Shell& shell);
+bool convertUmlautsOfMarkedCommand(Shell& shell);
+bool convertUmlautsOfShownCommand(Shell& shell);
 
 }  // namespace topfland
