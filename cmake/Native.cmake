@@ -28,6 +28,7 @@ target_include_directories(core_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 target_compile_definitions(core_tests PRIVATE
   TOPFLAND_CORE_TESTS_EXE="$<TARGET_FILE:core_tests>")
 target_link_libraries(core_tests PRIVATE topfland_core GTest::gtest GTest::gmock GTest::gtest_main)
+topfland_umlaut_words(core_tests)
 # libjpeg-turbo decodes the same files in the picture tests, as the reference to compare with.
 find_library(TURBOJPEG_LIBRARY turbojpeg REQUIRED)
 target_link_libraries(core_tests PRIVATE ${TURBOJPEG_LIBRARY})
@@ -47,6 +48,9 @@ if(TOPFLAND_BENCHMARKS)
   topfland_target_defaults(topfland_bench)
   target_include_directories(topfland_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(topfland_bench PRIVATE topfland_core benchmark::benchmark_main)
+  topfland_umlaut_words(topfland_bench)
+  target_compile_definitions(topfland_bench PRIVATE TOPFLAND_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                                   TOPFLAND_WORD_LIST="${TOPFLAND_WORD_LIST}")
   target_link_libraries(topfland_bench PRIVATE ${TURBOJPEG_LIBRARY})
 endif()
 

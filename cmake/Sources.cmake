@@ -23,3 +23,20 @@ function(topfland_target_defaults target)
   target_compile_options(${target} PRIVATE ${TOPFLAND_CHARSET_OPTIONS} ${TOPFLAND_WARNINGS})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
 endfunction()
+
+# The word table of the umlaut converter, made at build time from Debian's German word list
+# (package wngerman). Only the targets that convert (sprech.dll, the tests, the benchmarks)
+# carry it.
+set(TOPFLAND_WORD_LIST /usr/share/dict/ngerman CACHE FILEPATH "German word list, one word a line")
+find_program(TOPFLAND_PYTHON3 python3 REQUIRED)
+set(TOPFLAND_UMLAUT_WORDS ${CMAKE_BINARY_DIR}/generated/umlaut_words.cpp)
+add_custom_command(OUTPUT ${TOPFLAND_UMLAUT_WORDS}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND ${TOPFLAND_PYTHON3} ${PROJECT_SOURCE_DIR}/tools/make_umlaut_words.py
+          ${TOPFLAND_WORD_LIST} ${TOPFLAND_UMLAUT_WORDS}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/make_umlaut_words.py ${TOPFLAND_WORD_LIST}
+  COMMENT "Making the umlaut converter's word table"
+  VERBATIM)
+function(topfland_umlaut_words target)
+  target_sources(${target} PRIVATE ${TOPFLAND_UMLAUT_WORDS})
+endfunction()

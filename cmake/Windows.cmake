@@ -59,8 +59,10 @@ function(topfland_companion_dll name)
   endif()
 endfunction()
 topfland_companion_dll(sprech)
-# The agent draws itself and speaks through the system's speech engine (COM).
-target_link_libraries(sprech PRIVATE gdi32 user32 ole32)
+# The agent draws itself and speaks through the system's speech engine (COM); the umlaut
+# converter is the core's, with its word table built in.
+target_link_libraries(sprech PRIVATE topfland_core gdi32 user32 ole32)
+topfland_umlaut_words(sprech)
 topfland_companion_dll(haken)
 
 # The converter between Meal-Master and RezKonv text, a console program of its own that

@@ -9,6 +9,7 @@ A file may include files of its own layer and of the layers below it:
     posix/   posix/ seam/
     cli/     cli/   core/  seam/  posix/
     rezkonv/ rezkonv/ core/ seam/ posix/ shell/ (the converter program, both sides)
+    dll/     dll/   core/  seam/  (sprech.dll's umlaut converter is the core's)
 
 No file outside the shell includes <windows.h>, no two folders include each other in a
 cycle (core/db -> core/exchange -> core/db), and no file reaches the shell through a global
@@ -28,7 +29,7 @@ ALLOWED = {
     "rezkonv": {"rezkonv", "core", "seam", "posix", "shell"},
     "send": {"send", "core", "seam"},
     "shell": {"shell", "core", "seam", "dll", "resource.h"},
-    "dll": {"dll"},
+    "dll": {"dll", "core", "seam"},
 }
 WINDOWS_HEADER_LAYERS = {"shell", "dll", "send"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/speech/umlaut_converter.h"
+#include "core/speech/umlaut_words.h"
 #include "dll/sprech/agent_window.h"
 
 #define SPRECH_EXPORT extern "C" __declspec(dllexport)
@@ -63,15 +65,27 @@ SPRECH_EXPORT void WINAPI AgtDelete(AgentRecord* agent) {
     std::memset(agent, 0, sizeof *agent);
 }
 
-SPRECH_EXPORT void WINAPI CvtCreate() {}
+namespace {
 
-SPRECH_EXPORT void WINAPI CvtConvert(char* destination, const char* source,
-                                     std::int32_t maxLength) {
-    if (!destination || !source || maxLength < 0 || destination == source)
-        return;
-    const std::size_t length = strnlen(source, static_cast<std::size_t>(maxLength));
-    std::memmove(destination, source, length);
-    destination[length] = 0;
+// The word table lies in the library's read-only data, so opening the converter reads
+// nothing: the pages a lookup touches are loaded when it touches them.
+const topfland::UmlautWords* openConverter = nullptr;
+
+}  // namespace
+
+SPRECH_EXPORT void WINAPI CvtCreate() {
+    static const topfland::UmlautWords words(topfland::builtInUmlautWords());
+    openConverter = &words;
 }
 
-SPRECH_EXPORT void WINAPI CvtDelete() {}
+// While the converter is closed the text is only copied, cut to the maximum.
+SPRECH_EXPORT void WINAPI CvtConvert(char* destination, const char* source,
+                                     std::int32_t maxLength) {
+    static const topfland::UmlautWords none({});
+    topfland::convertUmlautsBounded(openConverter ? *openConverter : none, destination, source,
+                                    maxLength);
+}
+
+SPRECH_EXPORT void WINAPI CvtDelete() {
+    openConverter = nullptr;
+}

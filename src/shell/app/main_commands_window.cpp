@@ -1,5 +1,6 @@
 // The commands of the main window's menu, accelerators and toolbar. Commands whose
 // feature the program does not have yet do nothing.
+#include <algorithm>
 #include <string>
 
 #include "shell/app/about_dialog.h"
@@ -17,6 +18,7 @@
 #include "core/db/rebuild_index.h"
 #include "shell/db/move_dialog.h"
 #include "shell/dupes/duplicate_scan_win32.h"
+#include "shell/edit/marked_changes_dialog.h"
 #include "shell/exchange/copy_commands_win32.h"
 #include "shell/exchange/export_dialog.h"
 #include "shell/exchange/import_dialog.h"
@@ -59,6 +61,17 @@ void deleteMarkedRecipes(Shell& shell) {
     deleteMarkedEntries(shell.db);
     rebuildTree(shell);
     showRecipeAt(shell, 0, RecipeFocus::keep);
+}
+
+// After a change to the marked recipes: the recipe at the shown position is shown again
+// and an open cookbook tree is rebuilt.
+void showAgainAfterChanges(Shell& shell, bool changed) {
+    if (!changed)
+        return;
+    if (shell.db.lastEntry >= 0)
+        showRecipeAt(shell, std::clamp(shell.db.currentPos, 0, shell.db.lastEntry),
+                     RecipeFocus::keep);
+    rebuildTree(shell);
 }
 
 void testDatabaseAndShowFirst(Shell& shell) {
@@ -192,13 +205,22 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
         case IDM_READ_ALOUD:
             readShownRecipeAloud(shell);
             return 1;
-        // These open the dialogs and run the work of features that come later: changes to
-        // marked recipes (2123, 2124, 2125, 150, 2112).
         case IDM_CONVERT_UMLAUTS:
+            if (convertUmlautsOfShownCommand(shell))
+                showRecipeAt(shell, shell.db.currentPos, RecipeFocus::keep);
+            break;
         case IDM_CONVERT_UMLAUTS_MARKED:
+            showAgainAfterChanges(shell, convertUmlautsOfMarkedCommand(shell));
+            break;
         case IDM_UPPERCASE_TITLES:
+            showAgainAfterChanges(shell, upperCaseMarkedTitlesCommand(shell));
+            break;
         case IDM_CHANGE_MARKED:
+            showAgainAfterChanges(shell, runChangeMarkedDialog(shell, shell.windows.mainWindow));
+            break;
         case IDM_CHANGE_KEYWORD:
+            showAgainAfterChanges(shell, runChangeKeywordDialog(shell, shell.windows.mainWindow));
+            break;
         default:
             break;
     }

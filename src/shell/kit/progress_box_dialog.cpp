@@ -34,4 +34,13 @@ ProgressBoxScope::~ProgressBoxScope() {
     shell_.ui.setProgressBox(nullptr);
 }
 
+ProgressInDialogScope::ProgressInDialogScope(Shell& shell, HWND dialog)
+    : shell_(shell), previous_(shell.ui.progressBox()) {
+    shell.ui.setProgressBox(dialog);
+}
+
+ProgressInDialogScope::~ProgressInDialogScope() {
+    shell_.ui.setProgressBox(previous_);
+}
+
 }  // namespace topfland

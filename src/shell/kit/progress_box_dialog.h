@@ -18,4 +18,18 @@ class ProgressBoxScope {
     Shell& shell_;
 };
 
+// Lets the running work draw its percentage into control 1000 of a dialog of its own (and
+// take Esc there) for as long as it lives; the box drawn into before comes back after.
+class ProgressInDialogScope {
+  public:
+    ProgressInDialogScope(Shell& shell, HWND dialog);
+    ~ProgressInDialogScope();
+    ProgressInDialogScope(const ProgressInDialogScope&) = delete;
+    ProgressInDialogScope& operator=(const ProgressInDialogScope&) = delete;
+
+  private:
+    Shell& shell_;
+    HWND previous_;
+};
+
 }  // namespace topfland

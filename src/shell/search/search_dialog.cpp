@@ -14,6 +14,7 @@
 #include "shell/kit/dialog_kit.h"
 #include "shell/kit/dialog_templates.h"
 #include "shell/kit/scoped_win32.h"
+#include "shell/kit/progress_box_dialog.h"
 #include "shell/kit/shell_win32.h"
 #include "shell/kit/tree_refresh.h"
 #include "shell/platform/profile_win32.h"
@@ -222,20 +223,6 @@ SearchRequest readRequest(SearchDialog& state, HWND dialog) {
 
 // Control 1000 of the dialog shows the progress while the search runs; messages of the
 // run belong to the dialog.
-class ProgressInDialog {
-  public:
-    ProgressInDialog(Shell& shell, HWND dialog) : shell_(shell), previous_(shell.ui.progressBox()) {
-        shell.ui.setProgressBox(dialog);
-    }
-    ~ProgressInDialog() { shell_.ui.setProgressBox(previous_); }
-    ProgressInDialog(const ProgressInDialog&) = delete;
-    ProgressInDialog& operator=(const ProgressInDialog&) = delete;
-
-  private:
-    Shell& shell_;
-    HWND previous_;
-};
-
 void search(SearchDialog& state, HWND dialog) {
     Shell& shell = state.shell;
     Database& db = shell.db;
@@ -246,7 +233,7 @@ void search(SearchDialog& state, HWND dialog) {
     sendItem(dialog, IDC_HIT_LIST, LB_RESETCONTENT);
     SearchOutcome outcome;
     {
-        ProgressInDialog progress(shell, dialog);
+        ProgressInDialogScope progress(shell, dialog);
         ScopedWaitCursor wait;
         // Filling a visible list item by item would cost more than the search itself.
         SendMessageA(hitList, WM_SETREDRAW, FALSE, 0);

@@ -1,0 +1,187 @@
+#include "shell/edit/marked_changes_dialog.h"
+
+#include <string>
+
+#include "core/db/name_tables.h"
+#include "core/edit/marked_changes.h"
+#include "resource.h"
+#include "shell/kit/dialog_controls.h"
+#include "shell/kit/dialog_kit.h"
+#include "shell/kit/dialog_templates.h"
+#include "shell/kit/progress_box_dialog.h"
+#include "shell/kit/scoped_win32.h"
+#include "shell/kit/shell_win32.h"
+
+namespace topfland {
+namespace {
+
+constexpr char kReallyChange[] = "Alle markierten Rezepte wirklich ändern?";
+constexpr char kNothingEntered[] = "Bitte mindestens ein Feld ausfüllen.";
+constexpr char kNoKeywordEntered[] = "Bitte ein altes oder ein neues Stichwort eingeben.";
+constexpr int kKeywordTyping = 127;
+
+void closeSearch(Shell& shell) {
+    if (shell.windows.searchDialog)
+        SendMessageA(shell.windows.searchDialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+void limitTyping(HWND dialog, int control, int limit) {
+    SendDlgItemMessageA(
+        dialog, control,
+        control == IDC_CATEGORY || control == IDC_KEYWORDS || control == IDC_OLD_KEYWORD
+            ? CB_LIMITTEXT
+            : EM_LIMITTEXT,
+        static_cast<WPARAM>(limit), 0);
+}
+
+// The names collected for the shown cookbook; the box sorts them.
+void fillNames(HWND dialog, int control, const std::vector<NameSlot>& table, std::int32_t last,
+               int cookbook) {
+    for (std::int32_t i = 0; i <= last; ++i) {
+        const NameSlot& slot = table[static_cast<std::size_t>(i)];
+        if (static_cast<unsigned char>(slot.bytes[31]) == static_cast<unsigned char>(cookbook))
+            addComboItem(dialog, control, std::string(slotName(slot)));
+    }
+}
+
+// The text of a combo box with an edit field: what is typed, or the item chosen.
+std::string comboText(HWND dialog, int control, int maxLength) {
+    return controlText(dialog, control, maxLength);
+}
+
+// What the two dialogs do once the user said yes: the walk draws its progress into the
+// dialog's control 1000; the dialog then ends with 1, and its caller shows the recipe at
+// the shown position again.
+template <class Walk>
+void walkInDialog(Shell& shell, HWND dialog, Walk walk) {
+    {
+        ProgressInDialogScope progress(shell, dialog);
+        ScopedWaitCursor wait;
+        walk();
+    }
+    EndDialog(dialog, 1);
+}
+
+void initChangeMarked(HWND dialog, Shell& shell) {
+    closeSearch(shell);
+    fillNames(dialog, IDC_CATEGORY, shell.names.categoryTable, shell.names.lastCategory,
+              shell.db.currentCookbook);
+    fillNames(dialog, IDC_KEYWORDS, shell.names.keywordTable, shell.names.lastKeyword,
+              shell.db.currentCookbook);
+    limitTyping(dialog, IDC_CATEGORY, 40);
+    limitTyping(dialog, IDC_KEYWORDS, 100);
+    limitTyping(dialog, IDC_EDITOR_AUTHOR, 40);
+    limitTyping(dialog, IDC_DATE, 10);
+    SetFocus(GetDlgItem(dialog, IDC_CATEGORY));
+}
+
+void acceptChangeMarked(HWND dialog, Shell& shell) {
+    MarkedFields fields;
+    fields.keywords = comboText(dialog, IDC_KEYWORDS, 99);
+    fields.category = comboText(dialog, IDC_CATEGORY, 39);
+    fields.author = controlText(dialog, IDC_EDITOR_AUTHOR, 39);
+    fields.date = controlText(dialog, IDC_DATE, 11);
+    // With every field empty the walk would store each recipe again for nothing.
+    if (fields.empty()) {
+        shell.ui.showMessage(kNothingEntered, MessageKind::warning);
+        return;
+    }
+    if (shell.ui.showMessage(kReallyChange, MessageKind::destructiveQuestion) != MessageAnswer::yes)
+        return;
+    walkInDialog(shell, dialog, [&] { changeMarkedRecipes(shell.db, fields); });
+}
+
+void initChangeKeyword(HWND dialog, Shell& shell) {
+    closeSearch(shell);
+    fillNames(dialog, IDC_OLD_KEYWORD, shell.names.keywordTable, shell.names.lastKeyword,
+              shell.db.currentCookbook);
+    limitTyping(dialog, IDC_OLD_KEYWORD, kKeywordTyping);
+    limitTyping(dialog, IDC_NEW_KEYWORD, kKeywordTyping);
+    SetFocus(GetDlgItem(dialog, IDC_OLD_KEYWORD));
+}
+
+void acceptChangeKeyword(HWND dialog, Shell& shell) {
+    const std::string oldKeyword = comboText(dialog, IDC_OLD_KEYWORD, kKeywordTyping);
+    const std::string newKeyword = controlText(dialog, IDC_NEW_KEYWORD, kKeywordTyping);
+    if (oldKeyword.empty() && newKeyword.empty()) {
+        shell.ui.showMessage(kNoKeywordEntered, MessageKind::warning);
+        return;
+    }
+    if (shell.ui.showMessage(kReallyChange, MessageKind::question) != MessageAnswer::yes)
+        return;
+    walkInDialog(shell, dialog, [&] { replaceKeywordInMarked(shell.db, oldKeyword, newKeyword); });
+}
+
+// Both dialogs: filled when they open; "Übernehmen" asks and walks, and the dialog stays
+// open when it did not (nothing entered, or No).
+template <void (*open)(HWND, Shell&), void (*accept)(HWND, Shell&)>
+INT_PTR handleWalkDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& shell) {
+    switch (message) {
+        case WM_INITDIALOG:
+            open(dialog, shell);
+            return FALSE;  // the focus is set
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDOK) {
+                accept(dialog, shell);
+                return TRUE;
+            }
+            if (LOWORD(wParam) == IDCANCEL) {
+                EndDialog(dialog, 0);
+                return TRUE;
+            }
+            return FALSE;
+        default:
+            return FALSE;
+    }
+}
+
+TextConverter converterOf(Shell& shell) {
+    return [&shell](char* text, std::int32_t maxLength) { shell.agent.convert(text, maxLength); };
+}
+
+// The walks of the main window's commands run in the progress box.
+template <class Walk>
+bool walkInProgressBox(Shell& shell, Walk walk) {
+    closeSearch(shell);
+    ProgressBoxScope box(shell);
+    walk();
+    return true;
+}
+
+}  // namespace
+
+bool runChangeMarkedDialog(Shell& shell, HWND owner) {
+    return runModalDialog<Shell, handleWalkDialog<initChangeMarked, acceptChangeMarked>>(
+               shell, dialog_templates::kChangeMarked, owner, shell) == 1;
+}
+
+bool runChangeKeywordDialog(Shell& shell, HWND owner) {
+    return runModalDialog<Shell, handleWalkDialog<initChangeKeyword, acceptChangeKeyword>>(
+               shell, dialog_templates::kChangeKeyword, owner, shell) == 1;
+}
+
+bool upperCaseMarkedTitlesCommand(Shell& shell) {
+    if (shell.ui.showMessage(
+            "Wirklich den Titel aller markierten Rezepten in GROSSBUCHSTABEN konvertieren?",
+            MessageKind::destructiveQuestion) != MessageAnswer::yes)
+        return false;
+    return walkInProgressBox(shell, [&] { upperCaseMarkedTitles(shell.db); });
+}
+
+bool convertUmlautsOfMarkedCommand(Shell& shell) {
+    if (shell.ui.showMessage("Umlaut-Konvertierung bei allen markierten Rezepten durchführen?",
+                             MessageKind::destructiveQuestion) != MessageAnswer::yes)
+        return false;
+    const TextConverter convert = converterOf(shell);
+    const bool active = shell.settings.converterActive != 0;
+    return walkInProgressBox(
+        shell, [&] { convertUmlautsOfMarked(shell.db, active ? &convert : nullptr); });
+}
+
+bool convertUmlautsOfShownCommand(Shell& shell) {
+    if (!shell.settings.converterActive || shell.db.currentPos < 0 || shell.db.lastEntry < 0)
+        return false;
+    return convertUmlautsOfShown(shell.db, converterOf(shell));
+}
+
+}  // namespace topfland
