@@ -123,9 +123,13 @@ void layoutMainWindow(Shell& shell) {
         MoveWindow(child, area.left, bottomLine, area.right - area.left, area.bottom - area.top,
                    TRUE);
     }
-    if (shell.windows.toolbar)
+    if (shell.windows.toolbar) {
         MoveWindow(shell.windows.toolbar, 0, 0, scaledForWindow(window, 2000),
                    scaledForWindow(window, kToolbarHeight), FALSE);
+        // The toolbar of the common controls 6 paints only what was visible before: what a
+        // wider window uncovers (the cookbook list's arrow, the last buttons) would stay blank.
+        InvalidateRect(shell.windows.toolbar, nullptr, TRUE);
+    }
 }
 
 LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

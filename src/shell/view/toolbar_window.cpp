@@ -20,6 +20,7 @@ constexpr int kCookbookFirstSlot = 28;
 constexpr int kCookbookLastSlot = 50;
 constexpr int kCookbookListHeight = 400;
 constexpr int kTooltipWidth = 400;
+constexpr int kComboFrame = 6;
 // The images are drawn 18 x 16 and, for 144 DPI and more, 36 x 32: a larger strip instead
 // of one stretched to blur by the toolbar.
 constexpr int kImageWidth = 18;
@@ -52,10 +53,16 @@ constexpr int kSearchSlot = 27;
 constexpr Slot kSearchButton = {7, IDC_SEARCH};
 constexpr Slot kTrailingButtons[] = {{12, IDM_TREE}, {8, IDM_HELP}};
 
-std::array<TBBUTTON, kToolbarSlots> toolbarSlots() {
+// Separators are 8 pixels wide at 96 DPI; the toolbar does not scale them, and the two
+// children would stay narrow (the cookbook names cut off) beside larger buttons.
+constexpr int kSeparatorWidth = 8;
+
+std::array<TBBUTTON, kToolbarSlots> toolbarSlots(UINT dpi) {
     std::array<TBBUTTON, kToolbarSlots> slots{};
+    // A separator's iBitmap is its width; 0 leaves the toolbar's own.
+    const int separatorWidth = dpi == kDesignDpi ? 0 : scaleToDpi(kSeparatorWidth, dpi);
     auto set = [&](int index, const Slot& slot) {
-        slots[index].iBitmap = slot.image;
+        slots[index].iBitmap = slot.command ? slot.image : separatorWidth;
         slots[index].idCommand = slot.command;
         slots[index].fsState = TBSTATE_ENABLED;
         slots[index].fsStyle = slot.command ? BTNS_BUTTON : BTNS_SEP;
@@ -121,6 +128,14 @@ void placeChildren(Shell& shell) {
         shell, "COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | CBS_DISABLENOSCROLL | CBS_AUTOHSCROLL,
         IDC_COOKBOOK_LIST, bookFirst.left, bookFirst.top, bookLast.right - bookFirst.left,
         scaledForWindow(toolbar, kCookbookListHeight), font);
+    // The selection field as tall as the slot (less its frame), so that it covers the
+    // separators it stands on however large the buttons are.
+    const LRESULT fieldHeight =
+        SendMessageA(shell.windows.cookbookCombo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    const int slotHeight = bookFirst.bottom - bookFirst.top;
+    if (fieldHeight != CB_ERR && fieldHeight < slotHeight - kComboFrame)
+        SendMessageA(shell.windows.cookbookCombo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                     slotHeight - kComboFrame);
 }
 
 // The quick-search field gets its tooltip like the buttons, by its control number.
@@ -164,8 +179,9 @@ LRESULT CALLBACK cookbookSelectionHook(HWND toolbar, UINT message, WPARAM wParam
 bool createToolbar(Shell& shell) {
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
-    auto slots = toolbarSlots();
-    const int scale = windowDpi(shell.windows.mainWindow) >= kLargeImagesDpi ? 2 : 1;
+    const UINT dpi = windowDpi(shell.windows.mainWindow);
+    auto slots = toolbarSlots(dpi);
+    const int scale = dpi >= kLargeImagesDpi ? 2 : 1;
     shell.windows.toolbar = CreateToolbarEx(
         shell.windows.mainWindow, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, IDC_TOOLBAR,
         kImageCount, shell.instance, scale == 2 ? IDB_TOOLBAR_2X : IDB_TOOLBAR, slots.data(),
