@@ -197,7 +197,7 @@ if(TOPFLAND_MAKENSIS)
     set(installer ${CMAKE_BINARY_DIR}/TopflandSetup-32bit.exe)
   endif()
   add_custom_command(OUTPUT ${installer}
-    COMMAND ${TOPFLAND_MAKENSIS} -V2 -DARCH=${installer_arch}
+    COMMAND ${TOPFLAND_MAKENSIS} -V2 -INPUTCHARSET UTF8 -DARCH=${installer_arch}
             -DPROGRAM_DIR=$<TARGET_FILE_DIR:topfland> -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
             -DOUT_FILE=${installer} ${PROJECT_SOURCE_DIR}/installer/topfland.nsi
     DEPENDS ${PROJECT_SOURCE_DIR}/installer/topfland.nsi ${PROJECT_SOURCE_DIR}/resources/mehlwerk.ico

@@ -1,8 +1,10 @@
 ; The installer of Topfland, made with makensis by the build (target "installer") and by
 ; `make release`:
 ;
-;   makensis -DARCH=x64|x86 -DPROGRAM_DIR=<folder of topfland.exe> -DSOURCE_DIR=<repository>
-;            -DOUT_FILE=<TopflandSetup.exe> installer/topfland.nsi
+;   makensis -INPUTCHARSET UTF8 -DARCH=x64|x86 -DPROGRAM_DIR=<folder of topfland.exe>
+;            -DSOURCE_DIR=<repository> -DOUT_FILE=<TopflandSetup.exe> installer/topfland.nsi
+;
+; (UTF-8: the German texts below have umlauts.)
 ;
 ; It installs for the current user only, into a folder of the user's own: the program keeps
 ; its recipe database and TOPFLAND.INI beside itself, so that folder must be writable

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Photographs the main window with a recipe at 96 and at 144 DPI for docs/: each in a Wine
-# prefix of its own whose LogPixels says the DPI, so that the shared test prefix is left as
-# it is.
+# Photographs the main window with a recipe at 96 and at 144 DPI, with visual styles, for
+# docs/: each in a copy of the test prefix whose LogPixels says the DPI and whose theme is
+# Wine's "Light", so that the shared test prefix is left as it is.
 #
 #   dpi-screenshots.sh PREFIX_TEMPLATE PROGRAM_DIR CLI WORK_DIR OUT_DIR
 #
@@ -42,6 +42,16 @@ for dpi in 96 144; do
   for key in 'HKCU\Control Panel\Desktop' \
     'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
     "$here/wine-run.sh" --prefix="$prefix" reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f \
+      >/dev/null
+  done
+  # Visual styles: Wine's own "Light" theme (new prefixes of Wine 8 have it on already;
+  # said here so that the pictures do not depend on that).
+  theme='HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager'
+  for value in 'ThemeActive REG_SZ 1' \
+    'DllName REG_SZ C:\windows\resources\themes\light\light.msstyles' \
+    'ColorName REG_SZ Blue' 'SizeName REG_SZ NormalSize'; do
+    read -r name type data <<<"$value"
+    "$here/wine-run.sh" --prefix="$prefix" reg add "$theme" /v "$name" /t "$type" /d "$data" /f \
       >/dev/null
   done
   # Wine reads the DPI when it starts: begin again with the new value.
