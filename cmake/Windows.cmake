@@ -80,6 +80,20 @@ target_compile_definitions(topfland-send PRIVATE WIN32_LEAN_AND_MEAN)
 target_link_libraries(topfland-send PRIVATE topfland_core user32)
 add_dependencies(topfland sprech haken rezkonv topfland-send)
 
+# The version of every file beside topfland.exe (and the manifest of the programs), from
+# resources/files/<name>.rc; object libraries of their own, so that no C++ option reaches
+# the resource compiler.
+foreach(pair sprech:sprech haken:haken rezkonv:rezkonv topfland-send:send)
+  string(REPLACE ":" ";" pair ${pair})
+  list(GET pair 0 target)
+  list(GET pair 1 script_name)
+  set(script ${PROJECT_SOURCE_DIR}/resources/files/${script_name}.rc)
+  set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS "${TOPFLAND_RESOURCE_FILES}")
+  add_library(${target}_file_resources OBJECT ${script})
+  target_include_directories(${target}_file_resources PRIVATE ${PROJECT_SOURCE_DIR}/resources)
+  target_link_libraries(${target} PRIVATE ${target}_file_resources)
+endforeach()
+
 if(NOT BUILD_TESTING)
   return()
 endif()
@@ -171,6 +185,36 @@ if(TOPFLAND_WINE_PREFIX)
             ${CMAKE_BINARY_DIR}/printer ${CMAKE_BINARY_DIR}/print-pages)
   set_tests_properties(gui.print_to_pdf PROPERTIES
     TIMEOUT 1500 FIXTURES_REQUIRED wine_display RESOURCE_LOCK wine_display)
+endif()
+
+# The installer (installer/topfland.nsi), where makensis is at hand: TopflandSetup.exe for
+# 64-bit Windows, TopflandSetup-32bit.exe from the 32-bit build.
+find_program(TOPFLAND_MAKENSIS makensis)
+if(TOPFLAND_MAKENSIS)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(installer_arch x64)
+    set(installer ${CMAKE_BINARY_DIR}/TopflandSetup.exe)
+  else()
+    set(installer_arch x86)
+    set(installer ${CMAKE_BINARY_DIR}/TopflandSetup-32bit.exe)
+  endif()
+  add_custom_command(OUTPUT ${installer}
+    COMMAND ${TOPFLAND_MAKENSIS} -V2 -INPUTCHARSET UTF8 -DARCH=${installer_arch}
+            -DPROGRAM_DIR=$<TARGET_FILE_DIR:topfland> -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -DOUT_FILE=${installer} ${PROJECT_SOURCE_DIR}/installer/topfland.nsi
+    DEPENDS ${PROJECT_SOURCE_DIR}/installer/topfland.nsi ${PROJECT_SOURCE_DIR}/resources/mehlwerk.ico
+            ${PROJECT_SOURCE_DIR}/resources/help/topfland-hilfe.html
+            topfland sprech haken rezkonv topfland-send
+    COMMENT "Making the installer")
+  add_custom_target(installer ALL DEPENDS ${installer})
+  # Installed, started, installed over and removed again under Wine.
+  if(TOPFLAND_WINE_PREFIX AND installer_arch STREQUAL "x64")
+    add_test(NAME gui.installer
+      COMMAND ${PROJECT_SOURCE_DIR}/tests/gui/installer.sh ${PROJECT_SOURCE_DIR}/tools/wine-run.sh
+              ${TOPFLAND_WINE_PREFIX} ${installer})
+    set_tests_properties(gui.installer PROPERTIES
+      TIMEOUT 300 FIXTURES_REQUIRED wine_display RESOURCE_LOCK wine_display)
+  endif()
 endif()
 
 # The help page lives beside the program, which opens it in the user's browser.

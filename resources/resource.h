@@ -56,6 +56,7 @@
 // The toolbar and its two children.
 #define IDC_TOOLBAR 1010
 #define IDB_TOOLBAR 1010
+#define IDB_TOOLBAR_2X 1011
 #define IDC_QUICK_SEARCH 1102
 #define IDC_COOKBOOK_LIST 2209
 

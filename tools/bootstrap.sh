@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   libjpeg-turbo-progs libturbojpeg0-dev libstb-dev
   cups printer-driver-cups-pdf poppler-utils
+  nsis
   wngerman
 )
 

@@ -5,11 +5,16 @@ program icon into resources/.
 The pictures are small pixel drawings kept here as text, so that they can be changed
 with an editor and drawn again:  python3 tools/draw_images.py
 The toolbar is an 8-bit bitmap whose light grey (C0C0C0) the toolbar turns into the
-colour of button faces; the icon holds 32x32 and 16x16 images with alpha.
+colour of button faces; toolbar_2x.bmp is the same strip at twice the size for screens of
+144 DPI and more, enlarged with Scale2x so that edges stay sharp instead of blurring. The
+icon holds 16, 24, 32, 48 and 256 pixel images with alpha (the 256 one as PNG, as Windows
+expects it there); the larger ones are drawn four times as large and averaged down, so
+that their edges are smooth.
 """
 import math
 import pathlib
 import struct
+import zlib
 
 RESOURCES = pathlib.Path(__file__).resolve().parent.parent / "resources"
 
@@ -369,6 +374,38 @@ def toolbar_strip():
     return ["".join(image[y] for image in TOOLBAR) for y in range(16)]
 
 
+def scale2x(rows):
+    """Scale2x (EPX): every pixel becomes four, which take a neighbour's colour where two
+    neighbours agree, so diagonals stay lines instead of turning into stairs or blur."""
+    height, width = len(rows), len(rows[0])
+
+    def at(x, y):
+        return rows[min(max(y, 0), height - 1)][min(max(x, 0), width - 1)]
+
+    out = []
+    for y in range(height):
+        top, bottom = [], []
+        for x in range(width):
+            p, a, b, c, d = at(x, y), at(x, y - 1), at(x + 1, y), at(x - 1, y), at(x, y + 1)
+            if c == a and c != d and a != b:
+                e0 = a
+            else:
+                e0 = p
+            e1 = b if a == b and a != c and b != d else p
+            e2 = c if d == c and d != b and c != a else p
+            e3 = d if b == d and b != a and d != c else p
+            top += [e0, e1]
+            bottom += [e2, e3]
+        out += ["".join(top), "".join(bottom)]
+    return out
+
+
+def toolbar_strip_2x():
+    # Image by image, so that no image borrows a colour from its neighbour in the strip.
+    images = [scale2x(image) for image in TOOLBAR]
+    return ["".join(image[y] for image in images) for y in range(32)]
+
+
 # The icon: a red enamel cooking pot with a lid and rising steam.
 def pot_pixels(size):
     scale = size / 32.0
@@ -411,7 +448,9 @@ def pot_pixels(size):
     for base in (9, 22):
         for i in range(round(5 * scale)):
             x = base * scale + math.sin(i / scale * 1.3) * 1.2 * scale
-            put(int(x), i, (150, 160, 175))
+            # as thick as one pixel of the 32 pixel drawing, whatever the size
+            for dx in range(max(1, round(scale))):
+                put(int(x) + dx, i, (150, 160, 175))
     return pixels
 
 
@@ -466,10 +505,54 @@ def bitmap_24bit(pixels):
     return header + info + rows
 
 
+def smooth_pot_pixels(size, factor=4):
+    """The pot drawn factor times as large and averaged down, with alpha for the edges."""
+    big = pot_pixels(size * factor)
+    pixels = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            samples = [big[y * factor + j][x * factor + i]
+                       for j in range(factor) for i in range(factor)]
+            opaque = [p for p in samples if p]
+            if not opaque:
+                row.append(None)
+                continue
+            alpha = round(255 * len(opaque) / len(samples))
+            row.append(tuple(round(sum(p[k] for p in opaque) / len(opaque)) for k in range(3))
+                       + (alpha,))
+        pixels.append(row)
+    return pixels
+
+
+def icon_pixels(size):
+    # The smallest sizes keep their hard pixels: averaged down they would look washed out.
+    if size <= 16:
+        return [[p + (255,) if p else None for p in row] for row in pot_pixels(size)]
+    return smooth_pot_pixels(size)
+
+
+def png_image(pixels):
+    size = len(pixels)
+    raw = b"".join(
+        b"\0" + bytes(c for p in row for c in (p if p else (0, 0, 0, 0))) for row in pixels
+    )
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
 def icon_image(size):
-    pixels = pot_pixels(size)
+    pixels = icon_pixels(size)
+    if size >= 256:
+        return png_image(pixels)
     rows = b"".join(
-        bytes(c for p in pixels[y] for c in ((p[2], p[1], p[0], 255) if p else (0, 0, 0, 0)))
+        bytes(c for p in pixels[y] for c in ((p[2], p[1], p[0], p[3]) if p else (0, 0, 0, 0)))
         for y in reversed(range(size))
     )
     mask_stride = ((size + 31) // 32) * 4
@@ -489,14 +572,16 @@ def icon_file(sizes):
     data = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     for size, image in zip(sizes, images):
-        data += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(image), offset)
+        # 0 stands for 256 in the directory's byte-sized fields.
+        data += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(image), offset)
         offset += len(image)
     return data + b"".join(images)
 
 
 if __name__ == "__main__":
     (RESOURCES / "toolbar.bmp").write_bytes(bitmap_8bit(toolbar_strip()))
-    (RESOURCES / "mehlwerk.ico").write_bytes(icon_file([32, 16]))
+    (RESOURCES / "toolbar_2x.bmp").write_bytes(bitmap_8bit(toolbar_strip_2x()))
+    (RESOURCES / "mehlwerk.ico").write_bytes(icon_file([16, 24, 32, 48, 256]))
     for name, rows in TREE_IMAGES.items():
         check([rows], 16, 16)
         (RESOURCES / name).write_bytes(bitmap_8bit(rows))

@@ -29,25 +29,16 @@ awk -v n="$recipes" 'BEGIN {
 }' >"$work/IN.MM"
 windows_path() { echo "Z:$1" | tr / '\\'; }
 
-started_display=0
-if [ -z "${DISPLAY:-}" ]; then
-  if ! { [ -f "$prefix/shared-display" ] && read -r _ xvfb_pid _ <"$prefix/shared-display" &&
-         kill -0 "$xvfb_pid" 2>/dev/null; }; then
-    "$wine_run" --prefix="$prefix" --start-display
-    started_display=1
-  fi
-  read -r DISPLAY _ <"$prefix/shared-display"
-  export DISPLAY
-fi
+# shellcheck source=support/wine_session.sh
+. "$(dirname "$0")/support/wine_session.sh"
+use_shared_display "$wine_run" "$prefix"
 
 program_pid=
 finish() {
   if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
     kill "$program_pid" 2>/dev/null || true
   fi
-  if ((started_display)); then
-    "$wine_run" --prefix="$prefix" --stop-display
-  fi
+  stop_started_display "$wine_run" "$prefix"
 }
 trap finish EXIT
 
@@ -57,19 +48,6 @@ fail() {
   echo "end_to_end: $*" >&2
   [ -n "$shots" ] && timeout 20 xwd -silent -root | convert xwd:- "$shots/failure.png"
   exit 1
-}
-
-# Waits until a visible window with exactly this title exists, other than the one given
-# second, for at most the tenths of seconds given third; prints its id.
-wait_for_window() {
-  local id
-  for _ in $(seq "${3:-300}"); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "${2:-none}" |
-      head -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
 }
 
 wait_until_gone() {

@@ -6,6 +6,7 @@
 #include "core/exchange/handed_over_text.h"
 #include "shell/platform/profile_win32.h"
 #include "core/settings/settings_file.h"
+#include "shell/kit/dpi_win32.h"
 #include "shell/kit/shell_win32.h"
 #include "shell/app/startup_win32.h"
 #include "shell/view/toolbar_window.h"
@@ -22,6 +23,7 @@ constexpr int kBottomButtons[] = {IDC_PREVIOUS_RECIPE, IDC_NEXT_RECIPE, IDC_CHAN
 constexpr int kPaneLeft = 3;
 // Tells the clipboard import that handed-over text waits for it.
 constexpr int kPaneTop = 32;
+constexpr int kToolbarHeight = 29;
 
 RECT childRectangle(HWND child) {
     RECT area;
@@ -83,6 +85,18 @@ LRESULT onCopyData(Shell& shell, WPARAM wParam, const COPYDATASTRUCT* block) {
     return 1;
 }
 
+// Moved to a monitor of another DPI (or the user changed it): the place Windows suggests,
+// the toolbar made again for the new DPI, and everything laid out for the new size. The
+// view pane, a dialog, scales itself through its font.
+void onDpiChanged(Shell& shell, const RECT& suggested) {
+    if (shell.windows.toolbar)
+        rebuildToolbar(shell);
+    SetWindowPos(shell.windows.mainWindow, nullptr, suggested.left, suggested.top,
+                 suggested.right - suggested.left, suggested.bottom - suggested.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    layoutMainWindow(shell);
+}
+
 }  // namespace
 
 void layoutMainWindow(Shell& shell) {
@@ -94,10 +108,12 @@ void layoutMainWindow(Shell& shell) {
     RECT outer;
     GetWindowRect(shell.windows.mainWindow, &outer);
     MapWindowPoints(nullptr, shell.windows.mainWindow, reinterpret_cast<POINT*>(&outer), 2);
-    const int width = outer.right + outer.left - 6;
-    const int bottomLine = outer.bottom + outer.top - 19;
+    const HWND window = shell.windows.mainWindow;
+    const int width = outer.right + outer.left - scaledForWindow(window, 6);
+    const int bottomLine = outer.bottom + outer.top - scaledForWindow(window, 19);
 
-    MoveWindow(pane, kPaneLeft, kPaneTop, width, bottomLine + buttonHeight, TRUE);
+    MoveWindow(pane, scaledForWindow(window, kPaneLeft), scaledForWindow(window, kPaneTop), width,
+               bottomLine + buttonHeight, TRUE);
     const HWND text = GetDlgItem(pane, IDC_RECIPE_TEXT);
     const RECT textArea = childRectangle(text);
     MoveWindow(text, textArea.left, textArea.top, width, bottomLine - 5 * buttonHeight, TRUE);
@@ -107,8 +123,13 @@ void layoutMainWindow(Shell& shell) {
         MoveWindow(child, area.left, bottomLine, area.right - area.left, area.bottom - area.top,
                    TRUE);
     }
-    if (shell.windows.toolbar)
-        MoveWindow(shell.windows.toolbar, 0, 0, 2000, 29, FALSE);
+    if (shell.windows.toolbar) {
+        MoveWindow(shell.windows.toolbar, 0, 0, scaledForWindow(window, 2000),
+                   scaledForWindow(window, kToolbarHeight), FALSE);
+        // The toolbar of the common controls 6 paints only what was visible before: what a
+        // wider window uncovers (the cookbook list's arrow, the last buttons) would stay blank.
+        InvalidateRect(shell.windows.toolbar, nullptr, TRUE);
+    }
 }
 
 LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -121,7 +142,8 @@ LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
     // WM_GETMINMAXINFO arrives before WM_NCCREATE too.
     if (message == WM_GETMINMAXINFO) {
         auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-        limits->ptMinTrackSize = {kMinimumWidth, kMinimumHeight};
+        limits->ptMinTrackSize = {scaledForWindow(window, kMinimumWidth),
+                                  scaledForWindow(window, kMinimumHeight)};
         return 0;
     }
     auto* const context = reinterpret_cast<Shell*>(GetWindowLongPtrA(window, GWLP_USERDATA));
@@ -136,6 +158,9 @@ LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
             return 0;
         case WM_SIZE:
             layoutMainWindow(shell);
+            return 0;
+        case WM_DPICHANGED:
+            onDpiChanged(shell, *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_COMMAND:
             return runMainCommand(shell, LOWORD(wParam), lParam);

@@ -8,6 +8,7 @@
 #include "shell/app/main_window.h"
 #include "shell/platform/profile_win32.h"
 #include "core/settings/settings_file.h"
+#include "shell/kit/dpi_win32.h"
 #include "shell/kit/shell_win32.h"
 #include "shell/view/toolbar_window.h"
 #include "shell/view/view_pane_dialog.h"
@@ -98,9 +99,10 @@ bool startProgram(Shell& shell) {
 void deferredStartUp(Shell& shell) {
     PrivateProfile profile(shell.settingsPath);
     const WindowPlacement placement = readWindowPlacement(profile);
-    MoveWindow(shell.windows.mainWindow, placement.x, placement.y,
-               std::max(placement.width, kMinimumWidth), std::max(placement.height, kMinimumHeight),
-               TRUE);
+    const HWND window = shell.windows.mainWindow;
+    MoveWindow(window, placement.x, placement.y,
+               std::max(placement.width, scaledForWindow(window, kMinimumWidth)),
+               std::max(placement.height, scaledForWindow(window, kMinimumHeight)), TRUE);
 
     Settings& settings = shell.settings;
     readSettings(profile, settings);

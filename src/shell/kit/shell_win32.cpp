@@ -15,6 +15,8 @@ Shell::Shell(HINSTANCE instance, std::string programFolder)
 Shell::~Shell() {
     if (instanceMutex)
         CloseHandle(instanceMutex);
+    if (toolbarFont)
+        DeleteObject(toolbarFont);
 }
 
 std::string programFolderOf(HINSTANCE instance) {

@@ -52,6 +52,9 @@ class Shell {
     HINSTANCE instance;
     ShellWindows windows;
     HACCEL accelerators = nullptr;
+    // The font of the toolbar's children when the window's DPI is not the system's (null:
+    // the stock font serves).
+    HFONT toolbarFont = nullptr;
     HANDLE instanceMutex = nullptr;
 
     Win32FileSystem files;

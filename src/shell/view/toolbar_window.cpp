@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "shell/kit/dpi_win32.h"
 #include "shell/kit/shell_win32.h"
 #include "core/common/fixed_text.h"
 #include "resource.h"
@@ -18,6 +19,14 @@ constexpr int kQuickSearchLastSlot = 26;
 constexpr int kCookbookFirstSlot = 28;
 constexpr int kCookbookLastSlot = 50;
 constexpr int kCookbookListHeight = 400;
+constexpr int kTooltipWidth = 400;
+constexpr int kComboFrame = 6;
+// The images are drawn 18 x 16 and, for 144 DPI and more, 36 x 32: a larger strip instead
+// of one stretched to blur by the toolbar.
+constexpr int kImageWidth = 18;
+constexpr int kImageHeight = 16;
+constexpr int kButtonHeight = 17;
+constexpr UINT kLargeImagesDpi = 144;
 
 struct Slot {
     int image;
@@ -44,10 +53,16 @@ constexpr int kSearchSlot = 27;
 constexpr Slot kSearchButton = {7, IDC_SEARCH};
 constexpr Slot kTrailingButtons[] = {{12, IDM_TREE}, {8, IDM_HELP}};
 
-std::array<TBBUTTON, kToolbarSlots> toolbarSlots() {
+// Separators are 8 pixels wide at 96 DPI; the toolbar does not scale them, and the two
+// children would stay narrow (the cookbook names cut off) beside larger buttons.
+constexpr int kSeparatorWidth = 8;
+
+std::array<TBBUTTON, kToolbarSlots> toolbarSlots(UINT dpi) {
     std::array<TBBUTTON, kToolbarSlots> slots{};
+    // A separator's iBitmap is its width; 0 leaves the toolbar's own.
+    const int separatorWidth = dpi == kDesignDpi ? 0 : scaleToDpi(kSeparatorWidth, dpi);
     auto set = [&](int index, const Slot& slot) {
-        slots[index].iBitmap = slot.image;
+        slots[index].iBitmap = slot.command ? slot.image : separatorWidth;
         slots[index].idCommand = slot.command;
         slots[index].fsState = TBSTATE_ENABLED;
         slots[index].fsStyle = slot.command ? BTNS_BUTTON : BTNS_SEP;
@@ -70,31 +85,57 @@ RECT slotRectangle(HWND toolbar, int slot) {
     return area;
 }
 
+// The stock GUI font is made for the system's DPI; a window on a monitor of another DPI
+// gets it scaled to its own.
+HFONT childFont(Shell& shell) {
+    const HFONT stock = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    const UINT dpi = windowDpi(shell.windows.mainWindow);
+    const UINT system = systemDpi();
+    if (shell.toolbarFont) {
+        DeleteObject(shell.toolbarFont);
+        shell.toolbarFont = nullptr;
+    }
+    LOGFONTA font{};
+    if (dpi == system || !GetObjectA(stock, sizeof font, &font))
+        return stock;
+    font.lfHeight = MulDiv(font.lfHeight, static_cast<int>(dpi), static_cast<int>(system));
+    shell.toolbarFont = CreateFontIndirectA(&font);
+    return shell.toolbarFont ? shell.toolbarFont : stock;
+}
+
 HWND createChild(Shell& shell, const char* className, DWORD style, int control, int left, int top,
-                 int width, int height) {
+                 int width, int height, HFONT font) {
     const HWND child = CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | style, left, top,
                                        width, height, shell.windows.toolbar,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control)),
                                        shell.instance, nullptr);
-    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
-                 FALSE);
+    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return child;
 }
 
 void placeChildren(Shell& shell) {
     const HWND toolbar = shell.windows.toolbar;
+    const HFONT font = childFont(shell);
     const RECT searchFirst = slotRectangle(toolbar, kQuickSearchFirstSlot);
     const RECT searchLast = slotRectangle(toolbar, kQuickSearchLastSlot);
-    shell.windows.quickSearchEdit =
-        createChild(shell, "EDIT", WS_BORDER | ES_AUTOHSCROLL, IDC_QUICK_SEARCH, searchFirst.left,
-                    searchFirst.top, searchLast.right - searchFirst.left, searchFirst.bottom - 2);
+    shell.windows.quickSearchEdit = createChild(
+        shell, "EDIT", WS_BORDER | ES_AUTOHSCROLL, IDC_QUICK_SEARCH, searchFirst.left,
+        searchFirst.top, searchLast.right - searchFirst.left, searchFirst.bottom - 2, font);
 
     const RECT bookFirst = slotRectangle(toolbar, kCookbookFirstSlot);
     const RECT bookLast = slotRectangle(toolbar, kCookbookLastSlot);
     shell.windows.cookbookCombo = createChild(
         shell, "COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | CBS_DISABLENOSCROLL | CBS_AUTOHSCROLL,
         IDC_COOKBOOK_LIST, bookFirst.left, bookFirst.top, bookLast.right - bookFirst.left,
-        kCookbookListHeight);
+        scaledForWindow(toolbar, kCookbookListHeight), font);
+    // The selection field as tall as the slot (less its frame), so that it covers the
+    // separators it stands on however large the buttons are.
+    const LRESULT fieldHeight =
+        SendMessageA(shell.windows.cookbookCombo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    const int slotHeight = bookFirst.bottom - bookFirst.top;
+    if (fieldHeight != CB_ERR && fieldHeight < slotHeight - kComboFrame)
+        SendMessageA(shell.windows.cookbookCombo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                     slotHeight - kComboFrame);
 }
 
 // The quick-search field gets its tooltip like the buttons, by its control number.
@@ -111,7 +152,8 @@ void addQuickSearchTooltip(Shell& shell) {
     tool.lpszText = LPSTR_TEXTCALLBACKA;
     SendMessageA(tooltips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
     // Two-line tips break at their "\n" only with a maximum width.
-    SendMessageA(tooltips, TTM_SETMAXTIPWIDTH, 0, 400);
+    SendMessageA(tooltips, TTM_SETMAXTIPWIDTH, 0,
+                 scaledForWindow(shell.windows.toolbar, kTooltipWidth));
 }
 
 // Picks up a changed cookbook selection and lets the view pane mark that cookbook.
@@ -137,11 +179,14 @@ LRESULT CALLBACK cookbookSelectionHook(HWND toolbar, UINT message, WPARAM wParam
 bool createToolbar(Shell& shell) {
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
-    auto slots = toolbarSlots();
-    shell.windows.toolbar =
-        CreateToolbarEx(shell.windows.mainWindow, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS,
-                        IDC_TOOLBAR, kImageCount, shell.instance, IDB_TOOLBAR, slots.data(),
-                        kToolbarSlots, 18, 17, 18, 16, sizeof(TBBUTTON));
+    const UINT dpi = windowDpi(shell.windows.mainWindow);
+    auto slots = toolbarSlots(dpi);
+    const int scale = dpi >= kLargeImagesDpi ? 2 : 1;
+    shell.windows.toolbar = CreateToolbarEx(
+        shell.windows.mainWindow, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, IDC_TOOLBAR,
+        kImageCount, shell.instance, scale == 2 ? IDB_TOOLBAR_2X : IDB_TOOLBAR, slots.data(),
+        kToolbarSlots, kImageWidth * scale, kButtonHeight * scale, kImageWidth * scale,
+        kImageHeight * scale, sizeof(TBBUTTON));
     if (!shell.windows.toolbar)
         return false;
     placeChildren(shell);
@@ -149,6 +194,20 @@ bool createToolbar(Shell& shell) {
     SetWindowSubclass(shell.windows.toolbar, cookbookSelectionHook, 0,
                       reinterpret_cast<DWORD_PTR>(&shell));
     return true;
+}
+
+void rebuildToolbar(Shell& shell) {
+    char quickSearch[68] = "";
+    GetWindowTextA(shell.windows.quickSearchEdit, quickSearch, sizeof quickSearch);
+    const bool hadFocus = GetFocus() == shell.windows.quickSearchEdit;
+    DestroyWindow(shell.windows.toolbar);
+    shell.windows.toolbar = shell.windows.quickSearchEdit = shell.windows.cookbookCombo = nullptr;
+    if (!createToolbar(shell))
+        return;
+    fillCookbookList(shell);
+    SetWindowTextA(shell.windows.quickSearchEdit, quickSearch);
+    if (hadFocus)
+        SetFocus(shell.windows.quickSearchEdit);
 }
 
 void fillCookbookList(Shell& shell) {

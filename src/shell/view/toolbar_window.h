@@ -13,6 +13,10 @@ inline constexpr int kToolbarSlots = 53;
 // cookbook selection.
 bool createToolbar(Shell& shell);
 
+// Makes the toolbar again for the window's DPI (images, font, slot places), keeping the
+// quick-search text and the selected cookbook.
+void rebuildToolbar(Shell& shell);
+
 // Fills the cookbook list with the 100 cookbook names and selects the current cookbook.
 void fillCookbookList(Shell& shell);
 

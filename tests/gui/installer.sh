@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The installer under Wine, as a user's machine would see it: a silent install into a fresh
+# folder, the installed program started (it must make its database in that folder and
+# show its main window), an install over that installation (the database must stay as it
+# is), and a silent uninstall (the program files and the Apps entry go, the database stays).
+#
+#   installer.sh WINE_RUN PREFIX SETUP_EXE
+set -euo pipefail
+
+wine_run=$1 prefix=$2 setup=$3
+folder_name=topfland-installer-test
+install=$prefix/drive_c/$folder_name
+windows_install="C:\\$folder_name"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Topfland'
+program_files=(topfland.exe sprech.dll haken.dll REZKONV.EXE topfland-send.exe topfland-hilfe.html
+  uninstall.exe)
+database_files=(TOPFLAND.DAT TOPFLAND.IDX RUBRIK.DAT STICHW.DAT BUCH.DAT TOPFLAND.INI)
+
+# shellcheck source=support/wine_session.sh
+. "$(dirname "$0")/support/wine_session.sh"
+use_shared_display "$wine_run" "$prefix"
+
+program_pid=
+finish() {
+  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
+    kill "$program_pid" 2>/dev/null || true
+  fi
+  # Leave no Apps entry behind in the shared prefix.
+  "$wine_run" --prefix="$prefix" reg delete "$uninstall_key" /f >/dev/null 2>&1 || true
+  rm -rf "$install"
+  stop_started_display "$wine_run" "$prefix"
+}
+trap finish EXIT
+
+say() { echo "installer [${SECONDS}s]: $*"; }
+fail() {
+  echo "installer: $*" >&2
+  exit 1
+}
+
+install() {
+  "$wine_run" --prefix="$prefix" "$setup" /S "/D=$windows_install" ||
+    fail "the silent install failed with $?"
+}
+
+expect_files() {
+  local want=$1
+  shift
+  for file in "$@"; do
+    if [ "$want" = present ] && [ ! -f "$install/$file" ]; then fail "$file is missing"; fi
+    if [ "$want" = absent ] && [ -e "$install/$file" ]; then fail "$file is still there"; fi
+  done
+}
+
+uninstall_entry() {
+  "$wine_run" --prefix="$prefix" reg query "$uninstall_key" /v "$1" 2>/dev/null |
+    awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
+}
+
+database_sums() { (cd "$install" && md5sum "${database_files[@]}"); }
+
+rm -rf "$install"
+install
+expect_files present "${program_files[@]}"
+expect_files absent "${database_files[@]}"
+[ "$(uninstall_entry DisplayName)" = Topfland ] || fail "no Apps entry named Topfland"
+[ "$(uninstall_entry InstallLocation)" = "$windows_install" ] ||
+  fail "the Apps entry names another folder: $(uninstall_entry InstallLocation)"
+say "installed"
+
+"$wine_run" --prefix="$prefix" "$install/topfland.exe" &
+program_pid=$!
+main=$(wait_for_window "Topfland, V3.62") || fail "the installed program showed no main window"
+expect_files present TOPFLAND.DAT TOPFLAND.IDX RUBRIK.DAT STICHW.DAT BUCH.DAT
+# The about box greets the user at start-up; Enter closes it, Alt+F4 ends the program, which
+# writes its settings beside the database.
+if wait_for_window "Topfland" >/dev/null; then xdotool key Return; sleep 0.3; fi
+xdotool windowactivate --sync "$main" key alt+F4
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "the installed program did not end"
+program_pid=
+expect_files present "${database_files[@]}"
+before=$(database_sums)
+say "the installed program made its database in the install folder"
+
+install
+expect_files present "${program_files[@]}"
+[ "$(database_sums)" = "$before" ] || fail "installing again changed the database"
+say "installed again over it, database kept"
+
+"$wine_run" --prefix="$prefix" "$install/uninstall.exe" /S || fail "the silent uninstall failed"
+# The uninstaller runs on from a copy of itself in the temporary folder.
+for _ in $(seq 300); do [ -e "$install/uninstall.exe" ] || break; sleep 0.1; done
+sleep 0.5
+expect_files absent "${program_files[@]}"
+[ "$(database_sums)" = "$before" ] || fail "the uninstall changed the database"
+[ -z "$(uninstall_entry DisplayName)" ] || fail "the Apps entry is still there"
+say "uninstalled, database kept"

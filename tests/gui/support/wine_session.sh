@@ -1,0 +1,35 @@
+# Sourced by the GUI test scripts that drive whole programs under Wine.
+
+# use_shared_display WINE_RUN PREFIX: points DISPLAY at the prefix's shared display,
+# starting one when none runs (started_display=1 then, for stop_started_display).
+started_display=0
+use_shared_display() {
+  [ -n "${DISPLAY:-}" ] && return 0
+  if ! { [ -f "$2/shared-display" ] && read -r _ xvfb_pid _ <"$2/shared-display" &&
+         kill -0 "$xvfb_pid" 2>/dev/null; }; then
+    "$1" --prefix="$2" --start-display
+    started_display=1
+  fi
+  read -r DISPLAY _ <"$2/shared-display"
+  export DISPLAY
+}
+
+# stop_started_display WINE_RUN PREFIX: stops the display use_shared_display started.
+stop_started_display() {
+  if ((started_display)); then
+    "$1" --prefix="$2" --stop-display
+  fi
+}
+
+# Waits until a visible window with exactly this title exists, other than the one given
+# second, for at most the tenths of seconds given third; prints its id.
+wait_for_window() {
+  local id
+  for _ in $(seq "${3:-300}"); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "${2:-none}" |
+      head -1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
