@@ -152,7 +152,7 @@ std::int64_t sqliteBulkInsert(const std::string& path, const std::string& databa
     check(sqlite3_prepare_v2(db, "INSERT INTO recipe(title, body) VALUES(?, ?)", -1, &insert,
                              nullptr),
           db);
-    constexpr std::string_view kHeader = "MMMMM-----";
+    constexpr std::string_view kHeader = "MMMMM----- Meal-Master";
     constexpr std::string_view kTitle = "Title: ";
     std::int64_t rows = 0;
     std::size_t start = text.find(kHeader);
