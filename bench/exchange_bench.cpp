@@ -1,10 +1,19 @@
 // Speed of importing and exporting generated Meal-Master files of growing size, in turbo
-// mode as the import dialog runs it.
+// mode as the import dialog runs it, and of the import against a bulk insert of the same
+// recipes into SQLite as the yardstick of what a database manages on this machine.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/db/open_database.h"
 #include "core/exchange/import_context.h"
@@ -98,6 +107,129 @@ BENCHMARK(BM_ImportMealMaster)
     ->ArgNames({"recipes", "checkpoints"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    ->Iterations(1);
+
+// Wall and CPU seconds (user and system, of the whole process) of one piece of work.
+struct Seconds {
+    double wall = 0;
+    double cpu = 0;
+};
+
+double cpuNow() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+template <typename Work>
+Seconds measure(Work&& work) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = cpuNow();
+    work();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
+            cpuNow() - cpuStart};
+}
+
+void check(int status, sqlite3* db, int expected = SQLITE_OK) {
+    if (status != expected)
+        throw std::runtime_error(std::string("SQLite: ") + sqlite3_errmsg(db));
+}
+
+// The yardstick: the same file read and cut into recipes at their header lines, one row
+// per recipe (its title and its whole text) inserted in one transaction into a table with
+// an index on the title, in a database file with SQLite's default (synchronous) settings.
+std::int64_t sqliteBulkInsert(const std::string& path, const std::string& databaseFile) {
+    const std::vector<unsigned char> bytes = testing::readWholeFile(path);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    sqlite3* db = nullptr;
+    check(sqlite3_open(databaseFile.c_str(), &db), db);
+    check(sqlite3_exec(db,
+                       "CREATE TABLE recipe(id INTEGER PRIMARY KEY, title TEXT, body BLOB);"
+                       "CREATE INDEX recipe_title ON recipe(title);BEGIN;",
+                       nullptr, nullptr, nullptr),
+          db);
+    sqlite3_stmt* insert = nullptr;
+    check(sqlite3_prepare_v2(db, "INSERT INTO recipe(title, body) VALUES(?, ?)", -1, &insert,
+                             nullptr),
+          db);
+    constexpr std::string_view kHeader = "MMMMM----- Meal-Master";
+    constexpr std::string_view kTitle = "Title: ";
+    std::int64_t rows = 0;
+    std::size_t start = text.find(kHeader);
+    while (start != std::string::npos) {
+        const std::size_t end = text.find(kHeader, start + kHeader.size());
+        const std::size_t stop = end == std::string::npos ? text.size() : end;
+        const std::string_view recipe(text.data() + start, stop - start);
+        std::string_view title;
+        if (const std::size_t at = recipe.find(kTitle); at != std::string_view::npos) {
+            title = recipe.substr(at + kTitle.size());
+            title = title.substr(0, title.find_first_of("\r\n"));
+        }
+        sqlite3_bind_text(insert, 1, title.data(), static_cast<int>(title.size()), SQLITE_STATIC);
+        sqlite3_bind_blob(insert, 2, recipe.data(), static_cast<int>(recipe.size()), SQLITE_STATIC);
+        check(sqlite3_step(insert), db, SQLITE_DONE);
+        sqlite3_reset(insert);
+        ++rows;
+        start = end;
+    }
+    sqlite3_finalize(insert);
+    check(sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr), db);
+    sqlite3_close(db);
+    return rows;
+}
+
+// Microseconds per recipe of the import, kept per size, so that the largest size can say
+// how the cost per recipe grew against the smallest measured in the same run.
+std::map<std::int64_t, double>& importCostPerRecipe() {
+    static std::map<std::int64_t, double> costs;
+    return costs;
+}
+
+// The import (as topfland-cli runs it: turbo mode, the program's checkpoints) and the
+// SQLite bulk insert of the same file, taking turns; the best of a few rounds of each. The
+// counters give the ratio import / SQLite in wall and in CPU time, and "growth" the cost
+// per recipe against the 1,000-recipe file.
+void BM_ImportAgainstSqlite(benchmark::State& state) {
+    const std::int64_t size = state.range(0);
+    const std::string& path = sampleFile(size);
+    const int rounds = size >= 100000 ? 2 : size >= 10000 ? 4 : 12;
+    Seconds ours{1e30, 1e30};
+    Seconds theirs{1e30, 1e30};
+    std::int64_t recipes = 0;
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            auto target = std::make_unique<QuietDatabase>();
+            const Seconds imported = measure([&] { importInto(*target, path); });
+            recipes = target->db.lastEntry + 1;
+            target.reset();
+
+            testing::TempFolder folder;
+            const Seconds inserted =
+                measure([&] { rows = sqliteBulkInsert(path, folder.file("recipes.db")); });
+            ours = {std::min(ours.wall, imported.wall), std::min(ours.cpu, imported.cpu)};
+            theirs = {std::min(theirs.wall, inserted.wall), std::min(theirs.cpu, inserted.cpu)};
+        }
+        state.SetIterationTime(ours.wall);
+    }
+    if (recipes != size || rows != size)
+        state.SkipWithError("not every recipe was stored");
+    const double perRecipe = ours.cpu * 1e6 / static_cast<double>(recipes);
+    importCostPerRecipe()[size] = perRecipe;
+    state.counters["us_per_recipe"] = perRecipe;
+    state.counters["sqlite_us_per_recipe"] = theirs.cpu * 1e6 / static_cast<double>(rows);
+    state.counters["ratio_wall"] = ours.wall / theirs.wall;
+    state.counters["ratio_cpu"] = ours.cpu / theirs.cpu;
+    const auto smallest = importCostPerRecipe().find(1000);
+    if (size != 1000 && smallest != importCostPerRecipe().end())
+        state.counters["growth"] = perRecipe / smallest->second;
+}
+BENCHMARK(BM_ImportAgainstSqlite)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->ArgNames({"recipes"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->Iterations(1);
 
 void BM_ExportMealMaster(benchmark::State& state) {

@@ -52,6 +52,11 @@ if(TOPFLAND_BENCHMARKS)
   target_compile_definitions(topfland_bench PRIVATE TOPFLAND_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                                    TOPFLAND_WORD_LIST="${TOPFLAND_WORD_LIST}")
   target_link_libraries(topfland_bench PRIVATE ${TURBOJPEG_LIBRARY})
+  # SQLite is the yardstick of the import benchmark.
+  find_path(SQLITE3_INCLUDE_DIR sqlite3.h REQUIRED)
+  find_library(SQLITE3_LIBRARY sqlite3 REQUIRED)
+  target_include_directories(topfland_bench PRIVATE ${SQLITE3_INCLUDE_DIR})
+  target_link_libraries(topfland_bench PRIVATE ${SQLITE3_LIBRARY})
 endif()
 
 # The command-line tool on the same database files.

@@ -1,8 +1,9 @@
 // Opens a damaged database: the input holds TOPFLAND.IDX, TOPFLAND.DAT and the three name
 // tables one after the other, each ended by the separator below (a missing part leaves its
 // file out, so that the open creates it). Every recipe is read, the marked ones are stepped
-// through both ways, the test runs, and with the last byte's low bit set the
-// reorganisation compacts the damaged files.
+// through both ways, the test runs, a title search and a search in all fields mark what
+// they find, and with the last byte's low bit set the reorganisation compacts the damaged
+// files.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,7 +13,8 @@
 #include "core/db/open_database.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
-#include "support/memory_platform.h"
+#include "core/search/search_run.h"
+#include "support/reused_database.h"
 
 namespace {
 
@@ -42,13 +44,22 @@ void stepThroughMarked(Database& db, Direction direction) {
         readRecipe(db, header, db.currentRows.data(), position, ReadMode::wholeRecord);
 }
 
+// A search as the dialog runs it over all cookbooks; the hits are marked in the index.
+void search(Database& db, const char* text, bool allFields) {
+    SearchRequest request;
+    request.text = text;
+    request.allFields = allFields;
+    const SearchCriteria criteria = takeCriteria(db, request);
+    runSearch(db, criteria, [](std::int32_t, std::string_view) {});
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    fuzzing::MemoryPlatform fake;
+    fuzzing::MemoryPlatform& fake = fuzzing::freshPlatform();
     putFiles(fake.files, input);
-    Database db(fake.platform, fuzzing::kFuzzFolder);
+    Database& db = fuzzing::freshDatabase();
     NameTables& tables = fuzzing::freshNameTables();
     if (!openDatabase(db, tables).ok)
         return 0;
@@ -58,6 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     stepThroughMarked(db, Direction::forwards);
     stepThroughMarked(db, Direction::backwards);
     testDatabase(db);
+    search(db, "e", false);
+    search(db, "zucker mehl", true);
     if (size > 0 && (data[size - 1] & 1) != 0)
         reorganizeDatabase(db, tables);
     return 0;

@@ -4,14 +4,14 @@
 #include <string_view>
 
 #include "core/db/open_database.h"
-#include "support/memory_platform.h"
+#include "support/reused_database.h"
 
 namespace topfland::fuzzing {
 
 void importInput(const std::uint8_t* data, std::size_t size, Reader reader) {
     // Each input starts from an empty database in memory.
-    MemoryPlatform fake;
-    Database db(fake.platform, kFuzzFolder);
+    MemoryPlatform& fake = freshPlatform();
+    Database& db = freshDatabase();
     NameTables& tables = freshNameTables();
     if (!openDatabase(db, tables).ok)
         return;

@@ -2,7 +2,8 @@
 // question with yes, a fixed date, and a trace kept in memory.
 #pragma once
 
-#include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "seam/platform.h"
 #include "support/fake_platform.h"
@@ -33,9 +34,11 @@ namespace topfland::fuzzing {
 // fuzzer more than the input itself.
 inline NameTables& freshNameTables() {
     static NameTables tables;
-    std::fill(tables.categoryTable.begin(), tables.categoryTable.end(), NameSlot{});
-    std::fill(tables.keywordTable.begin(), tables.keywordTable.end(), NameSlot{});
-    std::fill(tables.cookbookTable.begin(), tables.cookbookTable.end(), NameSlot{});
+    // Cleared with memset: a loop over the slots would be instrumented for coverage at
+    // every slot and cost more than the input.
+    for (std::vector<NameSlot>* table :
+         {&tables.categoryTable, &tables.keywordTable, &tables.cookbookTable})
+        std::memset(table->data(), 0, table->size() * sizeof(NameSlot));
     tables.lastCategory = -1;
     tables.lastKeyword = -1;
     tables.cookbookCount = kCookbooks;

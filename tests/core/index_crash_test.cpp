@@ -49,6 +49,8 @@ struct Step {
 struct Scenario {
     const char* name;
     bool turbo = false;
+    bool deferPlacement =
+        false;             // new entries take their places in the index late, as an import's do
     bool rebuild = false;  // the index is deleted first and rebuilt from the data file
     std::vector<Step> steps{};
 };
@@ -89,6 +91,7 @@ void runScenario(Database& db, const Scenario& scenario, const Confirm& confirm)
     }
     loadIndex(db);
     db.turboMode = scenario.turbo;
+    db.turboChanges.deferPlacement = scenario.deferPlacement;
     db.checkpointPolicy = {.stores = 3, .milliseconds = 0};
     std::vector<const Step*> unwritten;
     bool failed = false;
@@ -132,6 +135,18 @@ const Scenario kScenarios[] = {
                {Step::replace, baseTitle(7), "geändert 7"},
                {Step::add, "Turbo C", "t5"},
                {Step::add, "Turbo M", "t6"},
+               {Step::add, "Turbo D", "t7"}}},
+    {.name = "turbo import with entries placed late",
+     .turbo = true,
+     .deferPlacement = true,
+     .steps = {{Step::add, "Turbo A", "t1"},
+               {Step::add, "Turbo K", "t2"},
+               {Step::replace, baseTitle(2), "geändert 2"},
+               {Step::add, "Turbo B", "t3"},
+               {Step::add, "Turbo Z", "t4"},
+               {Step::replace, baseTitle(7), "geändert 7"},
+               {Step::add, "Turbo C", "t5"},
+               {Step::remove, baseTitle(9), ""},
                {Step::add, "Turbo D", "t7"}}},
     {.name = "index rebuild", .rebuild = true},
 };

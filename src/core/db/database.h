@@ -5,14 +5,24 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/common/fixed_text.h"
+#include "core/common/letter_case.h"
 #include "core/db/index_entry.h"
 #include "core/db/recipe_record.h"
 #include "seam/platform.h"
 
 namespace topfland {
+
+// The order of the title index: by key, A-Z and a-z alike.
+struct TitleKeyOrder {
+    bool operator()(const IndexEntry& a, const IndexEntry& b) const {
+        return compareNoCase(fieldText(a.titleKey), fieldText(b.titleKey)) < 0;
+    }
+};
 
 struct Database {
     explicit Database(Platform& platform, std::string folder = {});
@@ -36,6 +46,14 @@ struct Database {
         std::vector<std::int32_t> removedOffsets;
         std::int32_t storesSinceCheckpoint = 0;
         std::int64_t lastCheckpointMs = 0;
+        // An import stores recipe after recipe: putting each new entry at its place in
+        // indexBlock would move half the block every time. While deferPlacement is set,
+        // new entries wait here instead, in key order (equal keys in the order stored),
+        // and go into the block in one merge when a position is needed: a title found,
+        // the next checkpoint, the end of the import (core/db/title_index.h). Meanwhile
+        // indexBlock up to lastEntry stays a whole sorted index of the other entries.
+        std::multiset<IndexEntry, TitleKeyOrder> unplaced;
+        bool deferPlacement = false;
     } turboChanges;
     // How often a turbo import writes its new entries: after this many stores, or when
     // this much time has passed since the last write. 0 turns the rule off.

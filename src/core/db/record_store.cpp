@@ -165,6 +165,12 @@ bool storeRecipe(Database& db, char* textBuffer, std::int32_t& position, RecipeH
         reportUnwritableRecord(db, fieldText(header.title));
         return false;
     }
+    if (isNew && db.turboMode && db.turboChanges.deferPlacement) {
+        // The entry waits for its place (title_index.h): no position yet.
+        noteTurboAddition(db, deferEntry(db, header.title, offset));
+        position = -1;
+        return !turboCheckpointDue(db) || mergeTurboChanges(db);
+    }
     if (!isNew) {
         if (db.turboMode)
             noteTurboRemoval(db, db.indexBlock[position].dataOffset);

@@ -56,7 +56,11 @@ bool readCount(Database& db, File& file) {
 
 namespace {
 
+// Replaces the block by the entries of the file: entries still waiting for their place
+// are dropped with the block they were meant for (turbo mode keeps them among its added
+// entries, to be merged into the file).
 bool readEntries(Database& db, File& file, std::int32_t count) {
+    db.turboChanges.unplaced.clear();
     if (count <= 0)
         return true;
     return file.seek(4) &&
@@ -183,6 +187,7 @@ bool replaceFile(FileSystem& files, const std::string& from, const std::string& 
 // names entries the file does not hold, or entries of two versions. The new index goes to
 // TOPFNEU.IDX, is flushed and then replaces TOPFLAND.IDX in one step.
 bool writeIndex(Database& db) {
+    placeUnplacedEntries(db);
     const bool written = writeIndexFile(db, db.indexBlock.data(), db.lastEntry);
     if (!written) {
         reportUnwritableIndex(db);
@@ -194,12 +199,12 @@ bool writeIndex(Database& db) {
     return true;
 }
 
-bool findTitle(Database& db, const RecipeHeader& header, std::int32_t& position) {
-    if (!loadIndex(db))
+namespace {
+
+// The pairwise search of the loaded index for a key; the place of a match met first.
+bool searchKey(const Database& db, std::string_view wanted, std::int32_t& position) {
+    if (db.lastEntry < 0)
         return false;
-    char key[68];
-    formTitleKey(header.title, key);
-    const std::string_view wanted = fieldText(key);
     const std::int32_t last = db.lastEntry;
     if (last == 0) {
         if (compareKeys(keyOf(db.indexBlock[0]), wanted) != 0)
@@ -239,6 +244,28 @@ bool findTitle(Database& db, const RecipeHeader& header, std::int32_t& position)
     }
 }
 
+}  // namespace
+
+bool findTitle(Database& db, const RecipeHeader& header, std::int32_t& position) {
+    bool loaded = loadIndex(db);
+    char key[68];
+    formTitleKey(header.title, key);
+    const std::string_view wanted = fieldText(key);
+    auto& waiting = db.turboChanges.unplaced;
+    if (!waiting.empty()) {
+        // The caller gets a position: the waiting entries take their places first, so
+        // that it is the position in the whole index. Titles not there cost no merge.
+        IndexEntry probe{};
+        std::memcpy(probe.titleKey, key, sizeof key);
+        std::int32_t inBlock = 0;
+        if (waiting.find(probe) != waiting.end() || (loaded && searchKey(db, wanted, inBlock))) {
+            placeUnplacedEntries(db);
+            loaded = true;
+        }
+    }
+    return loaded && searchKey(db, wanted, position);
+}
+
 bool findMarked(Database& db, std::int32_t& position, Direction direction) {
     db.platform.ui.setBusy(true);
     auto file = openIndexFile(db);
@@ -252,6 +279,7 @@ bool findMarked(Database& db, std::int32_t& position, Direction direction) {
                 db.lastEntry = -1;
         }
         file.reset();
+        placeUnplacedEntries(db);
         const std::int32_t stepBy = direction == Direction::forwards ? 1 : -1;
         for (std::int32_t p = position + stepBy; p >= 0 && p <= db.lastEntry; p += stepBy) {
             if (db.indexBlock[p].flags & marked) {
@@ -369,6 +397,37 @@ std::int32_t insertEntry(Database& db, const char* title, std::int32_t dataOffse
     }
     db.indexBlock[q] = db.currentEntry;
     return q;
+}
+
+IndexEntry deferEntry(Database& db, const char* title, std::int32_t dataOffset) {
+    char key[68];
+    formTitleKey(title, key);
+    std::memcpy(db.currentEntry.titleKey, key, sizeof key);
+    db.currentEntry.flags |= marked;
+    db.currentEntry.dataOffset = dataOffset;
+    db.turboChanges.unplaced.insert(db.currentEntry);
+    return db.currentEntry;
+}
+
+void placeUnplacedEntries(Database& db) {
+    auto& waiting = db.turboChanges.unplaced;
+    if (waiting.empty())
+        return;
+    const std::int32_t placed = db.lastEntry + 1;
+    db.lastEntry = placed + static_cast<std::int32_t>(waiting.size()) - 1;
+    ensureIndexCapacity(db);
+    // Merged from the back, so that every entry moves once. A waiting entry goes behind
+    // placed ones of the same key, as the checkpoints merge them into the file.
+    const TitleKeyOrder before;
+    std::int32_t from = placed - 1;
+    std::int32_t to = db.lastEntry;
+    for (auto next = waiting.rbegin(); next != waiting.rend(); ++next) {
+        while (from >= 0 && before(*next, db.indexBlock[static_cast<std::size_t>(from)]))
+            db.indexBlock[static_cast<std::size_t>(to--)] =
+                db.indexBlock[static_cast<std::size_t>(from--)];
+        db.indexBlock[static_cast<std::size_t>(to--)] = *next;
+    }
+    waiting.clear();
 }
 
 }  // namespace topfland

@@ -44,6 +44,18 @@ bool deleteEntry(Database& db, std::int32_t& position);
 // sorted place in the loaded index and answers that place. dataOffset is where the
 // recipe's record lies in TOPFLAND.DAT. The caller writes the index.
 std::int32_t insertEntry(Database& db, const char* title, std::int32_t dataOffset);
+// For an import in turbo mode (turboChanges.deferPlacement): builds the new entry as
+// insertEntry does, in currentEntry, and lets it wait among the unplaced entries instead
+// of moving the block for it. Answers the entry.
+IndexEntry deferEntry(Database& db, const char* title, std::int32_t dataOffset);
+// Puts the waiting entries into the loaded index in one merge. Whatever answers a
+// position in the index calls it first; writeIndex too.
+void placeUnplacedEntries(Database& db);
+// How many entries the index holds in memory, the waiting ones included.
+inline std::int64_t heldEntries(const Database& db) {
+    return static_cast<std::int64_t>(db.lastEntry) + 1 +
+           static_cast<std::int64_t>(db.turboChanges.unplaced.size());
+}
 // Removes the entry at the position from the loaded index without writing it.
 void removeEntry(Database& db, std::int32_t position);
 // Where the entry (the same key and record) is in the loaded index, looking at near

@@ -134,6 +134,7 @@ bool mergeTurboChanges(Database& db, bool report) {
     db.lastEntry = static_cast<std::int32_t>(merged.size()) - 1;
     ensureIndexCapacity(db);
     std::copy(merged.begin(), merged.end(), db.indexBlock.begin());
+    db.turboChanges.unplaced.clear();  // all among the added entries, merged now
     if (!writeIndexFile(db, merged.data(), db.lastEntry)) {
         if (report)
             reportUnwritableIndex(db);

@@ -40,6 +40,9 @@ bool RecipeImport::open() {
     reader_ = std::make_unique<LineReader>(*file_);
     if (context_.utf8 && !context_.dosCharset)
         reader_->decodeUtf8(&context_.replacedCharacters);
+    // New entries wait and take their places in the index in one merge, instead of
+    // moving half of it for every recipe.
+    database.turboChanges.deferPlacement = true;
     open_ = true;
     return true;
 }
@@ -61,6 +64,8 @@ void RecipeImport::close() {
     // Turbo mode merges its new entries into the index as it is on disk now. After a
     // failed write the user has been told once; a second failure here says nothing new.
     finishTurboIndex(database, !context_.writeFailed);
+    placeUnplacedEntries(database);  // what a failed merge left waiting
+    database.turboChanges.deferPlacement = false;
     database.turboMode = false;
     saveNameTables(database, context_.tables);
     database.workHeader = savedHeader_;
@@ -140,7 +145,7 @@ void RecipeImport::collectNames() {
     const int cookbook = database.currentEntry.cookbook;
     addCategories(database, context_.tables, fieldText(header().category), cookbook);
     addKeywords(database, context_.tables, fieldText(header().keywords), cookbook);
-    database.platform.ui.showCounter(static_cast<long>(database.lastEntry) + 1);
+    database.platform.ui.showCounter(static_cast<long>(heldEntries(database)));
 }
 
 }  // namespace topfland
