@@ -19,15 +19,38 @@ namespace {
 // Controls of the view pane that follow the window's size.
 constexpr int kBottomButtons[] = {IDC_PREVIOUS_RECIPE, IDC_NEXT_RECIPE, IDC_CHANGE_RECIPE,
                                   IDC_DELETE_RECIPE,   IDC_NEW_RECIPE,  IDC_SEARCH};
-constexpr int kPaneLeft = 3;
-// Tells the clipboard import that handed-over text waits for it.
-constexpr int kPaneTop = 32;
+// The header fields that take the width the picture leaves them.
+constexpr int kStretchedHeaderFields[] = {IDC_TITLE, IDC_CATEGORY, IDC_KEYWORDS};
 
 RECT childRectangle(HWND child) {
     RECT area;
     GetWindowRect(child, &area);
     MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&area), 2);
     return area;
+}
+
+void moveKeepingSize(HWND window, int left, int top) {
+    SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The picture keeps to the right end of the recipe text, and the title, category and
+// keywords fields reach up to it, so that long titles show whole in a wide window.
+void layoutHeader(Shell& shell, int right) {
+    const HWND pane = shell.windows.viewPane;
+    const HWND frame = GetDlgItem(pane, IDC_PICTURE);
+    const RECT picture = childRectangle(frame);
+    const int pictureLeft = right - (picture.right - picture.left);
+    moveKeepingSize(frame, pictureLeft, picture.top);
+    if (shell.windows.pictureWindow)
+        moveKeepingSize(shell.windows.pictureWindow, pictureLeft, picture.top);
+    for (int control : kStretchedHeaderFields) {
+        const HWND field = GetDlgItem(pane, control);
+        const RECT area = childRectangle(field);
+        const int fieldWidth = pictureLeft - kHeaderFieldGap - area.left;
+        if (fieldWidth > 0)
+            SetWindowPos(field, nullptr, 0, 0, fieldWidth, area.bottom - area.top,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 LRESULT onCreate(Shell& shell, HWND window) {
@@ -94,21 +117,26 @@ void layoutMainWindow(Shell& shell) {
     RECT outer;
     GetWindowRect(shell.windows.mainWindow, &outer);
     MapWindowPoints(nullptr, shell.windows.mainWindow, reinterpret_cast<POINT*>(&outer), 2);
-    const int width = outer.right + outer.left - 6;
-    const int bottomLine = outer.bottom + outer.top - 19;
+    const int width = outer.right + outer.left - kPaneRightMargin;
+    const int bottomLine = outer.bottom + outer.top - kPaneBottomMargin;
 
     MoveWindow(pane, kPaneLeft, kPaneTop, width, bottomLine + buttonHeight, TRUE);
     const HWND text = GetDlgItem(pane, IDC_RECIPE_TEXT);
     const RECT textArea = childRectangle(text);
-    MoveWindow(text, textArea.left, textArea.top, width, bottomLine - 5 * buttonHeight, TRUE);
+    // As much room on the right as on the left, so that the scroll bar shows whole.
+    const int textWidth = width - 2 * textArea.left;
+    MoveWindow(text, textArea.left, textArea.top, textWidth, bottomLine - 5 * buttonHeight, TRUE);
     for (int control : kBottomButtons) {
         const HWND child = GetDlgItem(pane, control);
         const RECT area = childRectangle(child);
         MoveWindow(child, area.left, bottomLine, area.right - area.left, area.bottom - area.top,
                    TRUE);
     }
+    layoutHeader(shell, textArea.left + textWidth);
+    // Repainted: the part a wider window uncovers would otherwise stay a sliver until
+    // something else repaints the toolbar.
     if (shell.windows.toolbar)
-        MoveWindow(shell.windows.toolbar, 0, 0, 2000, 29, FALSE);
+        MoveWindow(shell.windows.toolbar, 0, 0, kToolbarWidth, kToolbarHeight, TRUE);
 }
 
 LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
