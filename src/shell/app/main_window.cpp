@@ -22,6 +22,9 @@ constexpr int kBottomButtons[] = {IDC_PREVIOUS_RECIPE, IDC_NEXT_RECIPE, IDC_CHAN
 // The header fields that take the width the picture leaves them.
 constexpr int kStretchedHeaderFields[] = {IDC_TITLE, IDC_CATEGORY, IDC_KEYWORDS};
 
+// Posted to itself when the window was asked to become smaller than its minimum.
+constexpr UINT kRestoreMinimumSize = WM_APP + 1;
+
 RECT childRectangle(HWND child) {
     RECT area;
     GetWindowRect(child, &area);
@@ -106,6 +109,28 @@ LRESULT onCopyData(Shell& shell, WPARAM wParam, const COPYDATASTRUCT* block) {
     return 1;
 }
 
+// The window itself never becomes smaller than its minimum (the default handling holds it
+// to WM_GETMINMAXINFO), but a window manager under X that sized the frame smaller is not
+// told: the frame stays small and cuts off the buttons, the scroll bar and the Hilfe menu.
+// Changing the size once more, after the request, makes the frame follow the window again.
+void watchForTooSmallSize(HWND window, const WINDOWPOS& change) {
+    const bool sized = !(change.flags & SWP_NOSIZE);
+    if (sized && !IsIconic(window) && (change.cx < kMinimumWidth || change.cy < kMinimumHeight))
+        PostMessageA(window, kRestoreMinimumSize, 0, 0);
+}
+
+void restoreMinimumSize(HWND window) {
+    if (IsIconic(window) || IsZoomed(window))
+        return;
+    RECT outer;
+    GetWindowRect(window, &outer);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    constexpr UINT kOnlySize = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    SetWindowPos(window, nullptr, 0, 0, width + 1, height + 1, kOnlySize);
+    SetWindowPos(window, nullptr, 0, 0, width, height, kOnlySize);
+}
+
 }  // namespace
 
 void layoutMainWindow(Shell& shell) {
@@ -150,6 +175,12 @@ LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
     if (message == WM_GETMINMAXINFO) {
         auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
         limits->ptMinTrackSize = {kMinimumWidth, kMinimumHeight};
+        return 0;
+    }
+    if (message == WM_WINDOWPOSCHANGING)
+        watchForTooSmallSize(window, *reinterpret_cast<const WINDOWPOS*>(lParam));
+    if (message == kRestoreMinimumSize) {
+        restoreMinimumSize(window);
         return 0;
     }
     auto* const context = reinterpret_cast<Shell*>(GetWindowLongPtrA(window, GWLP_USERDATA));
