@@ -4,14 +4,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/common/fixed_text.h"
+#include "core/db/record_store.h"
 #include "resource.h"
 #include "shell/app/main_window.h"
 #include "shell/app/message_loop_win32.h"
+#include "support/dialog_driver.h"
 #include "support/shell_fixture.h"
 #include "support/window_shot.h"
 
@@ -22,7 +27,7 @@ constexpr int kRecipes = 40;
 
 std::string recipeTitle(int n) {
     char title[32];
-    std::snprintf(title, sizeof title, "Rezept %03d", n);
+    std::snprintf(title, sizeof title, "Rezept %04d", n);
     return title;
 }
 
@@ -75,17 +80,18 @@ bool showsItsOwnPainting(HWND window) {
     return before == screenPixels(window);
 }
 
-class MainWindow : public ShellTest {
+// Recipes numbered from 0, stored before the start; the about box is closed.
+class NumberedRecipes : public ShellTest {
   protected:
-    void SetUp() override {
+    void startWith(int count) {
         std::vector<std::string> texts;
         std::vector<std::string> titles;
-        for (int n = 0; n < kRecipes; ++n) {
+        for (int n = 0; n < count; ++n) {
             titles.push_back(recipeTitle(n));
             texts.push_back(recipeText(n));
         }
         std::vector<RecipeSeed> seeds;
-        for (int n = 0; n < kRecipes; ++n)
+        for (int n = 0; n < count; ++n)
             seeds.push_back({titles[n].c_str(), 0, texts[n].c_str()});
         storeRecipes(seeds);
         ASSERT_TRUE(start());
@@ -94,9 +100,7 @@ class MainWindow : public ShellTest {
         shell->windows.aboutBox = nullptr;
         pump();
     }
-
     HWND pane() const { return shell->windows.viewPane; }
-    HWND control(int number) const { return GetDlgItem(pane(), number); }
     std::string shown(int number) const {
         char text[4096] = {};
         GetDlgItemTextA(pane(), number, text, sizeof text);
@@ -107,6 +111,13 @@ class MainWindow : public ShellTest {
                      SWP_NOZORDER | SWP_NOMOVE);
         pump();
     }
+};
+
+class MainWindow : public NumberedRecipes {
+  protected:
+    void SetUp() override { startWith(kRecipes); }
+
+    HWND control(int number) const { return GetDlgItem(pane(), number); }
     // A key that reaches the program's message loop from the queue, at the focused window.
     void press(WPARAM key) {
         MSG message{};
@@ -263,6 +274,109 @@ TEST_F(MainWindow, FastSteppingShowsTheRecipeOfTheShownTitle) {
         EXPECT_TRUE(showsItsOwnPainting(control(IDC_RECIPE_TEXT)));
         EXPECT_TRUE(showsItsOwnPainting(pane()));
         pump();
+    }
+}
+
+// Holding F4 over a large database and choosing the export and the import at once, while
+// the steps still wait in the queue. The short form runs with the other tests; the long
+// form, with TOPFLAND_STRESS set (for example TOPFLAND_STRESS=1), takes 1,000 recipes,
+// 1,000 key presses and several rounds.
+struct StressSize {
+    int recipes;
+    int keyPresses;
+    int rounds;
+};
+
+StressSize stressSize() {
+    const char* value = std::getenv("TOPFLAND_STRESS");
+    if (value && *value)
+        return {1000, 1000, 5};
+    return {100, 200, 1};
+}
+
+int countOf(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++count;
+    return count;
+}
+
+class BrowseStress : public NumberedRecipes {
+  protected:
+    void SetUp() override {
+        startWith(stressSize().recipes);
+        resize(900, 700);
+    }
+
+    // Key presses as they come from a held key: into the queue, ahead of what follows.
+    void holdKey(WPARAM key, int presses) {
+        for (int i = 0; i < presses; ++i)
+            PostMessageA(GetFocus(), WM_KEYDOWN, key, 1);
+    }
+
+    std::string readText(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // The common file dialog, answered with the path.
+    static DialogStep chooseFile(const std::string& path) {
+        return [path](HWND dialog) {
+            if (!isFileDialog(dialog))
+                return false;
+            answerFileDialog(dialog, path);
+            return true;
+        };
+    }
+};
+
+TEST_F(BrowseStress, ExportAndImportRightAfterAHeldBrowseKey) {
+    const StressSize size = stressSize();
+    const std::string exported = folder.file("STRESS.MM");
+    for (int round = 0; round < size.rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        DeleteFileA(exported.c_str());
+        {
+            DialogDriver driver;
+            driver.then(chooseFile(exported));
+            holdKey(VK_F4, size.keyPresses);
+            PostMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_EXPORT, 0);
+            pump();
+            EXPECT_TRUE(driver.allStepsDone());
+        }
+        ASSERT_TRUE(IsWindow(shell->windows.mainWindow));
+        const std::string text = readText(exported);
+        EXPECT_EQ(countOf(text, "MMMMM----- Meal-Master"), size.recipes);
+        EXPECT_EQ(countOf(text, "Title: " + recipeTitle(size.recipes - 1)), 1);
+
+        {
+            // The same recipes again: every one is a title already there and is skipped.
+            DialogDriver driver;
+            driver.then(chooseFile(exported));
+            driver.then([&](HWND dialog) {
+                if (!GetDlgItem(dialog, IDC_DEFAULT_AUTHOR))
+                    return false;
+                CheckDlgButton(dialog, IDC_IGNORE_SAME_TITLES, BST_CHECKED);
+                PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+                return true;
+            });
+            holdKey(VK_F3, size.keyPresses / 2);
+            PostMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_IMPORT, 0);
+            pump();
+            EXPECT_TRUE(driver.allStepsDone());
+        }
+        ASSERT_TRUE(IsWindow(shell->windows.mainWindow));
+        EXPECT_EQ(shell->db.lastEntry + 1, size.recipes);
+
+        // Whatever ran in between, the pane shows the recipe it names.
+        holdKey(VK_F4, size.keyPresses / 3);
+        pump();
+        const std::int32_t position = shell->db.currentPos;
+        ASSERT_GE(position, 0);
+        RecipeHeader header{};
+        ASSERT_TRUE(readRecipe(shell->db, header, shell->db.currentRows.data(), position,
+                               ReadMode::headerOnly));
+        EXPECT_EQ(shown(IDC_TITLE), std::string(fieldText(header.title)));
     }
 }
 
