@@ -130,6 +130,7 @@ class MainWindow : public NumberedRecipes {
 };
 
 TEST_F(MainWindow, KeepsItsLayoutAtEverySize) {
+    saveWindowShot(shell->windows.mainWindow, "main-window-start");
     struct Case {
         int width, height;  // asked for
         const char* shot;
