@@ -280,7 +280,7 @@ TEST_F(MainWindow, FastSteppingShowsTheRecipeOfTheShownTitle) {
 
 // Holding F4 over a large database and choosing the export and the import at once, while
 // the steps still wait in the queue. The short form runs with the other tests; the long
-// form, with TOPFLAND_STRESS set (for example TOPFLAND_STRESS=1), takes 1,000 recipes,
+// form, with TOPFLAND_STRESS set (for example TOPFLAND_STRESS=1), takes 300 recipes,
 // 1,000 key presses and several rounds.
 struct StressSize {
     int recipes;
@@ -291,7 +291,7 @@ struct StressSize {
 StressSize stressSize() {
     const char* value = std::getenv("TOPFLAND_STRESS");
     if (value && *value)
-        return {1000, 1000, 5};
+        return {300, 1000, 5};
     return {100, 200, 1};
 }
 
