@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
 #include <string>
 
+#include "shell/kit/dialog_templates.h"
 #include "shell/view/toolbar_window.h"
 #include "resource.h"
 #include "support/shell_fixture.h"
@@ -91,6 +94,58 @@ TEST(Resources, MenuBarHasEveryItemAndSeparator) {
               "132 Über &Topfland...\n"
               "]\n");
     DestroyMenu(menu);
+}
+
+INT_PTR CALLBACK plainDialog(HWND, UINT, WPARAM, LPARAM) {
+    return FALSE;
+}
+
+bool takesMnemonic(HWND control) {
+    char kind[16] = {};
+    GetClassNameA(control, kind, sizeof kind);
+    const LONG style = GetWindowLongA(control, GWL_STYLE);
+    const LONG type = style & BS_TYPEMASK;
+    return lstrcmpiA(kind, "Button") == 0 && (style & WS_VISIBLE) && type != BS_GROUPBOX &&
+           type != BS_OWNERDRAW && GetWindowTextLengthA(control) > 0;
+}
+
+// The letter after the "&" of a text, or 0.
+char mnemonicOf(const std::string& text) {
+    const std::size_t at = text.find('&');
+    if (at == std::string::npos || at + 1 >= text.size() || text[at + 1] == '&')
+        return 0;
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 1])));
+}
+
+// Alt with a letter reaches every button and check box of the dialogs, and no two controls
+// of one dialog share a letter. (The about box and the progress box have only their one
+// button, taken with Enter or Esc.)
+TEST(Resources, ButtonsAndCheckBoxesOfTheDialogsHaveMnemonics) {
+    for (const char* name :
+         {dialog_templates::kSearch, dialog_templates::kRecipeEditor, dialog_templates::kImport,
+          dialog_templates::kMoveToCookbook, dialog_templates::kSetup,
+          dialog_templates::kSmartCatch, dialog_templates::kCookbooks}) {
+        SCOPED_TRACE(name);
+        const HWND dialog =
+            CreateDialogParamA(GetModuleHandleA(nullptr), name, nullptr, plainDialog, 0);
+        ASSERT_NE(dialog, nullptr);
+        std::map<char, std::string> letters;
+        for (HWND child = GetWindow(dialog, GW_CHILD); child;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            char text[128] = {};
+            GetWindowTextA(child, text, sizeof text);
+            const char letter = mnemonicOf(text);
+            if (takesMnemonic(child)) {
+                EXPECT_NE(letter, 0) << text;
+            }
+            if (letter != 0 && (GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE)) {
+                EXPECT_EQ(letters.count(letter), 0u)
+                    << text << " and " << letters[letter] << " share a letter";
+                letters[letter] = text;
+            }
+        }
+        DestroyWindow(dialog);
+    }
 }
 
 TEST(Resources, AcceleratorsReachTheirCommands) {

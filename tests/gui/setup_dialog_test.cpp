@@ -78,8 +78,9 @@ TEST_F(SetupDialog, OpensWithTheSettingsAndTheHiddenSwitch) {
             const HWND hidden = GetDlgItem(dialog, IDC_SETUP_COMPARE_ON_IMPORT);
             EXPECT_FALSE(IsWindowVisible(hidden));
             EXPECT_FALSE(IsWindowEnabled(hidden));
+            // Shown as "Hintergrund Rezeptanzeige "weiß"", with Alt+H as its key.
             EXPECT_EQ(text(dialog, IDC_SETUP_WHITE_BACKGROUND),
-                      "Hintergrund Rezeptanzeige \"weiß\"");
+                      "&Hintergrund Rezeptanzeige \"weiß\"");
         },
         IDCANCEL);
 }

@@ -20,16 +20,42 @@ namespace {
 // Controls of the view pane that follow the window's size.
 constexpr int kBottomButtons[] = {IDC_PREVIOUS_RECIPE, IDC_NEXT_RECIPE, IDC_CHANGE_RECIPE,
                                   IDC_DELETE_RECIPE,   IDC_NEW_RECIPE,  IDC_SEARCH};
-constexpr int kPaneLeft = 3;
-// Tells the clipboard import that handed-over text waits for it.
-constexpr int kPaneTop = 32;
-constexpr int kToolbarHeight = 29;
+// The header fields that take the width the picture leaves them.
+constexpr int kStretchedHeaderFields[] = {IDC_TITLE, IDC_CATEGORY, IDC_KEYWORDS};
+
+// Posted to itself when the window was asked to become smaller than its minimum.
+constexpr UINT kRestoreMinimumSize = WM_APP + 1;
 
 RECT childRectangle(HWND child) {
     RECT area;
     GetWindowRect(child, &area);
     MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&area), 2);
     return area;
+}
+
+void moveKeepingSize(HWND window, int left, int top) {
+    SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The picture keeps to the right end of the recipe text, and the title, category and
+// keywords fields reach up to it, so that long titles show whole in a wide window.
+void layoutHeader(Shell& shell, int right) {
+    const HWND pane = shell.windows.viewPane;
+    const HWND frame = GetDlgItem(pane, IDC_PICTURE);
+    const RECT picture = childRectangle(frame);
+    const int pictureLeft = right - (picture.right - picture.left);
+    moveKeepingSize(frame, pictureLeft, picture.top);
+    if (shell.windows.pictureWindow)
+        moveKeepingSize(shell.windows.pictureWindow, pictureLeft, picture.top);
+    for (int control : kStretchedHeaderFields) {
+        const HWND field = GetDlgItem(pane, control);
+        const RECT area = childRectangle(field);
+        const int fieldWidth =
+            pictureLeft - scaledForWindow(shell.windows.mainWindow, kHeaderFieldGap) - area.left;
+        if (fieldWidth > 0)
+            SetWindowPos(field, nullptr, 0, 0, fieldWidth, area.bottom - area.top,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 LRESULT onCreate(Shell& shell, HWND window) {
@@ -97,6 +123,30 @@ void onDpiChanged(Shell& shell, const RECT& suggested) {
     layoutMainWindow(shell);
 }
 
+// The window itself never becomes smaller than its minimum (the default handling holds it
+// to WM_GETMINMAXINFO), but a window manager under X that sized the frame smaller is not
+// told: the frame stays small and cuts off the buttons, the scroll bar and the Hilfe menu.
+// Changing the size once more, after the request, makes the frame follow the window again.
+void watchForTooSmallSize(HWND window, const WINDOWPOS& change) {
+    const bool sized = !(change.flags & SWP_NOSIZE);
+    if (sized && !IsIconic(window) &&
+        (change.cx < scaledForWindow(window, kMinimumWidth) ||
+         change.cy < scaledForWindow(window, kMinimumHeight)))
+        PostMessageA(window, kRestoreMinimumSize, 0, 0);
+}
+
+void restoreMinimumSize(HWND window) {
+    if (IsIconic(window) || IsZoomed(window))
+        return;
+    RECT outer;
+    GetWindowRect(window, &outer);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    constexpr UINT kOnlySize = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    SetWindowPos(window, nullptr, 0, 0, width + 1, height + 1, kOnlySize);
+    SetWindowPos(window, nullptr, 0, 0, width, height, kOnlySize);
+}
+
 }  // namespace
 
 void layoutMainWindow(Shell& shell) {
@@ -109,25 +159,29 @@ void layoutMainWindow(Shell& shell) {
     GetWindowRect(shell.windows.mainWindow, &outer);
     MapWindowPoints(nullptr, shell.windows.mainWindow, reinterpret_cast<POINT*>(&outer), 2);
     const HWND window = shell.windows.mainWindow;
-    const int width = outer.right + outer.left - scaledForWindow(window, 6);
-    const int bottomLine = outer.bottom + outer.top - scaledForWindow(window, 19);
+    const int width = outer.right + outer.left - scaledForWindow(window, kPaneRightMargin);
+    const int bottomLine = outer.bottom + outer.top - scaledForWindow(window, kPaneBottomMargin);
 
     MoveWindow(pane, scaledForWindow(window, kPaneLeft), scaledForWindow(window, kPaneTop), width,
                bottomLine + buttonHeight, TRUE);
     const HWND text = GetDlgItem(pane, IDC_RECIPE_TEXT);
     const RECT textArea = childRectangle(text);
-    MoveWindow(text, textArea.left, textArea.top, width, bottomLine - 5 * buttonHeight, TRUE);
+    // As much room on the right as on the left, so that the scroll bar shows whole.
+    const int textWidth = width - 2 * textArea.left;
+    MoveWindow(text, textArea.left, textArea.top, textWidth, bottomLine - 5 * buttonHeight, TRUE);
     for (int control : kBottomButtons) {
         const HWND child = GetDlgItem(pane, control);
         const RECT area = childRectangle(child);
         MoveWindow(child, area.left, bottomLine, area.right - area.left, area.bottom - area.top,
                    TRUE);
     }
+    layoutHeader(shell, textArea.left + textWidth);
     if (shell.windows.toolbar) {
-        MoveWindow(shell.windows.toolbar, 0, 0, scaledForWindow(window, 2000),
+        MoveWindow(shell.windows.toolbar, 0, 0, scaledForWindow(window, kToolbarWidth),
                    scaledForWindow(window, kToolbarHeight), FALSE);
-        // The toolbar of the common controls 6 paints only what was visible before: what a
-        // wider window uncovers (the cookbook list's arrow, the last buttons) would stay blank.
+        // The toolbar paints only what was visible before: what a wider window uncovers (the
+        // cookbook list's arrow, the last buttons) would stay a sliver until something else
+        // repaints it. Repainting inside the move makes Wine lose the pane's bottom buttons.
         InvalidateRect(shell.windows.toolbar, nullptr, TRUE);
     }
 }
@@ -144,6 +198,12 @@ LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
         auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
         limits->ptMinTrackSize = {scaledForWindow(window, kMinimumWidth),
                                   scaledForWindow(window, kMinimumHeight)};
+        return 0;
+    }
+    if (message == WM_WINDOWPOSCHANGING)
+        watchForTooSmallSize(window, *reinterpret_cast<const WINDOWPOS*>(lParam));
+    if (message == kRestoreMinimumSize) {
+        restoreMinimumSize(window);
         return 0;
     }
     auto* const context = reinterpret_cast<Shell*>(GetWindowLongPtrA(window, GWLP_USERDATA));

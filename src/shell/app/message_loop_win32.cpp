@@ -1,5 +1,8 @@
 #include "shell/app/message_loop_win32.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "shell/kit/shell_win32.h"
 #include "shell/view/toolbar_window.h"
 #include "resource.h"
@@ -11,7 +14,46 @@ void postToViewPane(Shell& shell, int command) {
     PostMessageA(shell.windows.viewPane, WM_COMMAND, command, 0);
 }
 
+bool takesTabStop(HWND control) {
+    const LONG style = GetWindowLongA(control, GWL_STYLE);
+    // The picture's button draws nothing, so a focus on it could not be seen.
+    return (style & WS_TABSTOP) && IsWindowVisible(control) && IsWindowEnabled(control) &&
+           GetDlgCtrlID(control) != IDC_PICTURE;
+}
+
+// The order Tab walks: the quick-search field, the cookbook list, then the view pane's
+// controls in their order in the pane.
+std::vector<HWND> tabOrder(const Shell& shell) {
+    std::vector<HWND> order{shell.windows.quickSearchEdit, shell.windows.cookbookCombo};
+    for (HWND child = GetWindow(shell.windows.viewPane, GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (takesTabStop(child))
+            order.push_back(child);
+    }
+    return order;
+}
+
 }  // namespace
+
+bool moveFocusByTab(Shell& shell, const MSG& message) {
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB || GetKeyState(VK_CONTROL) < 0 ||
+        GetKeyState(VK_MENU) < 0 || !shell.windows.viewPane)
+        return false;
+    const std::vector<HWND> order = tabOrder(shell);
+    // The focus may sit in a child of one of them (the edit part of a list).
+    const auto here = std::find_if(order.begin(), order.end(), [&](HWND window) {
+        return window && (window == message.hwnd || IsChild(window, message.hwnd));
+    });
+    if (here == order.end())
+        return false;
+    const auto count = static_cast<std::ptrdiff_t>(order.size());
+    const std::ptrdiff_t step = GetKeyState(VK_SHIFT) < 0 ? count - 1 : 1;
+    const HWND next = order[static_cast<std::size_t>((here - order.begin() + step) % count)];
+    SetFocus(next);
+    if (next == shell.windows.quickSearchEdit)
+        SendMessageA(next, EM_SETSEL, 0, -1);
+    return true;
+}
 
 bool filterKey(Shell& shell, const MSG& message) {
     if (message.message != WM_KEYDOWN)
@@ -46,6 +88,8 @@ bool filterKey(Shell& shell, const MSG& message) {
 }
 
 void processMessage(Shell& shell, MSG& message) {
+    if (moveFocusByTab(shell, message))
+        return;
     const bool translate = filterKey(shell, message);
     if (shell.accelerators && shell.windows.mainWindow &&
         TranslateAcceleratorA(shell.windows.mainWindow, shell.accelerators, &message))

@@ -12,6 +12,10 @@ class Shell;
 // open). The answer says whether the message may still be translated into characters.
 bool filterKey(Shell& shell, const MSG& message);
 
+// Tab and Shift+Tab in the main window move the focus: quick-search field, cookbook list,
+// the view pane's controls, and round again. True when the key was taken.
+bool moveFocusByTab(Shell& shell, const MSG& message);
+
 // One turn of the loop for a message taken from the queue.
 void processMessage(Shell& shell, MSG& message);
 

@@ -43,12 +43,14 @@ bool isValueControl(int control) {
     }
 }
 
+// Text background and brush are of one colour: where the menu colour differs from the
+// button face (white under Wine's colours), each line of text sat on a band of its own.
 INT_PTR valueColours(Shell& shell, HDC context) {
     SetTextColor(context, RGB(0, 0, 0));
     if (shell.settings.searchFlags & searchflag::whiteBackground)
         return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
     SetBkColor(context, GetSysColor(COLOR_BTNFACE));
-    return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_MENU));
+    return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
 }
 
 void createPanePictureWindow(Shell& shell, HWND pane) {
@@ -77,6 +79,9 @@ void step(Shell& shell, Direction direction) {
         showRecipeAt(shell, position, RecipeFocus::recipeText);
         db.currentCookbook = static_cast<std::int16_t>(db.currentEntry.cookbook);
         SendMessageA(shell.windows.cookbookCombo, CB_SETCURSEL, db.currentCookbook, 0);
+        // Painted now: while a browse key is held, the next step waits in the queue ahead
+        // of every paint, and the title would run ahead of a text never painted.
+        RedrawWindow(shell.windows.viewPane, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
 }
 
