@@ -20,6 +20,7 @@
 #include "core/db/title_index.h"
 #include "resource.h"
 #include "support/dialog_driver.h"
+#include "support/window_shot.h"
 
 namespace topfland::gui {
 namespace {
@@ -399,6 +400,40 @@ TEST_F(ExchangeDialogs, CopyRezKonvPutsTheConvertedRecipeWithTheProgramsHeader) 
     EXPECT_NE(text.find("  Titel: Linsensuppe"), std::string::npos) << text;
     EXPECT_FALSE(std::filesystem::exists("RK_TEMP.MM"));
     EXPECT_FALSE(std::filesystem::exists("RK_TEMP.RK"));
+}
+
+TEST_F(ExchangeDialogs, AfterAnImportThePaneSaysWhatItDidUntilTheNextRecipe) {
+    store("Zwiebelsuppe");
+    shell->settings.ignoreSameTitles = 1;
+    writeFile("SUPPEN.MM", mealMaster("Zwiebelsuppe") + mealMaster("Kartoffelsuppe") +
+                               mealMaster("Linsensuppe"));
+    importFile("SUPPEN.MM");
+    const HWND pane = shell->windows.viewPane;
+    const auto visible = [pane](int control) {
+        return IsWindowVisible(GetDlgItem(pane, control)) != FALSE;
+    };
+    EXPECT_TRUE(visible(IDC_STATUS_LINE));
+    EXPECT_FALSE(visible(IDC_RECIPE_COUNT));
+    EXPECT_EQ(itemText(pane, IDC_STATUS_LINE),
+              "Import: 3 Rezepte gelesen, 2 gespeichert, 1 als Dubletten übersprungen");
+    EXPECT_TRUE(driver->messageTexts.empty()) << "no click needed";
+    saveWindowShot(shell->windows.mainWindow, "import-summary");
+
+    SendMessageA(pane, WM_COMMAND, IDC_NEXT_RECIPE, 0);
+    pump();
+    EXPECT_FALSE(visible(IDC_STATUS_LINE));
+    EXPECT_TRUE(visible(IDC_RECIPE_COUNT));
+    EXPECT_EQ(itemText(pane, IDC_RECIPE_COUNT), "3 Rezepte");
+
+    // A cancelled import shows no summary of the one before.
+    driver->then([](HWND dialog) {
+        if (!isFileDialog(dialog))
+            return false;
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        return true;
+    });
+    command(IDM_IMPORT);
+    EXPECT_FALSE(visible(IDC_STATUS_LINE));
 }
 
 // The save dialog's own overwrite question: its caption is the dialog's title.

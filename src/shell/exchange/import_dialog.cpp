@@ -57,6 +57,7 @@ void importChosenFiles(Shell& shell, HWND dialog) {
     });
     shell.ui.setProgressBox(nullptr);
     shell.windows.progressBox = nullptr;
+    shell.importSummary = importSummaryText(context.tally);
 }
 
 INT_PTR handleImport(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& shell) {
@@ -91,6 +92,7 @@ INT_PTR handleImport(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& sh
 }  // namespace
 
 bool runImportDialog(Shell& shell, HWND owner) {
+    shell.importSummary.clear();
     return runModalDialog<Shell, handleImport>(shell, dialog_templates::kImport, owner, shell) == 1;
 }
 
