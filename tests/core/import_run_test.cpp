@@ -81,6 +81,52 @@ TEST(ImportRun, EndingTheImportStopsTheSeriesButNotTheNextImport) {
     EXPECT_EQ(s.shownNames.size(), 3u);
 }
 
+TEST(ImportRun, CountsWhatTheImportDidAcrossASeries) {
+    SeriesRun s;
+    s.fx.base.add("Schon da");
+    // 1,000 lines of 70 characters: the text takes what fits, the rest is dropped.
+    std::string longRecipe =
+        crlfLines({"MMMMM----- Meal-Master -----", "      Title: Sehr lang", ""});
+    for (int line = 0; line < 1000; ++line)
+        longRecipe += std::string(70, 'x') + "\r\n";
+    longRecipe += "MMMMM\r\n";
+    testing::writeWholeFile(s.fx.base.folder.file("REZEPTE.001"),
+                            mealMaster("Neu") + mealMaster("Schon da"));
+    testing::writeWholeFile(s.fx.base.folder.file("REZEPTE.002"), longRecipe);
+    s.fx.context.settings.ignoreSameTitles = 1;
+    s.run();
+    const ImportTally& tally = s.fx.context.tally;
+    EXPECT_EQ(tally.read, 3);
+    EXPECT_EQ(tally.stored, 2);
+    EXPECT_EQ(tally.skippedDuplicates, 1);
+    EXPECT_GT(tally.unreadableLines, 0);
+    EXPECT_LT(tally.unreadableLines, 1000);
+
+    // The next import counts from nothing.
+    s.fx.writeImportFile(mealMaster("Noch eins"));
+    runImport(s.fx.context, true, nullptr);
+    EXPECT_EQ(s.fx.context.tally.read, 1);
+    EXPECT_EQ(s.fx.context.tally.unreadableLines, 0);
+}
+
+TEST(ImportRun, SummaryTextNamesTheDroppedLinesOnlyWhenThereAreAny) {
+    const struct {
+        ImportTally tally;
+        const char* text;
+    } cases[] = {
+        {{0, 0, 0, 0}, "Import: 0 Rezepte gelesen, 0 gespeichert, 0 als Dubletten übersprungen"},
+        {{1, 1, 0, 0}, "Import: 1 Rezept gelesen, 1 gespeichert, 0 als Dubletten übersprungen"},
+        {{1051, 1000, 51, 1},
+         "Import: 1051 Rezepte gelesen, 1000 gespeichert, 51 als Dubletten übersprungen, "
+         "1 Zeile nicht übernommen"},
+        {{3, 2, 1, 17},
+         "Import: 3 Rezepte gelesen, 2 gespeichert, 1 als Dubletten übersprungen, "
+         "17 Zeilen nicht übernommen"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(importSummaryText(c.tally), c.text);
+}
+
 TEST(ImportRun, OneFileReloadsTheIndexAndStoresNoPicture) {
     testing::ImportFixture fx;
     fx.writeImportFile(mealMaster("Neu"));

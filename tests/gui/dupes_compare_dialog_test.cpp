@@ -15,7 +15,9 @@
 #include "shell/dupes/compare_dialog.h"
 #include "core/dupes/duplicate_scan.h"
 #include "resource.h"
+#include "support/dialog_driver.h"
 #include "support/shell_fixture.h"
+#include "support/window_shot.h"
 
 namespace topfland {
 namespace {
@@ -192,6 +194,119 @@ TEST_F(CompareDialogTest, ImportDialogTakesTheEditedTitleAndMayDeleteTheOldRecip
     GetCursorPos(&where);
     EXPECT_EQ(where.x, 40);
     EXPECT_EQ(where.y, 30);
+}
+
+// Long enough that a pane scrolled to its end would not show the first line.
+std::string manyLines(const char* lineEnd) {
+    std::string text;
+    for (int line = 1; line <= 60; ++line)
+        text += "Zeile " + std::to_string(line) + lineEnd;
+    return text;
+}
+
+// Every CR of the text starts a CR LF and every LF ends one.
+bool onlyCrLf(const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))
+            return false;
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            return false;
+    }
+    return true;
+}
+
+TEST_F(CompareDialogTest, RecipeTextsShowCleanLinesFromTheTopWithNothingSelected) {
+    // Texts as files with CR CR LF or LF line ends leave them in the records.
+    store("Gulasch", {"Rindfleisch", "Zwiebeln", "Paprika"}, manyLines("\r\r\n").c_str());
+    store("Gulasch", {"Schweinefleisch", "Kartoffeln", "Kuemmel", "Majoran"},
+          manyLines("\n").c_str());
+    for (const CompareKind kind : {CompareKind::import, CompareKind::scan}) {
+        SCOPED_TRACE(kind == CompareKind::import ? "import" : "scan");
+        loadFirst(1);
+        struct Pane {
+            std::string text;
+            DWORD selectionStart = 1, selectionEnd = 1;
+            LRESULT firstVisibleLine = -1;
+        } panes[2];
+        bool focusInText = true;
+        gui::DialogDriver driver;
+        driver.then([&](HWND dialog) {
+            if (gui::windowText(dialog) != "Rezepte vergleichen")
+                return false;
+            const int controls[] = {IDC_COMPARE_TEXT, IDC_RECIPE_TEXT};
+            for (int k = 0; k < 2; ++k) {
+                panes[k].text = controlText(dialog, controls[k]);
+                SendDlgItemMessageA(dialog, controls[k], EM_GETSEL,
+                                    reinterpret_cast<WPARAM>(&panes[k].selectionStart),
+                                    reinterpret_cast<LPARAM>(&panes[k].selectionEnd));
+                panes[k].firstVisibleLine =
+                    SendDlgItemMessageA(dialog, controls[k], EM_GETFIRSTVISIBLELINE, 0, 0);
+            }
+            const int focus = GetDlgCtrlID(GetFocus());
+            focusInText = focus == IDC_COMPARE_TEXT || focus == IDC_RECIPE_TEXT;
+            if (kind == CompareKind::import)
+                gui::saveWindowShot(dialog, "compare-dialog");
+            PostMessageA(dialog, WM_COMMAND, IDC_COMPARE_SKIP, 0);
+            return true;
+        });
+        EXPECT_EQ(runCompareDialog(*shell, compareDialogOwner(*shell), kind, 0, nullptr),
+                  CompareResult::skip);
+        ASSERT_TRUE(driver.allStepsDone());
+        for (const Pane& pane : panes) {
+            EXPECT_TRUE(onlyCrLf(pane.text)) << testing::PrintToString(pane.text.substr(0, 200));
+            EXPECT_NE(pane.text.find("Zeile 1\r\nZeile 2\r\n"), std::string::npos);
+            EXPECT_EQ(pane.selectionStart, 0u);
+            EXPECT_EQ(pane.selectionEnd, 0u);
+            EXPECT_EQ(pane.firstVisibleLine, 0);
+        }
+        EXPECT_FALSE(focusInText);
+    }
+    // What is stored stays as it was.
+    loadFirst(0);
+    EXPECT_NE(std::string(shell->db.workText.data()).find("Zeile 1\r\r\n"), std::string::npos);
+}
+
+TEST_F(CompareDialogTest, TakingATitleThatIsStillStoredSaysWhyAndWaitsForANewTitle) {
+    store("Brot", {"Mehl", "Hefe"}, "Backen.");
+    store("Zopf", {"Rosinen", "Butter", "Zucker"}, "Flechten.");
+    // "Zopf" comes in again, shown against "Brot" (the same recipe would be ignored by
+    // itself); both titles are taken.
+    loadFirst(1);
+    std::vector<std::string> hints;
+    std::vector<std::string> selected;
+    gui::DialogDriver driver;
+    const auto pressTakeWith = [&](const char* title) {
+        driver.then([&, title](HWND dialog) {
+            if (gui::windowText(dialog) != "Rezepte vergleichen")
+                return false;
+            if (title)
+                SetDlgItemTextA(dialog, IDC_COMPARE_TITLE, title);
+            SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+            if (!IsWindowVisible(dialog))
+                return true;
+            hints.push_back(controlText(dialog, IDC_COMPARE_HINT));
+            DWORD start = 0, end = 0;
+            SendDlgItemMessageA(dialog, IDC_COMPARE_TITLE, EM_GETSEL,
+                                reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+            const bool titleFocused = GetFocus() == GetDlgItem(dialog, IDC_COMPARE_TITLE);
+            selected.push_back(
+                titleFocused ? controlText(dialog, IDC_COMPARE_TITLE).substr(start, end - start)
+                             : "(focus elsewhere)");
+            return true;
+        });
+    };
+    pressTakeWith(nullptr);
+    pressTakeWith("Brot");
+    pressTakeWith("Zopf mit Mandeln");
+    EXPECT_EQ(runCompareDialog(*shell, compareDialogOwner(*shell), CompareKind::import, 0, nullptr),
+              CompareResult::keepFirst);
+    EXPECT_TRUE(driver.allStepsDone());
+    ASSERT_EQ(hints.size(), 2u);
+    for (const std::string& hint : hints)
+        EXPECT_NE(hint.find("Titel"), std::string::npos) << hint;
+    EXPECT_EQ(selected, (std::vector<std::string>{"Zopf", "Brot"}));
+    EXPECT_EQ(fieldText(shell->db.workHeader.title), "Zopf mit Mandeln");
+    EXPECT_EQ(shell->db.lastEntry, 1) << "nothing deleted, nothing stored by the dialog";
 }
 
 TEST_F(CompareDialogTest, TheScanShowsEachPairAndDeletesWhatTheUserChooses) {

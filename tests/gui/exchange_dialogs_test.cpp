@@ -20,6 +20,7 @@
 #include "core/db/title_index.h"
 #include "resource.h"
 #include "support/dialog_driver.h"
+#include "support/window_shot.h"
 
 namespace topfland::gui {
 namespace {
@@ -399,6 +400,160 @@ TEST_F(ExchangeDialogs, CopyRezKonvPutsTheConvertedRecipeWithTheProgramsHeader) 
     EXPECT_NE(text.find("  Titel: Linsensuppe"), std::string::npos) << text;
     EXPECT_FALSE(std::filesystem::exists("RK_TEMP.MM"));
     EXPECT_FALSE(std::filesystem::exists("RK_TEMP.RK"));
+}
+
+TEST_F(ExchangeDialogs, AfterAnImportThePaneSaysWhatItDidUntilTheNextRecipe) {
+    store("Zwiebelsuppe");
+    shell->settings.ignoreSameTitles = 1;
+    writeFile("SUPPEN.MM", mealMaster("Zwiebelsuppe") + mealMaster("Kartoffelsuppe") +
+                               mealMaster("Linsensuppe"));
+    importFile("SUPPEN.MM");
+    const HWND pane = shell->windows.viewPane;
+    const auto visible = [pane](int control) {
+        return IsWindowVisible(GetDlgItem(pane, control)) != FALSE;
+    };
+    EXPECT_TRUE(visible(IDC_STATUS_LINE));
+    EXPECT_FALSE(visible(IDC_RECIPE_COUNT));
+    EXPECT_EQ(itemText(pane, IDC_STATUS_LINE),
+              "Import: 3 Rezepte gelesen, 2 gespeichert, 1 als Dubletten übersprungen");
+    EXPECT_TRUE(driver->messageTexts.empty()) << "no click needed";
+    saveWindowShot(shell->windows.mainWindow, "import-summary");
+
+    SendMessageA(pane, WM_COMMAND, IDC_NEXT_RECIPE, 0);
+    pump();
+    EXPECT_FALSE(visible(IDC_STATUS_LINE));
+    EXPECT_TRUE(visible(IDC_RECIPE_COUNT));
+    EXPECT_EQ(itemText(pane, IDC_RECIPE_COUNT), "3 Rezepte");
+
+    // A cancelled import shows no summary of the one before.
+    driver->then([](HWND dialog) {
+        if (!isFileDialog(dialog))
+            return false;
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        return true;
+    });
+    command(IDM_IMPORT);
+    EXPECT_FALSE(visible(IDC_STATUS_LINE));
+}
+
+// The save dialog's own overwrite question: its caption is the dialog's title.
+bool isOverwriteQuestion(HWND dialog) {
+    return windowText(dialog) == "Rezepte speichern" && !isFileDialog(dialog) &&
+           GetDlgItem(dialog, 0xFFFF) != nullptr;
+}
+
+TEST_F(ExchangeDialogs, MealMasterFilterListsMmfFiles) {
+    shell->settings.exchangeFolder = folder;
+    writeFile("OMA.MMF", mealMaster("Omas Gulasch"));
+    writeFile("BRIEF.DOC", "Liebe Tante");
+    std::vector<std::string> listed;
+    driver->then([&listed](HWND dialog) {
+        if (!isFileDialog(dialog))
+            return false;
+        listed = fileDialogListedNames(dialog);
+        // Nothing chosen: the import dialog does not come up.
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        return true;
+    });
+    command(IDM_IMPORT);
+    const auto shows = [&listed](const char* stem) {
+        for (const std::string& name : listed)
+            if (name.starts_with(stem))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(shows("OMA")) << listed.size() << " names listed";
+    EXPECT_FALSE(shows("BRIEF"));
+}
+
+TEST_F(ExchangeDialogs, SaveDialogNeverOffersTheFileJustRead) {
+    writeFile("ARCHIV.MM", mealMaster("Zwiebelsuppe"));
+    const std::string source = readFile("ARCHIV.MM");
+    importFile("ARCHIV.MM");
+    ASSERT_EQ(recipeCount(), 1);
+
+    // The user exports, then reads the exported file back in: neither time may the save
+    // dialog offer the file that was read.
+    std::vector<std::string> offered;
+    const auto exportAs = [&](const std::string& name) {
+        driver->then([&, name](HWND dialog) {
+            if (!isFileDialog(dialog))
+                return false;
+            offered.push_back(fileDialogName(dialog));
+            answerFileDialog(dialog, file(name));
+            return true;
+        });
+        command(IDM_EXPORT);
+    };
+    exportAs("AUSGABE.MM");
+    exportAs("ZWEITE.MM");
+    importFile("ZWEITE.MM");
+    exportAs("DRITTE.MM");
+    // The dialog shows the name without its folder.
+    EXPECT_EQ(offered, (std::vector<std::string>{"", "AUSGABE.MM", ""}));
+    EXPECT_EQ(readFile("ARCHIV.MM"), source);
+}
+
+TEST_F(ExchangeDialogs, ExistingFileIsReplacedOnlyAfterTheUserAgreed) {
+    store("Bohnen");
+    const struct {
+        const char* existing;  // a file already there
+        const char* typed;     // the name typed into the save dialog
+        bool agree;            // the answer to the question
+        const char* askedBy;   // the caption of the question
+    } cases[] = {
+        {"ALT.MM", "ALT.MM", false, "Rezepte speichern"},
+        {"ALT.MM", "ALT.MM", true, "Rezepte speichern"},
+        // ".txt" is added after the dialog closed; the program asks itself.
+        {"ALT.txt", "ALT", false, "Topfland, V3.62"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        writeFile(c.existing, "bleibt");
+        driver->messageTexts.clear();
+        std::string question;
+        std::string offeredAgain;
+        driver->then([&](HWND dialog) {
+            if (!isFileDialog(dialog))
+                return false;
+            answerFileDialog(dialog, file(c.typed));
+            return true;
+        });
+        if (std::string(c.askedBy) == "Rezepte speichern") {
+            driver->then([&](HWND dialog) {
+                if (!isOverwriteQuestion(dialog))
+                    return false;
+                question = itemText(dialog, 0xFFFF);
+                PostMessageA(dialog, WM_COMMAND, c.agree ? IDYES : IDNO, 0);
+                return true;
+            });
+        }
+        if (!c.agree) {
+            // Still in the save dialog (or in it again), the user picks another name.
+            driver->then([&](HWND dialog) {
+                if (!isFileDialog(dialog))
+                    return false;
+                offeredAgain = fileDialogName(dialog);
+                answerFileDialog(dialog, file("NEU.MM"));
+                return true;
+            });
+        }
+        command(IDM_EXPORT);
+        if (std::string(c.askedBy) == "Topfland, V3.62") {
+            ASSERT_EQ(driver->messageTexts.size(), 1u);
+            question = driver->messageTexts[0];
+            EXPECT_NE(question.find(file(c.existing)), std::string::npos) << question;
+            EXPECT_EQ(offeredAgain, c.existing);
+        }
+        EXPECT_FALSE(question.empty());
+        if (c.agree) {
+            EXPECT_NE(readFile(c.existing).find("Bohnen"), std::string::npos);
+        } else {
+            EXPECT_EQ(readFile(c.existing), "bleibt");
+            EXPECT_NE(readFile("NEU.MM").find("Bohnen"), std::string::npos);
+        }
+        std::filesystem::remove(file("NEU.MM"));
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "resource.h"
 #include "support/shell_fixture.h"
+#include "support/window_shot.h"
 
 namespace topfland::gui {
 namespace {
@@ -104,6 +105,35 @@ TEST_F(StartUp, StoredCookbookNamesAndSelectionAreShown) {
     EXPECT_EQ(itemText(list, 5), "Kuchen");
     EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), 5);
     EXPECT_EQ(shell->db.currentCookbook, 5);
+}
+
+TEST_F(StartUp, AboutBoxComesUpOverTheMainWindowAndClosesWithEnterOrEsc) {
+    storeRecipes({{"Zwiebelkuchen"}});
+    writeSettings("[WINDOWS]\r\nMAINX=60\r\nMAINY=30\r\nMAINDX=800\r\nMAINDY=600\r\n");
+    for (const WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+        SCOPED_TRACE(key == VK_RETURN ? "Enter" : "Esc");
+        ASSERT_TRUE(start());
+        const HWND box = shell->windows.aboutBox;
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(IsWindowVisible(box));
+        // Owned by the main window, which therefore never covers it.
+        EXPECT_EQ(GetWindow(box, GW_OWNER), shell->windows.mainWindow);
+        EXPECT_EQ(GetActiveWindow(), box);
+        EXPECT_EQ(GetFocus(), GetDlgItem(box, IDOK));
+        const RECT main = windowRectangle(shell->windows.mainWindow);
+        const RECT about = windowRectangle(box);
+        EXPECT_NEAR((about.left + about.right) / 2, (main.left + main.right) / 2, 1);
+        EXPECT_NEAR((about.top + about.bottom) / 2, (main.top + main.bottom) / 2, 1);
+        if (key == VK_RETURN)
+            saveWindowShot(shell->windows.mainWindow, "about-box-at-start");
+
+        PostMessageA(GetFocus(), WM_KEYDOWN, key, 0);
+        PostMessageA(GetFocus(), WM_KEYUP, key, 0);
+        pump();
+        EXPECT_EQ(shell->windows.aboutBox, nullptr);
+        EXPECT_FALSE(IsWindow(box));
+        close();
+    }
 }
 
 TEST_F(StartUp, ClosingWritesTheSettingsBesideTheDatabase) {

@@ -63,7 +63,7 @@ void takePreparationText(RecipeImport& import, std::string_view value) {
             import.appendText("\r\n");
     }
     if (import.textLength() >= kPreparationLimit) {
-        import.db().platform.ui.beep();
+        import.dropLine();
         return;
     }
     if (value.size() <= kTextLineWidth) {

@@ -27,6 +27,18 @@ enum CompareAnswer : int {
     compareCheckAgain = 2,   // "Übernehmen": the title may have changed, look it up again
 };
 
+// What an import did, for the line the user reads afterwards.
+struct ImportTally {
+    long read = 0;               // recipes read to their end
+    long stored = 0;             // of those, stored
+    long skippedDuplicates = 0;  // of those, left out as their title was stored already
+    long unreadableLines = 0;    // lines dropped as the recipe's text was full
+};
+
+// "Import: 12 Rezepte gelesen, 10 gespeichert, 2 als Dubletten übersprungen", with the lines
+// that could not be taken when there were any.
+std::string importSummaryText(const ImportTally& tally);
+
 // Shown when the title of a recipe being imported is stored already: the position of the
 // stored recipe and the new one. Answers one of CompareAnswer.
 using CompareDialog = std::function<int(std::int32_t storedPosition, ImportedRecipe imported)>;
@@ -50,6 +62,7 @@ struct ImportContext {
     // A recipe or the index could not be written (a full disk): the import stopped at the
     // first such failure, which the user was told of once.
     bool writeFailed = false;
+    ImportTally tally;
     // Until the real dialog is wired in, a known title is skipped.
     CompareDialog compare = [](std::int32_t, ImportedRecipe) { return int{compareSkip}; };
     // Reads a RezKonv file through the external converter; used instead of the RezKonv

@@ -7,6 +7,18 @@
 
 namespace topfland {
 
+std::string importSummaryText(const ImportTally& tally) {
+    std::string text = "Import: " + std::to_string(tally.read) +
+                       (tally.read == 1 ? " Rezept gelesen, " : " Rezepte gelesen, ") +
+                       std::to_string(tally.stored) + " gespeichert, " +
+                       std::to_string(tally.skippedDuplicates) + " als Dubletten übersprungen";
+    if (tally.unreadableLines > 0)
+        text +=
+            ", " + std::to_string(tally.unreadableLines) +
+            (tally.unreadableLines == 1 ? " Zeile nicht übernommen" : " Zeilen nicht übernommen");
+    return text;
+}
+
 std::string seriesFileName(const std::string& stem, int number) {
     char suffix[8];
     std::snprintf(suffix, sizeof suffix, ".%03d", number);
@@ -20,6 +32,7 @@ void runImport(ImportContext& context, bool turbo,
     db.turboMode = false;
     loadIndex(db);
     context.importAborted = false;
+    context.tally = ImportTally{};
     db.currentPicturePath.fill(0);
 
     if (context.importFileName.find('.') != std::string::npos) {

@@ -116,6 +116,23 @@ void RecipeImport::appendKeyword(std::string_view piece) {
 }
 
 RecipeImport::Outcome RecipeImport::storeUnlessKnown() {
+    const Outcome outcome = storeOrSkip();
+    ImportTally& tally = context_.tally;
+    if (outcome != Outcome::importEnded)
+        ++tally.read;
+    if (outcome == Outcome::stored)
+        ++tally.stored;
+    else if (outcome == Outcome::skipped)
+        ++tally.skippedDuplicates;
+    return outcome;
+}
+
+void RecipeImport::dropLine() {
+    ++context_.tally.unreadableLines;
+    db().platform.ui.beep();
+}
+
+RecipeImport::Outcome RecipeImport::storeOrSkip() {
     Database& database = db();
     for (;;) {
         std::int32_t position = 0;

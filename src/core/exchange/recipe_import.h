@@ -64,11 +64,15 @@ class RecipeImport {
     // Looks the title up; a new title is stored in cookbook 0, a known one skipped or
     // handed to the compare dialog.
     Outcome storeUnlessKnown();
+    // A line that the recipe's full text cannot take: counted, with a beep.
+    void dropLine();
     // Adds the recipe's categories and keywords to the name tables and shows the count of
     // recipes in the database.
     void collectNames();
 
   private:
+    Outcome storeOrSkip();
+
     ImportContext& context_;
     RecipeHeader savedHeader_{};
     std::unique_ptr<File> file_;

@@ -115,7 +115,7 @@ void appendPreparationLine(RecipeImport& import, std::string line) {
         import.appendText(line);
         import.appendText("\r\n");
     } else {
-        import.db().platform.ui.beep();
+        import.dropLine();
     }
     if (isOnlyBlankLine(std::string_view(import.text(), import.textLength())))
         import.clearText();

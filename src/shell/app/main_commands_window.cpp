@@ -114,6 +114,7 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             runImportDialog(shell, shell.windows.mainWindow);
             if (shell.db.lastEntry >= 0)
                 showRecipeAt(shell, 0, RecipeFocus::keep);
+            showStatusLine(shell, shell.importSummary);
             break;
         case IDM_EXPORT:
             runExportDialog(shell, shell.windows.mainWindow);

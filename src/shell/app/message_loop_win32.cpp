@@ -96,6 +96,9 @@ void processMessage(Shell& shell, MSG& message) {
         return;
     if (shell.windows.searchDialog && IsDialogMessageA(shell.windows.searchDialog, &message))
         return;
+    // Enter and Esc close the about box of the start-up.
+    if (shell.windows.aboutBox && IsDialogMessageA(shell.windows.aboutBox, &message))
+        return;
     if (translate)
         TranslateMessage(&message);
     DispatchMessageA(&message);

@@ -83,7 +83,8 @@ bool startProgram(Shell& shell) {
     if (!window)
         return false;
     shell.accelerators = LoadAcceleratorsA(shell.instance, "ACCELERATORS");
-    shell.windows.aboutBox = createAboutBox(shell, GetFocus());
+    // Owned by the main window, so that the main window never covers it.
+    shell.windows.aboutBox = createAboutBox(shell, window);
 
     const OpenDatabaseResult opened = openRecoveredDatabase(shell.db, shell.names);
     if (!opened.ok) {
@@ -118,9 +119,9 @@ void deferredStartUp(Shell& shell) {
     shell.db.currentCookbook = readSelectedCookbook(profile);
     fillCookbookList(shell);
     ShowWindow(shell.windows.mainWindow, SW_SHOW);
-    if (shell.windows.aboutBox)
-        SetFocus(shell.windows.aboutBox);
     showFirstMarkedRecipe(shell);
+    // Last, as showing the first recipe puts the focus into the pane.
+    bringAboutBoxForward(shell);
     if (settings.showTreeAtStart)
         openTree(shell, shell.windows.mainWindow);
 }

@@ -4,6 +4,7 @@
 
 #include "shell/kit/dialog_kit.h"
 #include "shell/kit/dialog_templates.h"
+#include "core/common/line_ends.h"
 #include "core/db/title_index.h"
 #include "core/dupes/compare_panes.h"
 #include "resource.h"
@@ -18,14 +19,21 @@ struct CompareState {
     SavedCursor* savedCursor;
 };
 
+// A recipe text as the user reads it: clean lines, from its first line, nothing selected.
+void showRecipeText(HWND dialog, int control, const std::string& text) {
+    SetDlgItemTextA(dialog, control, withDisplayLineEnds(text).c_str());
+    SendDlgItemMessageA(dialog, control, EM_SETSEL, 0, 0);
+    SendDlgItemMessageA(dialog, control, WM_VSCROLL, SB_TOP, 0);
+}
+
 void initialise(HWND dialog, CompareState& state) {
     const ComparePanes panes =
         prepareComparePanes(state.shell.db, state.shell.settings, state.comparePos);
     SendDlgItemMessageA(dialog, IDC_COMPARE_TITLE, EM_LIMITTEXT, kEditableTitleLength, 0);
     SetDlgItemTextA(dialog, IDC_COMPARE_TITLE, panes.firstTitle.c_str());
-    SetDlgItemTextA(dialog, IDC_COMPARE_TEXT, panes.firstText.c_str());
+    showRecipeText(dialog, IDC_COMPARE_TEXT, panes.firstText);
     SetDlgItemTextA(dialog, IDC_TITLE, panes.secondTitle.c_str());
-    SetDlgItemTextA(dialog, IDC_RECIPE_TEXT, panes.secondText.c_str());
+    showRecipeText(dialog, IDC_RECIPE_TEXT, panes.secondText);
     char diff[48];
     std::snprintf(diff, sizeof diff, "Diff: %f", static_cast<double>(panes.distance));
     SetDlgItemTextA(dialog, IDC_COMPARE_DIFF, diff);
@@ -38,6 +46,21 @@ void takeTitle(HWND dialog, Database& db) {
     char title[kEditableTitleLength + 1] = {};
     GetDlgItemTextA(dialog, IDC_COMPARE_TITLE, title, sizeof title);
     takeEditedTitle(db, title);
+}
+
+// "Übernehmen" under a title that is stored already would only bring the dialog back, as
+// the import checks the title again: say so, and hand the user the title to change.
+bool titleStillTaken(HWND dialog, Database& db) {
+    std::int32_t position = 0;
+    if (!findTitle(db, db.workHeader, position))
+        return false;
+    MessageBeep(MB_ICONEXCLAMATION);
+    SetDlgItemTextA(dialog, IDC_COMPARE_HINT,
+                    "Diesen Titel gibt es schon. Bitte ändern Sie ihn, bevor Sie übernehmen.");
+    const HWND title = GetDlgItem(dialog, IDC_COMPARE_TITLE);
+    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(title), TRUE);
+    SendMessageA(title, EM_SETSEL, 0, -1);
+    return true;
 }
 
 void finish(HWND dialog, CompareState& state, CompareResult result) {
@@ -64,6 +87,8 @@ bool handleCommand(HWND dialog, CompareState& state, int command) {
             return true;
         case IDOK:
             takeTitle(dialog, db);
+            if (importing && titleStillTaken(dialog, db))
+                return true;
             finish(dialog, state, CompareResult::keepFirst);
             return true;
         case IDC_COMPARE_DELETE_FIRST:
@@ -83,7 +108,10 @@ INT_PTR handleCompare(HWND dialog, UINT message, WPARAM wParam, LPARAM, CompareS
     switch (message) {
         case WM_INITDIALOG:
             initialise(dialog, state);
-            return TRUE;
+            // The focus on the button that changes nothing, not in a text, which would
+            // come up wholly selected.
+            SetFocus(GetDlgItem(dialog, IDC_COMPARE_SKIP));
+            return FALSE;
         case WM_COMMAND:
             return handleCommand(dialog, state, LOWORD(wParam)) ? TRUE : FALSE;
         default:

@@ -13,8 +13,9 @@ namespace {
 
 // The file buffer of the dialog: it opens with the name chosen last.
 struct FileDialog {
-    FileDialog(Shell& shell, const char* title, const char* filters) {
-        shell.importFileName.copy(fileName, sizeof fileName - 1);
+    FileDialog(Shell& shell, const std::string& offeredName, const char* title,
+               const char* filters) {
+        offeredName.copy(fileName, sizeof fileName - 1);
         request.lStructSize = sizeof request;
         request.hwndOwner = shell.windows.mainWindow;
         request.lpstrFilter = filters;
@@ -39,11 +40,21 @@ std::string withDefaultExtension(std::string fileName) {
     return fileName;
 }
 
+// The dialog asked about the name as typed; a name that only got its ".txt" here may still
+// be an existing file, and nothing is replaced without asking.
+bool mayReplace(Shell& shell, const std::string& typed, const std::string& extended) {
+    if (extended == typed || !shell.db.platform.files.exists(extended))
+        return true;
+    return shell.ui.showMessage(
+               extended + " ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?",
+               MessageKind::destructiveQuestion) == MessageAnswer::yes;
+}
+
 }  // namespace
 
 bool chooseImportFile(Shell& shell) {
-    FileDialog dialog(shell, "Rezepte einlesen",
-                      "Meal-Master,RezKonv oder B&S Format\0*.mm;*.txt;*.rk\0"
+    FileDialog dialog(shell, shell.importFileName, "Rezepte einlesen",
+                      "Meal-Master,RezKonv oder B&S Format\0*.mm;*.mmf;*.txt;*.rk\0"
                       "Alle Dateien\0*.*\0");
     dialog.request.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
     if (!GetOpenFileNameA(&dialog.request))
@@ -54,16 +65,27 @@ bool chooseImportFile(Shell& shell) {
 }
 
 ExportFormat chooseExportFile(Shell& shell) {
-    FileDialog dialog(shell, "Rezepte speichern",
-                      "Meal-Master Format\0*.mm\0"
-                      "REZKONV Format\0*.rk\0"
-                      "B&S Format\0*.txt\0"
-                      "Alle Dateien\0*.*\0");
-    dialog.request.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-    if (!GetSaveFileNameA(&dialog.request))
-        return ExportFormat::none;
-    shell.importFileName = withDefaultExtension(dialog.fileName);
-    return exportFormatOfFilter(static_cast<int>(dialog.request.nFilterIndex));
+    // Opens with the file exported to last, never with the file just read: one Enter must
+    // not put the export over the user's source file.
+    std::string offered = shell.exportFileName;
+    for (;;) {
+        FileDialog dialog(shell, offered, "Rezepte speichern",
+                          "Meal-Master Format\0*.mm\0"
+                          "REZKONV Format\0*.rk\0"
+                          "B&S Format\0*.txt\0"
+                          "Alle Dateien\0*.*\0");
+        dialog.request.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+        if (!GetSaveFileNameA(&dialog.request))
+            return ExportFormat::none;
+        const std::string chosen = withDefaultExtension(dialog.fileName);
+        if (!mayReplace(shell, dialog.fileName, chosen)) {
+            offered = chosen;
+            continue;
+        }
+        shell.importFileName = chosen;
+        shell.exportFileName = chosen;
+        return exportFormatOfFilter(static_cast<int>(dialog.request.nFilterIndex));
+    }
 }
 
 }  // namespace topfland

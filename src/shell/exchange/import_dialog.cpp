@@ -37,6 +37,9 @@ void importChosenFiles(Shell& shell, HWND dialog) {
     shell.defaultAuthor = controlText(dialog, IDC_DEFAULT_AUTHOR, kAuthorLimit);
     shell.importFileName = controlText(dialog, IDC_EXCHANGE_FILE_NAME, kFileNameLimit);
     shell.settings.ignoreSameTitles = isChecked(dialog, IDC_IGNORE_SAME_TITLES);
+    // A file that was read is a source, never again offered as the target of an export.
+    if (lstrcmpiA(shell.exportFileName.c_str(), shell.importFileName.c_str()) == 0)
+        shell.exportFileName.clear();
 
     ImportContext context(shell.db, shell.names, shell.units, shell.settings);
     context.importFileName = shell.importFileName;
@@ -54,6 +57,7 @@ void importChosenFiles(Shell& shell, HWND dialog) {
     });
     shell.ui.setProgressBox(nullptr);
     shell.windows.progressBox = nullptr;
+    shell.importSummary = importSummaryText(context.tally);
 }
 
 INT_PTR handleImport(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& shell) {
@@ -88,6 +92,7 @@ INT_PTR handleImport(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& sh
 }  // namespace
 
 bool runImportDialog(Shell& shell, HWND owner) {
+    shell.importSummary.clear();
     return runModalDialog<Shell, handleImport>(shell, dialog_templates::kImport, owner, shell) == 1;
 }
 

@@ -74,6 +74,8 @@ class Shell {
 
     // Kept from one import or export to the next while the program runs.
     std::string importFileName;  // the exchange file chosen last
+    std::string exportFileName;  // the file exported to last, offered by the save dialog
+    std::string importSummary;   // what the last import dialog did, for the pane's status line
     std::string defaultAuthor;   // for imported recipes that name none, and the editor's
     std::string defaultDate;     // the date last typed in the recipe editor
     bool dosCharset = false;     // imported files are in the DOS code page

@@ -211,6 +211,16 @@ void showRecipeAt(Shell& shell, std::int32_t position, RecipeFocus focus) {
         SetFocus(GetDlgItem(shell.windows.viewPane, IDC_RECIPE_TEXT));
 }
 
+void showStatusLine(Shell& shell, const std::string& text) {
+    const HWND pane = shell.windows.viewPane;
+    if (text.empty() || !pane)
+        return;
+    SetDlgItemTextA(pane, IDC_STATUS_LINE, text.c_str());
+    ShowWindow(GetDlgItem(pane, IDC_RECIPE_COUNT), SW_HIDE);
+    ShowWindow(GetDlgItem(pane, IDC_MARKED_COUNT), SW_HIDE);
+    ShowWindow(GetDlgItem(pane, IDC_STATUS_LINE), SW_SHOW);
+}
+
 void fillRecipeFields(Shell& shell, const RecipeHeader& header, HWND target) {
     Database& db = shell.db;
     if (target && target == shell.windows.editorDialog) {
@@ -245,6 +255,12 @@ void fillRecipeFields(Shell& shell, const RecipeHeader& header, HWND target) {
     db.markedCount = countMarked(db);
     std::snprintf(number, sizeof number, "%ld markiert", static_cast<long>(db.markedCount));
     SetDlgItemTextA(target, IDC_MARKED_COUNT, number);
+    if (const HWND status = GetDlgItem(target, IDC_STATUS_LINE);
+        status && IsWindowVisible(status)) {
+        ShowWindow(status, SW_HIDE);
+        ShowWindow(GetDlgItem(target, IDC_RECIPE_COUNT), SW_SHOW);
+        ShowWindow(GetDlgItem(target, IDC_MARKED_COUNT), SW_SHOW);
+    }
 
     const int rows = std::clamp(int{header.ingredientCount}, 0, kMaxIngredientRows);
     const std::string text = buildRecipeViewText(

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include <cstdint>
 
 #include "core/db/recipe_record.h"
@@ -23,6 +25,10 @@ void showRecipeAt(Shell& shell, std::int32_t position, RecipeFocus focus);
 
 // Shows the header, with the shown recipe's rows, text and picture, in the target dialog.
 // Controls the target lacks are skipped.
+// Until the next recipe is shown, the pane's line of counts gives way to this text (what an
+// import did, say). Empty text shows nothing.
+void showStatusLine(Shell& shell, const std::string& text);
+
 void fillRecipeFields(Shell& shell, const RecipeHeader& header, HWND target);
 
 }  // namespace topfland

@@ -1,5 +1,7 @@
 #include "support/dialog_driver.h"
 
+#include <commctrl.h>
+
 namespace topfland::gui {
 namespace {
 
@@ -98,6 +100,42 @@ void answerFileDialog(HWND dialog, const std::string& fileName, int filterIndex)
     const int nameField = GetDlgItem(dialog, kFileNameCombo) ? kFileNameCombo : kFileNameEdit;
     SetDlgItemTextA(dialog, nameField, fileName.c_str());
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+}
+
+std::string fileDialogName(HWND dialog) {
+    return itemText(dialog, GetDlgItem(dialog, kFileNameCombo) ? kFileNameCombo : kFileNameEdit);
+}
+
+namespace {
+
+BOOL CALLBACK findListView(HWND window, LPARAM result) {
+    char className[32] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (std::string(className) != WC_LISTVIEWA)
+        return TRUE;
+    *reinterpret_cast<HWND*>(result) = window;
+    return FALSE;
+}
+
+}  // namespace
+
+std::vector<std::string> fileDialogListedNames(HWND dialog) {
+    HWND list = nullptr;
+    EnumChildWindows(dialog, findListView, reinterpret_cast<LPARAM>(&list));
+    std::vector<std::string> names;
+    if (!list)
+        return names;
+    const LRESULT count = SendMessageA(list, LVM_GETITEMCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        char name[MAX_PATH] = {};
+        LVITEMA item{};
+        item.pszText = name;
+        item.cchTextMax = sizeof name;
+        SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(i),
+                     reinterpret_cast<LPARAM>(&item));
+        names.emplace_back(name);
+    }
+    return names;
 }
 
 }  // namespace topfland::gui

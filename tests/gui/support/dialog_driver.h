@@ -47,5 +47,9 @@ bool isMessageBox(HWND dialog);
 bool isFileDialog(HWND dialog);
 std::vector<std::string> fileDialogFilters(HWND dialog);
 void answerFileDialog(HWND dialog, const std::string& fileName, int filterIndex = 1);
+// The name the file dialog offers in its name field.
+std::string fileDialogName(HWND dialog);
+// The names the file dialog lists in the folder it shows, under the chosen filter.
+std::vector<std::string> fileDialogListedNames(HWND dialog);
 
 }  // namespace topfland::gui
