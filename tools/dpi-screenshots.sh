@@ -10,18 +10,13 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=sample_recipe.sh
+. "$here/sample_recipe.sh"
 template=$1 program_dir=$2 cli=$3 work=$4 out=$5
 mkdir -p "$work" "$out"
 work=$(cd "$work" && pwd)
 
-printf '%s\r\n' "MMMMM----- Meal-Master -----" "      Title: Zwiebelkuchen" \
-  " Categories: Backen, Herzhaft" "      Yield: 4 Portionen" "" \
-  "MMMMM---------------------------Teig-------------------------------" \
-  "    250 g  Mehl" "      1    Würfel Hefe" "" \
-  "MMMMM--------------------------Belag-------------------------------" \
-  "      1 kg Zwiebeln, in" "           -Ringe geschnitten" "    200 g  Schmand" \
-  "           Salz, Kümmel" "" "Den Teig gehen lassen, ausrollen und belegen." \
-  "Bei 200 °C etwa 40 Minuten backen." "MMMMM" "" | iconv -f UTF-8 -t CP1252 >"$work/IN.MM"
+write_sample_recipe "$work/IN.MM"
 
 for dpi in 96 144; do
   prefix=$work/prefix-$dpi folder=$work/program-$dpi

@@ -8,19 +8,14 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=sample_recipe.sh
+. "$here/sample_recipe.sh"
 prefix=$1 program_dir=$2 work=$3 out=$4
 rm -rf "$work"
 mkdir -p "$work" "$out"
 work=$(cd "$work" && pwd)
 cp "$program_dir/topfland.exe" "$program_dir/sprech.dll" "$program_dir/haken.dll" "$work/"
-printf '%s\r\n' "MMMMM----- Meal-Master -----" "      Title: Zwiebelkuchen" \
-  " Categories: Backen, Herzhaft" "      Yield: 4 Portionen" "" \
-  "MMMMM---------------------------Teig-------------------------------" \
-  "    250 g  Mehl" "      1    Würfel Hefe" "" \
-  "MMMMM--------------------------Belag-------------------------------" \
-  "      1 kg Zwiebeln, in" "           -Ringe geschnitten" "    200 g  Schmand" \
-  "           Salz, Kümmel" "" "Den Teig gehen lassen, ausrollen und belegen." \
-  "Bei 200 °C etwa 40 Minuten backen." "MMMMM" "" | iconv -f UTF-8 -t CP1252 >"$work/IN.MM"
+write_sample_recipe "$work/IN.MM"
 # The same title with other ingredients, so that importing it asks to compare.
 printf '%s\r\n' "MMMMM----- Meal-Master -----" "      Title: Zwiebelkuchen" \
   " Categories: Backen" "      Yield: 1 Blech" "" "    500 g  Weizenmehl" \

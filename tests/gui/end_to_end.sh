@@ -33,11 +33,8 @@ windows_path() { echo "Z:$1" | tr / '\\'; }
 . "$(dirname "$0")/support/wine_session.sh"
 use_shared_display "$wine_run" "$prefix"
 
-program_pid=
 finish() {
-  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
-    kill "$program_pid" 2>/dev/null || true
-  fi
+  stop_started_program
   stop_started_display "$wine_run" "$prefix"
 }
 trap finish EXIT

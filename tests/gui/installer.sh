@@ -20,11 +20,8 @@ database_files=(TOPFLAND.DAT TOPFLAND.IDX RUBRIK.DAT STICHW.DAT BUCH.DAT TOPFLAN
 . "$(dirname "$0")/support/wine_session.sh"
 use_shared_display "$wine_run" "$prefix"
 
-program_pid=
 finish() {
-  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
-    kill "$program_pid" 2>/dev/null || true
-  fi
+  stop_started_program
   # Leave no Apps entry behind in the shared prefix.
   "$wine_run" --prefix="$prefix" reg delete "$uninstall_key" /f >/dev/null 2>&1 || true
   rm -rf "$install"

@@ -21,6 +21,15 @@ stop_started_display() {
   fi
 }
 
+# stop_started_program: ends the program whose process id the script left in program_pid,
+# if it still runs.
+program_pid=
+stop_started_program() {
+  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
+    kill "$program_pid" 2>/dev/null || true
+  fi
+}
+
 # Waits until a visible window with exactly this title exists, other than the one given
 # second, for at most the tenths of seconds given third; prints its id.
 wait_for_window() {
