@@ -6,6 +6,8 @@ pass.
 
 Run by CTest as help.check_script; takes the path of resources/ as its argument.
 """
+import contextlib
+import io
 import os
 import subprocess
 import sys
@@ -14,6 +16,8 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, "check_help_page.py")
+sys.path.insert(0, HERE)
+import check_help_page  # noqa: E402
 RESOURCES = (os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1
              else os.path.join(HERE, "..", "resources"))
 
@@ -76,14 +80,25 @@ def page(body, head=""):
             f"<body>\n{body}</body>\n</html>\n")
 
 
+class CheckRun:
+    def __init__(self, returncode, stdout):
+        self.returncode = returncode
+        self.stdout = stdout
+
+
 def run_check(files):
+    """The check's exit code and output on a resources folder of these files, run in this
+    process (the real page goes through the script's command line below)."""
     with tempfile.TemporaryDirectory() as root:
         for path, text in files.items():
             full = os.path.join(root, path)
             os.makedirs(os.path.dirname(full), exist_ok=True)
             with open(full, "w", encoding="utf-8") as f:
                 f.write(text)
-        return subprocess.run([sys.executable, SCRIPT, root], capture_output=True, text=True)
+        output = io.StringIO()
+        with contextlib.redirect_stdout(output):
+            returncode = check_help_page.main([SCRIPT, root])
+        return CheckRun(returncode, output.getvalue())
 
 
 def resources_with(page_text):
@@ -121,7 +136,7 @@ class CheckHelpPage(unittest.TestCase):
     def test_a_caption_the_reader_does_not_see_as_one_does_not_count(self):
         without_change = COMPLETE_BODY.replace("„Ändern“", "etwas")
         split_about = COMPLETE_BODY.replace(
-            "„Über Topfland…“", "<table><tr><td>Über</td><td>Topfland</td></tr></table>")
+            "„Über Topfland…“", "<table><tr><td>Über</td>\n<td>Topfland</td></tr></table>")
         cases = [
             ("in the style sheet", page(without_change, "<style>/* Ändern */</style>\n"),
              "Ändern"),
