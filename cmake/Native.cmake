@@ -98,3 +98,10 @@ add_test(NAME layers.includes
 # The check itself: a small tree with a wrong include and a cycle must fail it.
 add_test(NAME layers.check_script
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check_layers_test.py ${PROJECT_SOURCE_DIR}/src)
+
+# The help page names every menu command and every button of the view pane, and its
+# elements and links hold together; the second test runs the check on a small folder.
+add_test(NAME help.menu_captions
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check_help_page.py ${PROJECT_SOURCE_DIR}/resources)
+add_test(NAME help.check_script
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check_help_page_test.py ${PROJECT_SOURCE_DIR}/resources)

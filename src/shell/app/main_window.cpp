@@ -89,8 +89,6 @@ void onClose(Shell& shell) {
     UnregisterClassA(kMainWindowClass, shell.instance);
 }
 
-// Text handed over by another process goes to the open clipboard import; with none open
-// the block is left alone.
 // Recipe text another program hands over: into the open clipboard import, or a new one
 // (modal, so the sender waits until the user is done). Every block is answered with 1,
 // also one that is not ours and is ignored.
