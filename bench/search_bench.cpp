@@ -1,7 +1,8 @@
 // The search over 100,000 generated recipes, beside the least any search over the records
 // must do: read every record, decompress it and look for the word once. The all-fields
 // search should stay within 1.5 times that bare loop; the title-only search, which reads
-// only the index, within 20 ms.
+// only the index, within 20 ms; most of that goes to writing the index back, timed alone
+// beside it.
 #include <benchmark/benchmark.h>
 
 #include <lzo/lzo1x.h>
@@ -45,7 +46,8 @@ TestDatabase& database() {
     return *t;
 }
 
-// What every search over the records costs at least.
+// What every search over the records costs at least. memmem compares the record as stored,
+// with its capitals, so "found" counts fewer recipes than the search, which lower-cases.
 void BM_BareReadDecompressMemmem(benchmark::State& state) {
     TestDatabase& t = database();
     const std::string word = state.range(0) ? kCommonWord : kRareWord;
@@ -100,6 +102,15 @@ void BM_SearchTitleOnly(benchmark::State& state) {
     runAndCount(state, request);
 }
 BENCHMARK(BM_SearchTitleOnly)->Unit(benchmark::kMillisecond);
+
+// What every search costs besides examining the entries: the index read again under the
+// lock and written back with the marks (flushed, then put in place of the old one).
+void BM_ReloadAndWriteIndex(benchmark::State& state) {
+    TestDatabase& t = database();
+    for (auto _ : state)
+        storeMarks(t.db);
+}
+BENCHMARK(BM_ReloadAndWriteIndex)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace topfland

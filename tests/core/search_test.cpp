@@ -61,6 +61,48 @@ TEST(SearchWords, FieldSetsDropThePlusBeforeLookingForTheMinus) {
     EXPECT_TRUE(WordList::forFieldSet("stange zimt").passes(joined));
 }
 
+TEST(SearchWords, LowerCasingChangesAToZOnlyWhereverTheByteLies) {
+    // Every byte value at every place of a text longer than the eight bytes lowered at once.
+    for (std::size_t start = 0; start < 11; ++start) {
+        for (int c = 0; c < 256; ++c) {
+            std::string text(19, '.');
+            text[start] = static_cast<char>(c);
+            text[start + 8] = static_cast<char>(c);
+            std::string expected = text;
+            if (c >= 'A' && c <= 'Z')
+                expected[start] = expected[start + 8] = static_cast<char>(c + 32);
+            ASSERT_EQ(lowerAscii(text), expected) << "byte " << c << " at " << start;
+        }
+    }
+}
+
+struct ContainsCase {
+    std::string haystack;
+    const char* needle;
+    bool found;
+};
+
+TEST(SearchWords, ContainsFindsTheWordInShortAndLongTexts) {
+    const std::string padding(300, 'x');
+    const ContainsCase cases[] = {
+        {"aaab", "aab", true},  // a first byte repeated before the match
+        {"aaab", "aabb", false},
+        {"ab", "ab", true},
+        {"ab", "abc", false},
+        {"xyz", "z", true},  // at the very end
+        {"xyz", "", true},
+        {"", "a", false},
+        {"käsekuchen", "käse", true},
+        {std::string("zimt\0stange", 11), "stange", true},
+        {padding + "zucker", "zucker", true},  // beyond the short texts
+        {padding + "zucke", "zucker", false},
+        {"zucker" + padding, "zucker", true},
+    };
+    for (const ContainsCase& c : cases)
+        EXPECT_EQ(containsText(c.haystack, c.needle), c.found)
+            << c.haystack.size() << " / " << c.needle;
+}
+
 struct MaskCase {
     SearchRequest request;
     std::uint32_t mask;

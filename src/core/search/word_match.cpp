@@ -1,19 +1,45 @@
 #include "core/search/word_match.h"
 
-#include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace topfland {
 namespace {
 
-constexpr std::array<unsigned char, 256> lowerTable() {
-    std::array<unsigned char, 256> table{};
-    for (int c = 0; c < 256; ++c)
-        table[c] = static_cast<unsigned char>((c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c);
-    return table;
+// Lower-cases A to Z in the eight bytes of the word at once and leaves every other byte:
+// bytes from 0x80 (umlauts) are passed over by their top bit, the others are compared with
+// 'A' and 'Z' by adding to their low seven bits, which never carries into the next byte.
+std::uint64_t lowerAsciiWord(std::uint64_t bytes) {
+    constexpr std::uint64_t kEach = 0x0101010101010101u;
+    const std::uint64_t low = bytes & (0x7F * kEach);
+    const std::uint64_t aboveZ = low + (0x7F - 'Z') * kEach;
+    const std::uint64_t fromA = low + (0x80 - 'A') * kEach;
+    const std::uint64_t upper = ~bytes & (fromA ^ aboveZ) & (0x80 * kEach);
+    return bytes | (upper >> 2);
 }
 
-constexpr std::array<unsigned char, 256> kLower = lowerTable();
+char lowerAsciiChar(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+// Up to this length a text is searched by its first byte and a compare: glibc's memmem
+// prepares a table for every call, which costs more than the whole search of a title key.
+constexpr std::size_t kShortText = 256;
+
+bool containsInShortText(std::string_view haystack, std::string_view needle) {
+    const char* at = haystack.data();
+    const char* const last = haystack.data() + (haystack.size() - needle.size());
+    while (at <= last) {
+        at = static_cast<const char*>(
+            std::memchr(at, needle.front(), static_cast<std::size_t>(last - at) + 1));
+        if (at == nullptr)
+            return false;
+        if (std::memcmp(at + 1, needle.data() + 1, needle.size() - 1) == 0)
+            return true;
+        ++at;
+    }
+    return false;
+}
 
 template <class Visit>
 void forEachWord(std::string_view words, Visit visit) {
@@ -30,8 +56,15 @@ void forEachWord(std::string_view words, Visit visit) {
 }  // namespace
 
 void lowerAsciiInPlace(char* text, std::size_t length) {
-    for (std::size_t i = 0; i < length; ++i)
-        text[i] = static_cast<char>(kLower[static_cast<unsigned char>(text[i])]);
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= length; i += sizeof(std::uint64_t)) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, text + i, sizeof bytes);
+        bytes = lowerAsciiWord(bytes);
+        std::memcpy(text + i, &bytes, sizeof bytes);
+    }
+    for (; i < length; ++i)
+        text[i] = lowerAsciiChar(text[i]);
 }
 
 std::string lowerAscii(std::string_view text) {
@@ -51,6 +84,8 @@ bool containsText(std::string_view haystack, std::string_view needle) {
         return true;
     if (needle.size() > haystack.size())
         return false;
+    if (haystack.size() <= kShortText)
+        return containsInShortText(haystack, needle);
 #if defined(__GLIBC__)
     // glibc's memmem is a two-way search with a fast first-byte scan; the search spends
     // most of its time here on long preparation texts.
