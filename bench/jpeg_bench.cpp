@@ -2,7 +2,9 @@
 // second, on three pictures made at start-up: a smooth 12-megapixel 4:2:0 photo (about 1.1
 // bits per pixel), a 640 x 480 picture, and a 12-megapixel photo with fine detail (grain over
 // the smooth one, about 2.5 bits per pixel, where entropy decoding weighs more).
-// libjpeg-turbo without its SIMD code: run with JSIMD_FORCENONE=1.
+// All three side by side, libjpeg-turbo without its SIMD code (figures in docs/jpeg-speed.md):
+// JSIMD_FORCENONE=1 topfland_bench --benchmark_filter='BM_(Topfland|LibjpegTurbo|StbImage)'
+// --benchmark_repetitions=3
 #include <benchmark/benchmark.h>
 #include <turbojpeg.h>
 

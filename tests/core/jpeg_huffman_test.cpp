@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -78,6 +79,13 @@ HuffmanTable tableOf(const std::vector<int>& counts) {
     return table;
 }
 
+// The bytes as a file of the folder, opened for reading.
+std::unique_ptr<File> openBytes(const TempFolder& folder, const std::vector<unsigned char>& bytes) {
+    testing::writeWholeFile(folder.file("bits"), bytes);
+    OpenStatus status;
+    return PosixFileSystem().open(folder.file("bits"), OpenMode::readOnly, status);
+}
+
 TEST(HuffmanDecoding, EveryBitPatternDecodesAsBitByBit) {
     const std::vector<std::vector<int>> tables = {
         {0, 1, 5, 1, 1, 1, 1, 1, 1},                         // luminance DC of Annex K
@@ -94,11 +102,7 @@ TEST(HuffmanDecoding, EveryBitPatternDecodesAsBitByBit) {
         BitWriter writer;
         for (std::uint32_t pattern = 0; pattern < 0x10000; ++pattern)
             writer.put(pattern, 16);
-        testing::writeWholeFile(folder.file("bits"), writer.bytes);
-
-        PosixFileSystem files;
-        OpenStatus status;
-        const auto file = files.open(folder.file("bits"), OpenMode::readOnly, status);
+        const auto file = openBytes(folder, writer.bytes);
         ASSERT_TRUE(file);
         JpegFileReader reader(*file);
         EntropyBitReader bits(reader);
@@ -143,10 +147,8 @@ TEST(HuffmanDecoding, CodesAndValueBitsReadBackThroughStuffing) {
     writer.bytes.push_back(0xD9);
 
     TempFolder folder;
-    testing::writeWholeFile(folder.file("bits"), writer.bytes);
-    PosixFileSystem files;
-    OpenStatus status;
-    const auto file = files.open(folder.file("bits"), OpenMode::readOnly, status);
+    const auto file = openBytes(folder, writer.bytes);
+    ASSERT_TRUE(file);
     JpegFileReader reader(*file);
     EntropyBitReader bits(reader);
     bits.reset();
@@ -164,6 +166,41 @@ TEST(HuffmanDecoding, CodesAndValueBitsReadBackThroughStuffing) {
     EXPECT_EQ(bits.stopMarker(), 0xD9);
     // The marker stays in the file for whoever looks for it next.
     EXPECT_EQ(nextMarker(reader), 0xD9);
+}
+
+// The bit reader takes bytes at once only where none of them is 0xFF (a stuffed byte or a
+// marker) and the piece read holds eight more.
+TEST(JpegFileReader, TakesBytesAtOnceOnlyWithoutFF) {
+    struct Case {
+        std::vector<unsigned char> bytes;
+        int count;
+        bool taken;
+        std::uint64_t value;
+        int nextByte;  // what next() gives afterwards
+    };
+    const std::vector<Case> cases = {
+        {{1, 2, 3, 4, 5, 6, 7, 8}, 8, true, 0x0102030405060708u, -1},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9}, 3, true, 0x010203u, 4},
+        {{0xFE, 2, 3, 0xFF, 0, 6, 7, 8}, 3, true, 0xFE0203u, 0xFF},  // the 0xFF lies beyond
+        {{0xFE, 2, 3, 0xFF, 0, 6, 7, 8}, 4, false, 0, 0xFE},
+        {{0xFF, 0, 3, 4, 5, 6, 7, 8}, 1, false, 0, 0xFF},
+        {{1, 2, 3, 4, 5, 6, 7, 0xFF}, 8, false, 0, 1},
+        {{1, 2, 3, 4, 5, 6, 7}, 1, false, 0, 1},  // fewer than eight bytes left
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        const auto file = openBytes(folder, c.bytes);
+        ASSERT_TRUE(file);
+        JpegFileReader reader(*file);
+        ASSERT_EQ(reader.next(), c.bytes[0]);  // reads the piece
+        reader.unget();
+        std::uint64_t value = 0;
+        ASSERT_EQ(reader.takeBytesWithoutFF(c.count, value), c.taken) << c.count;
+        if (c.taken) {
+            EXPECT_EQ(value, c.value);
+        }
+        EXPECT_EQ(reader.next(), c.nextByte);
+    }
 }
 
 }  // namespace

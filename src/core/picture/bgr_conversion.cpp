@@ -56,8 +56,24 @@ inline __m128i term(__m128i a, __m128i b, short ka, short kb, int add) {
     return _mm_packs_epi32(_mm_srai_epi32(low, 10), _mm_srai_epi32(high, 10));
 }
 
+// Four pixels of blue, green, red and a zero byte each into 12 bytes at out; writes 4 bytes
+// more, which the next pixels overwrite.
+inline void storeFour(__m128i pixels, std::uint8_t* out) {
+    // Two pixels per 64-bit half: the second moves down one byte onto the first's zero.
+    const __m128i first = _mm_set_epi32(0, 0x00FFFFFF, 0, 0x00FFFFFF);
+    const __m128i second = _mm_set_epi32(0x0000FFFF, static_cast<int>(0xFF000000u), 0x0000FFFF,
+                                         static_cast<int>(0xFF000000u));
+    const __m128i pairs = _mm_or_si128(_mm_and_si128(pixels, first),
+                                       _mm_and_si128(_mm_srli_epi64(pixels, 8), second));
+    // The upper half's six bytes move down two bytes, behind the lower half's six.
+    const __m128i upper = _mm_set_epi32(0, -1, static_cast<int>(0xFFFF0000u), 0);
+    const __m128i packed =
+        _mm_or_si128(_mm_move_epi64(pairs), _mm_and_si128(_mm_srli_si128(pairs, 2), upper));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), packed);
+}
+
 // Eight pixels of luminance (8 bytes) with their colour differences (eight bytes each, in
-// the low half) into 24 bytes; writes one byte more, which the next pixel overwrites.
+// the low half) into 24 bytes; writes 4 bytes more, which the next pixels overwrite.
 inline void convertEight(const std::uint8_t* luminance, __m128i blue, __m128i red,
                          std::uint8_t* out) {
     const __m128i zero = _mm_setzero_si128();
@@ -71,15 +87,8 @@ inline void convertEight(const std::uint8_t* luminance, __m128i blue, __m128i re
     const __m128i r = _mm_add_epi16(y, term(cr, zero, 1436, 0, 512));
     const __m128i bg = _mm_unpacklo_epi8(_mm_packus_epi16(b, b), _mm_packus_epi16(g, g));
     const __m128i r0 = _mm_unpacklo_epi8(_mm_packus_epi16(r, r), zero);
-    __m128i pixels = _mm_unpacklo_epi16(bg, r0);
-    for (int half = 0; half < 2; ++half) {
-        for (int i = 0; i < 4; ++i, out += 3) {
-            const std::int32_t bgr0 = _mm_cvtsi128_si32(pixels);
-            std::memcpy(out, &bgr0, 4);
-            pixels = _mm_srli_si128(pixels, 4);
-        }
-        pixels = _mm_unpackhi_epi16(bg, r0);
-    }
+    storeFour(_mm_unpacklo_epi16(bg, r0), out);
+    storeFour(_mm_unpackhi_epi16(bg, r0), out + 12);
 }
 
 }  // namespace sse2
@@ -92,7 +101,7 @@ void convertPlanarRow(const std::uint8_t* luminance, const std::uint8_t* blue,
                       const ColourOffsets& offsets) {
     std::size_t x = 0;
 #if defined(__SSE2__)
-    // The byte written beyond each group stays inside the row.
+    // The bytes written beyond each group stay inside the row.
     for (; x + 8 < width; x += 8, luminance += 8, out += 24, blue += 8 / Wide, red += 8 / Wide) {
         __m128i cb, cr;
         if constexpr (Wide == 2) {

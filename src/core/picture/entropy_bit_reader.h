@@ -8,93 +8,89 @@
 
 namespace topfland {
 
+// The bits at hand: the next count bits at the top of buffer, zeros below them. A value, so
+// that a decoding loop can keep its copy in registers (EntropyBitReader::window).
+struct BitWindow {
+    std::uint64_t buffer = 0;
+    int count = 0;
+
+    // The next n bits (n at most 16) without taking them, and taking them.
+    std::uint32_t peek(int n) const { return static_cast<std::uint32_t>(buffer >> 1 >> (63 - n)); }
+    void skip(int n) {
+        buffer <<= n;
+        count -= n;
+    }
+    // The next n bits, taken.
+    int take(int n) {
+        const int value = static_cast<int>(peek(n));
+        skip(n);
+        return value;
+    }
+
+    // One Huffman symbol; 16 bits must be at hand.
+    int decode(const HuffmanTable& table) {
+        const unsigned entry = table.lookahead[peek(kHuffmanLookaheadBits)];
+        if (entry != 0) {
+            skip(static_cast<int>(entry >> 8));
+            return static_cast<int>(entry & 0xFF);
+        }
+        const HuffmanResult result = walkCodeLengths(table, peek(16));
+        skip(result.length);
+        return result.value;
+    }
+};
+
 class EntropyBitReader {
   public:
     explicit EntropyBitReader(JpegFileReader& reader) : reader_(reader) {}
 
     // Forgets the bits held, as at the start of the scan and at every restart marker.
     void reset() {
-        buffer_ = 0;
-        count_ = 0;
+        window_ = {};
         padding_ = 0;
         stopped_ = false;
         stopMarker_ = kNoMarker;
     }
 
-    // Makes sure 32 bits are at hand: enough for a code and the bits of its value.
-    void ensure() {
-        if (count_ < 32)
-            fill();
-    }
+    // The bits at hand, for a decoding loop to work on, and handing them back after it.
+    BitWindow window() const { return window_; }
+    void resume(BitWindow window) { window_ = window; }
 
-    // The next n bits (n at most 16), taken; ensure() must have been called.
-    int take(int n) {
-        count_ -= n;
-        return static_cast<int>((buffer_ >> count_) & ((1u << n) - 1));
-    }
+    // window with at least 32 bits at hand: enough for a code and the bits of its value.
+    BitWindow ensured(BitWindow window) { return window.count < 32 ? filled(window) : window; }
 
-    // The next n bits without taking them, and taking them; ensure() must have been called.
-    std::uint32_t peek(int n) const {
-        return static_cast<std::uint32_t>(buffer_ >> (count_ - n)) & ((1u << n) - 1);
-    }
-    void skip(int n) { count_ -= n; }
-
-    // One Huffman symbol; ensure() must have been called.
-    int decode(const HuffmanTable& table) {
-        const unsigned entry = table.lookahead[peek(kHuffmanLookaheadBits)];
-        if (entry != 0) {
-            count_ -= static_cast<int>(entry >> 8);
-            return static_cast<int>(entry & 0xFF);
-        }
-        const HuffmanResult result = walkCodeLengths(table, peek(16));
-        count_ -= result.length;
-        return result.value;
-    }
+    // The same steps on the reader's own window.
+    void ensure() { window_ = ensured(window_); }
+    std::uint32_t peek(int n) const { return window_.peek(n); }
+    void skip(int n) { window_.skip(n); }
+    int take(int n) { return window_.take(n); }
+    int decode(const HuffmanTable& table) { return window_.decode(table); }
 
     // True when more bits were taken than the data held before a marker or the end of the
     // file: the data is damaged or cut short, and zero bits stood in for the missing ones.
-    bool ranPastData() const { return count_ < padding_; }
+    bool ranPastData() const { return window_.count < padding_; }
     // The marker the data ran into, or kNoMarker for the end of the file.
     int stopMarker() const { return stopMarker_; }
 
   private:
-    // Reads bytes until more than 56 bits are held. A marker is left in the file for the
-    // restart handling; from there on, and at the end of the file, zero bits are fed.
-    void fill() {
-        while (count_ <= 56) {
-            int byte = 0;
-            if (!stopped_) {
-                byte = reader_.next();
-                if (byte == 0xFF) {
-                    const int after = reader_.peek();
-                    if (after == 0x00) {
-                        reader_.next();
-                    } else {
-                        reader_.unget();
-                        stop(after < 0 ? kNoMarker : after);
-                    }
-                } else if (byte < 0) {
-                    stop(kNoMarker);
-                }
-            }
-            if (stopped_) {
-                byte = 0;
-                // Beyond 64 the buffer holds nothing but padding; 65 keeps that known.
-                padding_ = padding_ + 8 > 64 ? 65 : padding_ + 8;
-            }
-            buffer_ = buffer_ << 8 | static_cast<std::uint64_t>(byte);
-            count_ += 8;
-        }
+    // window with bytes added until more than 56 bits are held: all at once where none of
+    // them is 0xFF, else one by one (fillByteByByte).
+    BitWindow filled(BitWindow window) {
+        const int wanted = (64 - window.count) / 8;
+        std::uint64_t bytes = 0;
+        if (stopped_ || !reader_.takeBytesWithoutFF(wanted, bytes))
+            return fillByteByByte(window);
+        window.buffer |= bytes << (64 - window.count - 8 * wanted);
+        window.count += 8 * wanted;
+        return window;
     }
 
-    void stop(int marker) {
-        stopped_ = true;
-        stopMarker_ = marker;
-    }
+    // A marker is left in the file for the restart handling; from there on, and at the end
+    // of the file, zero bits are fed.
+    BitWindow fillByteByByte(BitWindow window);
 
     JpegFileReader& reader_;
-    std::uint64_t buffer_ = 0;
-    int count_ = 0;
+    BitWindow window_;
     int padding_ = 0;  // zero bits fed at the low end of the buffer
     bool stopped_ = false;
     int stopMarker_ = kNoMarker;

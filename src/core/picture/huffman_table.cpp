@@ -28,13 +28,18 @@ void buildDecodingTables(HuffmanTable& table) {
             fits ? static_cast<std::uint16_t>(result.length << 8 | result.value) : 0;
 
         const int size = result.value & 15;
+        const int run = result.value >> 4;
         const int bits = result.length + size;
         if (fits && size != 0 && bits <= kHuffmanLookaheadBits) {
             const int valueBits =
                 static_cast<int>(prefix >> (kHuffmanLookaheadBits - bits)) & ((1 << size) - 1);
             table.shortCoefficients[prefix] = {
                 static_cast<std::int16_t>(extendSigned(valueBits, size)),
-                static_cast<std::uint8_t>(result.value >> 4), static_cast<std::uint8_t>(bits)};
+                static_cast<std::uint8_t>(run), static_cast<std::uint8_t>(bits)};
+        } else if (fits && size == 0 && run != 15) {
+            // Every symbol of size 0 but the run of sixteen zeros ends the block.
+            table.shortCoefficients[prefix] = {0, HuffmanTable::kEndOfBlockRun,
+                                               static_cast<std::uint8_t>(result.length)};
         } else {
             table.shortCoefficients[prefix] = {0, 0, 0};
         }

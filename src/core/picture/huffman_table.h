@@ -23,12 +23,14 @@ struct HuffmanTable {
     std::array<std::uint16_t, 1 << kHuffmanLookaheadBits> lookahead{};
 
     // For AC tables, indexed like lookahead: a coefficient whose code and value bits both
-    // lie within the lookahead, decoded in one step. bits is 0 where there is none.
+    // lie within the lookahead, decoded in one step, or an end of block (a run of
+    // kEndOfBlockRun, which reaches past any block). bits is 0 where there is neither.
     struct ShortCoefficient {
         std::int16_t value;
         std::uint8_t run;   // zeros before it
         std::uint8_t bits;  // code and value bits together
     };
+    static constexpr std::uint8_t kEndOfBlockRun = 63;
     std::array<ShortCoefficient, 1 << kHuffmanLookaheadBits> shortCoefficients{};
 };
 

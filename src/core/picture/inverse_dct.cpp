@@ -141,7 +141,8 @@ constexpr short kC4Rest = -static_cast<short>(65536 - 46341);
 constexpr short kC2Rest = -static_cast<short>(65536 - 60547);
 
 // One pass over eight sets of inputs at once, lane by lane.
-inline void pass(__m128i x[8]) {
+// Inlined, so that the eight rows stay in registers instead of going through memory.
+[[gnu::always_inline]] inline void pass(__m128i x[8]) {
     const Wide x0 = shifted16(x[0]), x4 = shifted16(x[4]);
     const Wide a = x0 + x4 + multiplyAdd(x[0], x[4], kC4Rest, kC4Rest);
     const Wide b = x0 - x4 + multiplyAdd(x[0], x[4], kC4Rest, -kC4Rest);
@@ -170,7 +171,7 @@ inline void pass(__m128i x[8]) {
     x[4] = result(plus(e3 - o3, 65536));
 }
 
-inline void transpose(__m128i x[8]) {
+[[gnu::always_inline]] inline void transpose(__m128i x[8]) {
     const __m128i a0 = _mm_unpacklo_epi16(x[0], x[1]), a1 = _mm_unpackhi_epi16(x[0], x[1]);
     const __m128i a2 = _mm_unpacklo_epi16(x[2], x[3]), a3 = _mm_unpackhi_epi16(x[2], x[3]);
     const __m128i a4 = _mm_unpacklo_epi16(x[4], x[5]), a5 = _mm_unpackhi_epi16(x[4], x[5]);

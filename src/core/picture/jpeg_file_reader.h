@@ -46,6 +46,28 @@ class JpegFileReader {
     // Gives the byte just taken back; possible once after every next().
     void unget() { --pos_; }
 
+    // Takes the next count bytes (1 to 8) as a big-endian number when the piece read holds
+    // eight more bytes and none of the count is 0xFF; otherwise takes nothing and gives false.
+    bool takeBytesWithoutFF(int count, std::uint64_t& value) {
+        if (end_ - pos_ < 8)
+            return false;
+        const std::uint8_t* b = buffer_ + pos_;
+        const std::uint64_t word = std::uint64_t{b[0]} << 56 | std::uint64_t{b[1]} << 48 |
+                                   std::uint64_t{b[2]} << 40 | std::uint64_t{b[3]} << 32 |
+                                   std::uint64_t{b[4]} << 24 | std::uint64_t{b[5]} << 16 |
+                                   std::uint64_t{b[6]} << 8 | b[7];
+        const std::uint64_t bytes = word >> (64 - 8 * count);
+        // The top 8 - count bytes of bytes are zero, so they are 0xFF in inverted; a zero
+        // byte of inverted is a 0xFF among the bytes taken.
+        const std::uint64_t inverted = ~bytes;
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        if (((inverted - kOnes) & ~inverted & (kOnes << 7)) != 0)
+            return false;
+        pos_ += static_cast<std::size_t>(count);
+        value = bytes;
+        return true;
+    }
+
     bool readByte(int& value);
     bool readWord(int& value);  // big-endian
     bool readBytes(std::uint8_t* data, std::size_t count);

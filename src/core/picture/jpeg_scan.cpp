@@ -31,13 +31,18 @@ struct ComponentTables {
     std::int16_t predictor;
 };
 
-// Decodes one block into 8 rows of 8 samples, stride bytes apart.
-void decodeBlock(EntropyBitReader& bits, ComponentTables& tables, std::uint8_t* out,
+// Decodes one block into 8 rows of 8 samples, stride bytes apart. The bits at hand stay in
+// a local window, in registers, while the block is decoded.
+void decodeBlock(EntropyBitReader& reader, ComponentTables& tables, std::uint8_t* out,
                  std::size_t stride) {
-    std::int16_t coefficients[64] = {};
+    // Zeroed in 16-byte pieces: zero-initialising the whole array compiles to a string
+    // instruction that is slow to start.
+    alignas(16) std::int16_t coefficients[64];
+    for (int i = 0; i < 64; i += 8)
+        std::memset(coefficients + i, 0, 16);
     const QuantTable& quant = *tables.quant;
+    BitWindow bits = reader.ensured(reader.window());
 
-    bits.ensure();
     const int category = bits.decode(*tables.dc);
     // Categories above 15 exist only in damaged files; they add nothing.
     const int difference =
@@ -48,12 +53,12 @@ void decodeBlock(EntropyBitReader& bits, ComponentTables& tables, std::uint8_t* 
     unsigned rows = 0;  // the rows that got a coefficient
     const HuffmanTable& ac = *tables.ac;
     for (int k = 1; k < 64; ++k) {
-        bits.ensure();
+        bits = reader.ensured(bits);
         const HuffmanTable::ShortCoefficient& known =
             ac.shortCoefficients[bits.peek(kHuffmanLookaheadBits)];
         int value = 0;
         if (known.bits != 0) {
-            // The common case: code and value in one look.
+            // The common case: code and value, or an end of block, in one look.
             bits.skip(known.bits);
             k += known.run;
             value = known.value;
@@ -71,10 +76,11 @@ void decodeBlock(EntropyBitReader& bits, ComponentTables& tables, std::uint8_t* 
             value = extendSigned(bits.take(size), size);
         }
         if (k > 63)
-            break;  // a run past the block: damaged data
+            break;  // an end of block, or a run past the block in damaged data
         coefficients[kNaturalOrder[k]] = static_cast<std::int16_t>(value * quant[k]);
         rows |= kRowBit[k];
     }
+    reader.resume(bits);
     if (rows != 0) {
         inverseDct(coefficients, out, stride, rows | 1u);
     } else {
