@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "core/common/fixed_text.h"
 #include "core/db/database_lock.h"
@@ -77,20 +78,29 @@ CompressedRecord compressRecord(Database& db, char* textBuffer, RecipeHeader& he
     }
 }
 
+void putInt32(unsigned char* to, std::size_t value) {
+    const auto u = static_cast<std::uint32_t>(value);
+    to[0] = static_cast<unsigned char>(u);
+    to[1] = static_cast<unsigned char>(u >> 8);
+    to[2] = static_cast<unsigned char>(u >> 16);
+    to[3] = static_cast<unsigned char>(u >> 24);
+}
+
+// The record as it lies in the file (the block's length, the block, and the picture path
+// with its length when the entry has one) goes out in one write.
 bool writeRecordAt(Database& db, File& data, const CompressedRecord& record) {
-    if (!writeInt32(data, static_cast<std::int32_t>(record.length)) ||
-        !writeExactly(data, db.compressedBuffer.data(), record.length)) {
-        return false;
+    const bool picture = (db.currentEntry.flags & hasPicture) != 0;
+    const std::size_t pathLength =
+        picture ? boundedLength(db.currentPicturePath.data(), kPicturePathSize - 1) : 0;
+    std::vector<unsigned char> bytes(4 + record.length + (picture ? 4 + pathLength : 0));
+    putInt32(bytes.data(), record.length);
+    std::memcpy(bytes.data() + 4, db.compressedBuffer.data(), record.length);
+    if (picture) {
+        unsigned char* path = bytes.data() + 4 + record.length;
+        putInt32(path, pathLength);
+        std::memcpy(path + 4, db.currentPicturePath.data(), pathLength);
     }
-    if (db.currentEntry.flags & hasPicture) {
-        const std::size_t pathLength =
-            boundedLength(db.currentPicturePath.data(), kPicturePathSize - 1);
-        if (!writeInt32(data, static_cast<std::int32_t>(pathLength)) ||
-            !writeExactly(data, db.currentPicturePath.data(), pathLength)) {
-            return false;
-        }
-    }
-    return true;
+    return writeExactly(data, bytes.data(), bytes.size());
 }
 
 // Appends the record at the end of TOPFLAND.DAT, taken under the lock: every record gets

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <numeric>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "core/common/fixed_text.h"
 #include "core/common/letter_case.h"
+#include "core/db/data_file_window.h"
 #include "core/db/database_lock.h"
 #include "core/db/database_messages.h"
 #include "core/db/stored_record.h"
@@ -31,8 +34,14 @@ void startCounting(Database& db) {
     db.turboChanges.lastCheckpointMs = nowMs();
 }
 
+// The most bytes one record takes in the data file: its block's length, the block, and the
+// picture path with its length.
+constexpr std::int64_t kLongestStoredRecord = 4 + kCompressedBufferSize + 4 + kPicturePathSize;
+
 // Keeps the added entries whose record still carries their key where they point. False
-// when the data file cannot be read: nothing is dropped on a read error.
+// when the data file cannot be read: nothing is dropped on a read error. The records are
+// read in the order they lie in the file (one after another at its end, as a rule), through
+// a window over it.
 bool keepStillStored(Database& db, std::vector<IndexEntry>& added) {
     auto data = openShared(db.platform.files, db.pathOf(kDataFileName), OpenMode::readOnly);
     if (!data)
@@ -40,15 +49,37 @@ bool keepStillStored(Database& db, std::vector<IndexEntry>& added) {
     const std::int64_t size = data->size();
     if (size < 0)
         return false;
-    StoredRecord record;
-    std::vector<IndexEntry> kept;
-    kept.reserve(added.size());
-    for (const IndexEntry& entry : added) {
-        const RecordStatus status = readStoredRecord(*data, size, entry, record);
+    std::vector<std::size_t> byOffset(added.size());
+    std::iota(byOffset.begin(), byOffset.end(), std::size_t{0});
+    std::sort(byOffset.begin(), byOffset.end(), [&](std::size_t a, std::size_t b) {
+        return added[a].dataOffset < added[b].dataOffset;
+    });
+    DataFileWindow window(*data, size);
+    std::vector<unsigned char> block(kCompressedBufferSize);
+    std::vector<char> record(kMaxRecordSize);
+    char picturePath[kPicturePathSize];
+    std::vector<bool> stillStored(added.size(), false);
+    for (const std::size_t i : byOffset) {
+        const IndexEntry& entry = added[i];
+        if (entry.dataOffset >= 0 && entry.dataOffset < size &&
+            !window.cover(entry.dataOffset, kLongestStoredRecord)) {
+            return false;
+        }
+        RecordTarget target{block.data(), record.data(), picturePath};
+        const RecordStatus status = readRecordInto(window, size, entry, target);
         if (status == RecordStatus::unreadable)
             return false;
-        if (status == RecordStatus::ok && carriesKeyOf(record.header(), entry))
-            kept.push_back(entry);
+        if (status == RecordStatus::ok) {
+            RecipeHeader header;
+            std::memcpy(&header, record.data(), kHeaderSize);
+            stillStored[i] = carriesKeyOf(header, entry);
+        }
+    }
+    std::vector<IndexEntry> kept;
+    kept.reserve(added.size());
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        if (stillStored[i])
+            kept.push_back(added[i]);
     }
     added.swap(kept);
     return true;

@@ -1,5 +1,7 @@
 #include "core/exchange/line_reader.h"
 
+#include <algorithm>
+
 #include "core/exchange/code_page.h"
 
 namespace topfland {
@@ -7,6 +9,12 @@ namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr int kEndOfText = 0x1A;
+
+// A byte that stands for itself in the line: no line end, no CR (which may begin one), no
+// Ctrl-Z, and in a UTF-8 file no byte of a sequence.
+bool isPlain(unsigned char byte, bool utf8) {
+    return byte != '\n' && byte != '\r' && byte != kEndOfText && (!utf8 || byte < 0x80);
+}
 
 }  // namespace
 
@@ -74,6 +82,19 @@ bool LineReader::next(std::string& line) {
     if (finished_)
         return false;
     for (;;) {
+        // The plain bytes the buffer holds go into the line in one piece; get() takes the
+        // rest one by one.
+        if (!ended_ && pendingAt_ >= pending_.size()) {
+            const std::size_t limit = std::min(filled_ - used_, kMaxLineLength - line.size());
+            std::size_t run = 0;
+            while (run < limit && isPlain(buffer_[used_ + run], utf8_))
+                ++run;
+            line.append(reinterpret_cast<const char*>(buffer_.data() + used_), run);
+            used_ += run;
+            position_ += static_cast<std::int64_t>(run);
+            if (line.size() == kMaxLineLength)
+                break;
+        }
         const int c = get();
         if (c == -1) {
             finished_ = true;
