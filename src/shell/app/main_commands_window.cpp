@@ -184,7 +184,7 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
         case IDM_PASTE:
             // Not while the search dialog or the clipboard import itself is open.
             if (!shell.windows.searchDialog && !shell.windows.smartCatchDialog)
-                runSmartCatchDialog(shell, shell.windows.mainWindow, nullptr);
+                runSmartCatchDialog(shell, shell.windows.mainWindow, SmartCatchText::clipboard);
             break;
         case IDM_SETTINGS:
             runSetupDialog(shell, shell.windows.mainWindow);

@@ -90,8 +90,6 @@ void onClose(Shell& shell) {
     UnregisterClassA(kMainWindowClass, shell.instance);
 }
 
-// Text handed over by another process goes to the open clipboard import; with none open
-// the block is left alone.
 // Recipe text another program hands over: into the open clipboard import, or a new one
 // (modal, so the sender waits until the user is done). Every block is answered with 1,
 // also one that is not ours and is ignored.
@@ -101,14 +99,12 @@ LRESULT onCopyData(Shell& shell, WPARAM wParam, const COPYDATASTRUCT* block) {
     auto text = handedOverText(block->lpData, block->cbData, wParam);
     if (!text)
         return 1;
-    shell.handedOverText = std::move(*text);
+    shell.handedOverTexts.push_back(std::move(*text));
     shell.handedOverRestoresCursor = handedOverRestoresCursor(block->lpData, block->cbData);
-    if (shell.windows.smartCatchDialog) {
-        PostMessageA(shell.windows.smartCatchDialog, kHandedOverTextMessage, 0,
-                     reinterpret_cast<LPARAM>(shell.handedOverText.c_str()));
-    } else {
-        runSmartCatchDialog(shell, shell.windows.mainWindow, shell.handedOverText.c_str());
-    }
+    if (shell.windows.smartCatchDialog)
+        PostMessageA(shell.windows.smartCatchDialog, kHandedOverTextMessage, 0, 0);
+    else
+        runSmartCatchDialog(shell, shell.windows.mainWindow, SmartCatchText::handedOver);
     return 1;
 }
 
