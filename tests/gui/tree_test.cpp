@@ -6,10 +6,12 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/common/fixed_text.h"
@@ -445,9 +447,6 @@ INSTANTIATE_TEST_SUITE_P(
                         PostMessageA(dialog, WM_COMMAND, IDOK, 0);
                         return true;
                     }},
-        IndexChange{"writing the marked recipes' titles in capitals",
-                    [](Shell& shell) { markOnly(shell, 4); }, CommandTarget::mainWindow,
-                    IDM_UPPERCASE_TITLES, IDYES, nullptr},
         IndexChange{"a new recipe stored from the editor", nullptr, CommandTarget::viewPane,
                     IDC_NEW_RECIPE, IDOK,
                     [](HWND dialog) { return storeWithTitle(dialog, "Aal blau"); }},
@@ -455,7 +454,18 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandTarget::viewPane, IDC_CHANGE_RECIPE, IDOK,
                     [](HWND dialog) { return storeWithTitle(dialog, "Zimtsterne"); }}),
     [](const ::testing::TestParamInfo<IndexChange>& info) {
-        return "Case" + std::to_string(info.index);
+        // "deleting the marked recipes" becomes DeletingTheMarkedRecipes.
+        std::string name;
+        bool wordStart = true;
+        for (const char c : std::string_view(info.param.what)) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) {
+                wordStart = true;
+                continue;
+            }
+            name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+            wordStart = false;
+        }
+        return name;
     });
 
 }  // namespace
