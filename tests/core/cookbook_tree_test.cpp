@@ -2,8 +2,11 @@
 // when it is opened, only marked recipes with the filter.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
+#include "core/db/title_index.h"
 #include "core/tree/cookbook_tree.h"
 #include "support/test_database.h"
 
@@ -53,6 +56,44 @@ TEST_F(TreeFixture, EntriesOfCookbooksBeyondTheTreeArePassedOver) {
     EXPECT_EQ(firstRecipeOfEachCookbook(base.db, false, counts), (Positions{0}));
     EXPECT_EQ(remainingRecipesOf(base.db, 100, false, counts), Positions{});
     EXPECT_EQ(remainingRecipesOf(base.db, -1, false, counts), Positions{});
+}
+
+// Every change that leaves a built tree's positions or what it lists wrong must change the
+// fingerprint; the same index, and room beyond its last entry, must not.
+TEST_F(TreeFixture, TheFingerprintChangesWithEveryChangeATreeRestsOn) {
+    struct Change {
+        const char* what;
+        std::function<void(testing::TestDatabase&)> apply;
+    };
+    const Change changes[] = {
+        {"a recipe stored", [](auto& base) { base.add("Aal blau"); }},
+        {"an entry deleted",
+         [](auto& base) {
+             std::int32_t position = 1;
+             deleteEntry(base.db, position);
+         }},
+        {"a mark taken off",
+         [](auto& base) { base.db.indexBlock[2].flags &= static_cast<std::uint16_t>(~marked); }},
+        {"a cookbook changed", [](auto& base) { base.db.indexBlock[4].cookbook = 9; }},
+        {"a key changed", [](auto& base) { base.db.indexBlock[3].titleKey[0] = 'd'; }},
+        {"two entries changing places",
+         [](auto& base) { std::swap(base.db.indexBlock[0], base.db.indexBlock[2]); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        testing::TestDatabase fresh;
+        for (const char* title : {"Apfelkuchen", "Birnen", "Cremespeise", "Dattelbrot", "Eis"})
+            fresh.add(title, 0, {}, 3);
+        const std::size_t before = indexFingerprint(fresh.db);
+        EXPECT_EQ(indexFingerprint(fresh.db), before);
+        change.apply(fresh);
+        EXPECT_NE(indexFingerprint(fresh.db), before);
+    }
+
+    const std::size_t before = indexFingerprint(base.db);
+    base.db.indexBlock.resize(base.db.indexBlock.size() + 10);
+    base.db.indexBlock.back().cookbook = 42;
+    EXPECT_EQ(indexFingerprint(base.db), before);
 }
 
 TEST(CookbookTree, AnEmptyIndexListsNoRecipes) {

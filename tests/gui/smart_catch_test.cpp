@@ -145,6 +145,40 @@ TEST_F(SmartCatch, ASecondHandOverReplacesTheTextOfTheOpenDialog) {
     EXPECT_TRUE(stored("Zwiebelkuchen"));
 }
 
+// Two senders hand over right after one another while the dialog is open: the field shows
+// the first text whole, then the second, each as it was sent, short or long.
+TEST_F(SmartCatch, TwoHandOversBackToBackArriveWholeOneAfterTheOther) {
+    const std::string longRecipe = std::string(kRecipe) + std::string(2000, '-') + "\r\n";
+    const struct {
+        std::string first, second;
+    } cases[] = {{"erster Text", "zweiter Text"}, {kRecipe, longRecipe}};
+    for (const auto& texts : cases) {
+        SCOPED_TRACE(texts.first.substr(0, 20));
+        DialogDriver driver;
+        std::vector<std::string> shown;
+        driver.then([&](HWND dialog) {
+            if (!isSmartCatch(dialog))
+                return false;
+            EXPECT_EQ(handOver(handOverBlock(texts.first, false)), 1);
+            EXPECT_EQ(handOver(handOverBlock(texts.second, false)), 1);
+            // The two notes to the dialog, handled one at a time.
+            MSG message{};
+            while (PeekMessageA(&message, dialog, kHandedOverTextMessage, kHandedOverTextMessage,
+                                PM_REMOVE)) {
+                DispatchMessageA(&message);
+                shown.push_back(itemText(dialog, IDC_SMART_CATCH_TEXT));
+            }
+            PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+            return true;
+        });
+        EXPECT_EQ(handOver(handOverBlock("am Anfang", false)), 1);
+        pump();
+        EXPECT_TRUE(driver.allStepsDone());
+        EXPECT_EQ(shown, (std::vector<std::string>{texts.first, texts.second}));
+        EXPECT_TRUE(shell->handedOverTexts.empty());
+    }
+}
+
 TEST_F(SmartCatch, BlocksThatAreNotOursAreIgnoredAndStillAnswered) {
     auto other = handOverBlock(kRecipe, false);
     other[0] = 0x07;  // 519

@@ -1,16 +1,25 @@
 // The cookbook tree window: what it lists at first and after opening a cookbook, the
-// marked-only filter, showing a recipe, its place in TOPFLAND.INI and opening at start-up.
+// marked-only filter, showing a recipe, its place in TOPFLAND.INI, opening at start-up, and
+// following every change of the index or the marks while it is open.
 #include <windows.h>
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/common/fixed_text.h"
+#include "core/db/title_index.h"
+#include "core/exchange/handed_over_text.h"
+#include "core/tree/cookbook_tree.h"
 #include "resource.h"
+#include "support/dialog_driver.h"
 #include "support/shell_fixture.h"
 #include "support/window_shot.h"
 
@@ -69,7 +78,74 @@ class CookbookTree : public ShellTest {
         pump();
     }
 
+    // The index positions a cookbook's children stand for, in order.
+    std::vector<std::int32_t> positionsOf(int cookbook) const {
+        std::vector<std::int32_t> positions;
+        for (HTREEITEM item = TreeView_GetChild(treeView(), cookbookItem(cookbook)); item;
+             item = TreeView_GetNextSibling(treeView(), item)) {
+            TVITEMA request{};
+            request.mask = TVIF_PARAM;
+            request.hItem = item;
+            SendMessageA(treeView(), TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&request));
+            positions.push_back(static_cast<std::int32_t>(request.lParam));
+        }
+        return positions;
+    }
+
+    // A tree that follows the index lists under every cookbook the first of its recipes, or
+    // all of them once opened, by their positions now; a stale one names positions that
+    // hold recipes of other cookbooks by now, or none at all.
+    void expectListsTheIndexAsItIs() const {
+        ASSERT_NE(treeView(), nullptr);
+        CookbookTreeCounts counts;
+        const bool onlyMarked = shell->onlyMarkedInTree;
+        std::vector<std::vector<std::int32_t>> firstOnly(kTreeCookbooks);
+        for (const std::int32_t position : firstRecipeOfEachCookbook(shell->db, onlyMarked, counts))
+            firstOnly[shell->db.indexBlock[static_cast<std::size_t>(position)].cookbook] = {
+                position};
+        for (int cookbook = 0; cookbook < kTreeCookbooks; ++cookbook) {
+            std::vector<std::int32_t> all = firstOnly[static_cast<std::size_t>(cookbook)];
+            for (const std::int32_t position :
+                 remainingRecipesOf(shell->db, cookbook, onlyMarked, counts))
+                all.push_back(position);
+            const auto listed = positionsOf(cookbook);
+            EXPECT_TRUE(listed == firstOnly[static_cast<std::size_t>(cookbook)] || listed == all)
+                << "cookbook " << cookbook << " lists " << ::testing::PrintToString(listed)
+                << ", the index has " << ::testing::PrintToString(all);
+        }
+    }
+
+    // Selects the child of a cookbook with the text, as a click on it would; false when the
+    // cookbook lists no such child.
+    bool selectRecipe(int cookbook, const std::string& text) {
+        for (HTREEITEM item = TreeView_GetChild(treeView(), cookbookItem(cookbook)); item;
+             item = TreeView_GetNextSibling(treeView(), item)) {
+            if (itemText(item) == text) {
+                TreeView_SelectItem(treeView(), item);
+                pump();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::string shownTitle() const {
+        char title[80] = {};
+        GetDlgItemTextA(shell->windows.viewPane, IDC_TITLE, title, sizeof title);
+        return title;
+    }
+
     using Texts = std::vector<std::string>;
+
+    // After a change: the tree lists the index as it is, cookbook 0 opened lists these
+    // titles, and a click on one of them shows that recipe.
+    void expectFollowsTheIndex(const Texts& cookbookZero, const std::string& clicked) {
+        expectListsTheIndexAsItIs();
+        expand(0);
+        EXPECT_EQ(recipesOf(0), cookbookZero);
+        ASSERT_TRUE(selectRecipe(0, clicked));
+        EXPECT_EQ(shownTitle(), clicked);
+    }
 };
 
 TEST_F(CookbookTree, ListsOneRecipePerCookbookUntilItIsOpenedThenAllOnce) {
@@ -215,6 +291,182 @@ TEST_F(CookbookTree, OpeningACookbookOfTwentyThousandRecipes) {
     // The index is not on disk: nothing may be written back when the program closes.
     db.lastEntry = -1;
 }
+
+TEST_F(CookbookTree, AfterAnImportTheNewRecipeIsListed) {
+    storeRecipes({{"Birnen"}, {"Zwetschgen"}});
+    ASSERT_TRUE(start());
+    openTree();
+    expand(0);
+    ASSERT_EQ(recipesOf(0), (Texts{"Birnen", "Zwetschgen"}));
+
+    // Text handed over by another program is imported into cookbook 0; it sorts first.
+    DialogDriver driver;
+    driver.then([](HWND dialog) {
+        if (!GetDlgItem(dialog, IDC_SMART_CATCH_TEXT))
+            return false;
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        return true;
+    });
+    const auto block = handOverBlock(
+        "MMMMM----- Meal-Master -----\r\n      Title: Apfelkuchen\r\n\r\nBacken.\r\nMMMMM\r\n",
+        false);
+    COPYDATASTRUCT data{0, static_cast<DWORD>(block.size()),
+                        const_cast<unsigned char*>(block.data())};
+    SendMessageA(shell->windows.mainWindow, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+    pump();
+    ASSERT_TRUE(driver.allStepsDone());
+    ASSERT_EQ(shell->db.lastEntry, 2);
+
+    expectFollowsTheIndex({"Apfelkuchen", "Birnen", "Zwetschgen"}, "Zwetschgen");
+}
+
+TEST_F(CookbookTree, AfterDeletingTheShownRecipeTheOneThatFollowedShowsItself) {
+    storeRecipes({{"Apfelkuchen"}, {"Birnen"}, {"Cremespeise"}, {"Dattelbrot"}});
+    ASSERT_TRUE(start());
+    openTree();
+    expand(0);
+    ASSERT_TRUE(selectRecipe(0, "Birnen"));
+    ASSERT_EQ(shownTitle(), "Birnen");
+
+    {
+        MessageBoxCatcher boxes(IDYES);
+        SendMessageA(shell->windows.viewPane, WM_COMMAND, IDC_DELETE_RECIPE, 0);
+        pump();
+    }
+    ASSERT_EQ(shell->db.lastEntry, 2);
+    expectFollowsTheIndex({"Apfelkuchen", "Cremespeise", "Dattelbrot"}, "Cremespeise");
+    EXPECT_EQ(shell->db.currentPos, 1);
+}
+
+// The index changed while the tree was not told (as under a dialog of the main window that
+// is still open): a click on it builds it again instead of showing what now stands at the
+// item's old position.
+TEST_F(CookbookTree, AClickOnATreeWhoseIndexChangedBuildsItAgainFirst) {
+    storeRecipes({{"Apfelkuchen"}, {"Birnen"}, {"Cremespeise"}});
+    ASSERT_TRUE(start());
+    openTree();
+    expand(0);
+    std::int32_t first = 0;
+    ASSERT_TRUE(deleteEntry(shell->db, first));
+    const std::string before = shownTitle();
+    TreeView_SelectItem(
+        treeView(),
+        TreeView_GetNextSibling(treeView(), TreeView_GetChild(treeView(), cookbookItem(0))));
+    pump();
+    EXPECT_EQ(shownTitle(), before);
+    expectListsTheIndexAsItIs();
+    expand(0);
+    EXPECT_EQ(recipesOf(0), (Texts{"Birnen", "Cremespeise"}));
+}
+
+// Each command of the main window or the view pane that changes the index or the marks
+// leaves an open tree listing the index as it is then.
+enum class CommandTarget { mainWindow, viewPane };
+
+struct IndexChange {
+    const char* what;
+    std::function<void(Shell&)> prepare;  // after the start, before the tree opens
+    CommandTarget target;
+    int command;
+    int messageAnswer;
+    DialogStep dialog;  // the command's dialog, or none
+};
+
+void PrintTo(const IndexChange& change, std::ostream* out) {
+    *out << change.what;
+}
+
+class CookbookTreeAfterCommand : public CookbookTree,
+                                 public ::testing::WithParamInterface<IndexChange> {};
+
+TEST_P(CookbookTreeAfterCommand, ListsTheIndexAsTheCommandLeftIt) {
+    const IndexChange& change = GetParam();
+    storeRecipes({{"Apfelkuchen", 3},
+                  {"Birnen", 0},
+                  {"Cremespeise", 3},
+                  {"Dattelbrot", 7},
+                  {"Eierlikoer", 3}});
+    ASSERT_TRUE(start());
+    if (change.prepare)
+        change.prepare(*shell);
+    openTree();
+    expand(0);
+    expand(3);
+    const std::size_t before = indexFingerprint(shell->db);
+
+    // Message boxes are answered by the catcher alone; a driver runs only the dialog.
+    std::optional<DialogDriver> driver;
+    if (change.dialog)
+        driver.emplace().then(change.dialog);
+    {
+        MessageBoxCatcher boxes(change.messageAnswer);
+        SendMessageA(change.target == CommandTarget::mainWindow ? shell->windows.mainWindow
+                                                                : shell->windows.viewPane,
+                     WM_COMMAND, change.command, 0);
+        pump();
+    }
+    EXPECT_TRUE(!driver || driver->allStepsDone());
+    ASSERT_NE(indexFingerprint(shell->db), before) << "the command changed nothing";
+    expectListsTheIndexAsItIs();
+}
+
+// The recipe editor: the title typed, the recipe stored.
+bool storeWithTitle(HWND dialog, const char* title) {
+    if (!GetDlgItem(dialog, IDC_EDITOR_ACCEPT))
+        return false;
+    SetDlgItemTextA(dialog, IDC_TITLE, title);
+    PostMessageA(dialog, WM_COMMAND, IDC_EDITOR_ACCEPT, 0);
+    return true;
+}
+
+void markOnly(Shell& shell, std::int32_t position) {
+    Database& db = shell.db;
+    for (std::int32_t p = 0; p <= db.lastEntry; ++p)
+        db.indexBlock[static_cast<std::size_t>(p)].flags = p == position ? marked : 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CookbookTreeAfterCommand,
+    ::testing::Values(
+        IndexChange{"deleting the marked recipes", [](Shell& shell) { markOnly(shell, 1); },
+                    CommandTarget::mainWindow, IDM_DELETE_MARKED, IDYES, nullptr},
+        IndexChange{"marking the current cookbook, with only marked recipes listed",
+                    [](Shell& shell) {
+                        shell.onlyMarkedInTree = true;
+                        shell.db.currentCookbook = 3;
+                        markOnly(shell, 1);
+                    },
+                    CommandTarget::mainWindow, IDM_MARK_COOKBOOK, IDOK, nullptr},
+        IndexChange{"moving the marked recipes to another cookbook",
+                    [](Shell& shell) { markOnly(shell, 0); }, CommandTarget::mainWindow,
+                    IDM_MOVE_TO_COOKBOOK, IDOK,
+                    [](HWND dialog) {
+                        if (!GetDlgItem(dialog, IDC_COOKBOOKS))
+                            return false;
+                        SendDlgItemMessageA(dialog, IDC_COOKBOOKS, CB_SETCURSEL, 0, 0);
+                        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+                        return true;
+                    }},
+        IndexChange{"a new recipe stored from the editor", nullptr, CommandTarget::viewPane,
+                    IDC_NEW_RECIPE, IDOK,
+                    [](HWND dialog) { return storeWithTitle(dialog, "Aal blau"); }},
+        IndexChange{"the shown recipe given a title that moves it", nullptr,
+                    CommandTarget::viewPane, IDC_CHANGE_RECIPE, IDOK,
+                    [](HWND dialog) { return storeWithTitle(dialog, "Zimtsterne"); }}),
+    [](const ::testing::TestParamInfo<IndexChange>& info) {
+        // "deleting the marked recipes" becomes DeletingTheMarkedRecipes.
+        std::string name;
+        bool wordStart = true;
+        for (const char c : std::string_view(info.param.what)) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) {
+                wordStart = true;
+                continue;
+            }
+            name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+            wordStart = false;
+        }
+        return name;
+    });
 
 }  // namespace
 }  // namespace topfland::gui

@@ -1,5 +1,8 @@
 #include "core/tree/cookbook_tree.h"
 
+#include <functional>
+#include <string_view>
+
 namespace topfland {
 namespace {
 
@@ -37,6 +40,13 @@ std::vector<std::int32_t> remainingRecipesOf(const Database& db, int cookbook, b
         ++counts[cookbook];
     }
     return positions;
+}
+
+std::size_t indexFingerprint(const Database& db) {
+    const std::size_t count = static_cast<std::size_t>(db.lastEntry + 1);
+    const std::string_view entries(reinterpret_cast<const char*>(db.indexBlock.data()),
+                                   count * sizeof(IndexEntry));
+    return std::hash<std::string_view>{}(entries) ^ count;
 }
 
 }  // namespace topfland

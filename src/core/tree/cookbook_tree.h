@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -43,5 +44,10 @@ std::vector<std::int32_t> firstRecipeOfEachCookbook(const Database& db, bool onl
 // only the first is listed, nothing when the cookbook was filled already (or is empty).
 std::vector<std::int32_t> remainingRecipesOf(const Database& db, int cookbook, bool onlyMarked,
                                              CookbookTreeCounts& counts);
+
+// What a built tree rests on: the index in memory, every byte of its entries and their
+// number. A tree whose items name index positions is stale once this differs from the value
+// at its build (an entry came, went, moved, or changed its key, cookbook or marks).
+std::size_t indexFingerprint(const Database& db);
 
 }  // namespace topfland

@@ -59,19 +59,14 @@ void deleteMarkedRecipes(Shell& shell) {
         SendMessageA(shell.windows.searchDialog, WM_COMMAND, IDCANCEL, 0);
     ProgressBoxScope box(shell);
     deleteMarkedEntries(shell.db);
-    rebuildTree(shell);
     showRecipeAt(shell, 0, RecipeFocus::keep);
 }
 
-// After a change to the marked recipes: the recipe at the shown position is shown again
-// and an open cookbook tree is rebuilt.
+// After a change to the marked recipes: the recipe at the shown position is shown again.
 void showAgainAfterChanges(Shell& shell, bool changed) {
-    if (!changed)
-        return;
-    if (shell.db.lastEntry >= 0)
+    if (changed && shell.db.lastEntry >= 0)
         showRecipeAt(shell, std::clamp(shell.db.currentPos, 0, shell.db.lastEntry),
                      RecipeFocus::keep);
-    rebuildTree(shell);
 }
 
 void testDatabaseAndShowFirst(Shell& shell) {
@@ -189,7 +184,7 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
         case IDM_PASTE:
             // Not while the search dialog or the clipboard import itself is open.
             if (!shell.windows.searchDialog && !shell.windows.smartCatchDialog)
-                runSmartCatchDialog(shell, shell.windows.mainWindow, nullptr);
+                runSmartCatchDialog(shell, shell.windows.mainWindow, SmartCatchText::clipboard);
             break;
         case IDM_SETTINGS:
             runSetupDialog(shell, shell.windows.mainWindow);

@@ -8,6 +8,7 @@
 #include "core/settings/settings_file.h"
 #include "shell/kit/dpi_win32.h"
 #include "shell/kit/shell_win32.h"
+#include "shell/kit/tree_refresh.h"
 #include "shell/app/startup_win32.h"
 #include "shell/view/toolbar_window.h"
 #include "shell/view/view_pane_dialog.h"
@@ -98,14 +99,12 @@ LRESULT onCopyData(Shell& shell, WPARAM wParam, const COPYDATASTRUCT* block) {
     auto text = handedOverText(block->lpData, block->cbData, wParam);
     if (!text)
         return 1;
-    shell.handedOverText = std::move(*text);
+    shell.handedOverTexts.push_back(std::move(*text));
     shell.handedOverRestoresCursor = handedOverRestoresCursor(block->lpData, block->cbData);
-    if (shell.windows.smartCatchDialog) {
-        PostMessageA(shell.windows.smartCatchDialog, kHandedOverTextMessage, 0,
-                     reinterpret_cast<LPARAM>(shell.handedOverText.c_str()));
-    } else {
-        runSmartCatchDialog(shell, shell.windows.mainWindow, shell.handedOverText.c_str());
-    }
+    if (shell.windows.smartCatchDialog)
+        PostMessageA(shell.windows.smartCatchDialog, kHandedOverTextMessage, 0, 0);
+    else
+        runSmartCatchDialog(shell, shell.windows.mainWindow, SmartCatchText::handedOver);
     return 1;
 }
 
@@ -143,6 +142,13 @@ void restoreMinimumSize(HWND window) {
     constexpr UINT kOnlySize = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
     SetWindowPos(window, nullptr, 0, 0, width + 1, height + 1, kOnlySize);
     SetWindowPos(window, nullptr, 0, 0, width, height, kOnlySize);
+}
+
+// Whatever a command or an import did to the index or the marks (stored, deleted, moved,
+// marked, rebuilt, reorganised), an open cookbook tree follows it here, in one place.
+LRESULT followedByTreeRefresh(Shell& shell, LRESULT answer) {
+    rebuildTree(shell);
+    return answer;
 }
 
 }  // namespace
@@ -221,13 +227,14 @@ LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
             onDpiChanged(shell, *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_COMMAND:
-            return runMainCommand(shell, LOWORD(wParam), lParam);
+            return followedByTreeRefresh(shell, runMainCommand(shell, LOWORD(wParam), lParam));
         case WM_NOTIFY:
             if (reinterpret_cast<NMHDR*>(lParam)->code == TTN_NEEDTEXTA)
                 answerTooltipRequest(shell, reinterpret_cast<NMHDR*>(lParam));
             return 0;
         case WM_COPYDATA:
-            return onCopyData(shell, wParam, reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+            return followedByTreeRefresh(
+                shell, onCopyData(shell, wParam, reinterpret_cast<const COPYDATASTRUCT*>(lParam)));
         case WM_CLOSE:
             onClose(shell);
             return 0;

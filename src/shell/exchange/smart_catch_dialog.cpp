@@ -1,6 +1,7 @@
 #include "shell/exchange/smart_catch_dialog.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "core/db/record_store.h"
@@ -26,7 +27,7 @@ constexpr std::size_t kTextLimit = 64999;
 
 struct SmartCatch {
     Shell& shell;
-    const char* handedOverText;  // null: take the clipboard
+    SmartCatchText source;
     SavedCursor savedCursor;
     bool imported = false;
 };
@@ -42,20 +43,29 @@ void offerAccept(HWND dialog) {
     SetCursorPos(area.left + 20, area.top + 10);
 }
 
+// The oldest handed-over text waiting, taken from the queue; none when none waits.
+std::optional<std::string> takeHandedOverText(Shell& shell) {
+    if (shell.handedOverTexts.empty())
+        return std::nullopt;
+    std::string text = repairLoneCarriageReturns(shell.handedOverTexts.front());
+    shell.handedOverTexts.pop_front();
+    return text;
+}
+
 void open(HWND dialog, SmartCatch& catcher) {
     Shell& shell = catcher.shell;
     setChecked(dialog, IDC_SMART_CATCH_DOS, shell.dosCharset);
     setChecked(dialog, IDC_SMART_CATCH_SAME_TITLES, shell.settings.ignoreSameTitles != 0);
     shell.windows.smartCatchDialog = dialog;
     SendDlgItemMessageA(dialog, IDC_SMART_CATCH_TEXT, EM_LIMITTEXT, 0, 0);
-    if (catcher.handedOverText) {
-        setControlText(dialog, IDC_SMART_CATCH_TEXT,
-                       repairLoneCarriageReturns(catcher.handedOverText));
+    const bool handedOver = catcher.source == SmartCatchText::handedOver;
+    if (handedOver) {
+        setControlText(dialog, IDC_SMART_CATCH_TEXT, takeHandedOverText(shell).value_or(""));
     } else {
         ScopedWaitCursor wait;
         setControlText(dialog, IDC_SMART_CATCH_TEXT, clipboardText(shell.windows.mainWindow));
     }
-    catcher.savedCursor.isSet = shell.handedOverRestoresCursor;
+    catcher.savedCursor.isSet = handedOver && shell.handedOverRestoresCursor;
     GetCursorPos(&catcher.savedCursor.position);
     offerAccept(dialog);
 }
@@ -112,15 +122,16 @@ void importText(HWND dialog, SmartCatch& catcher) {
     }
 }
 
-INT_PTR handleSmartCatch(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
-                         SmartCatch& catcher) {
+INT_PTR handleSmartCatch(HWND dialog, UINT message, WPARAM wParam, LPARAM, SmartCatch& catcher) {
     switch (message) {
         case WM_INITDIALOG:
             open(dialog, catcher);
             return FALSE;  // the focus is on "Übernehmen"
         case kHandedOverTextMessage:
-            setControlText(dialog, IDC_SMART_CATCH_TEXT, reinterpret_cast<const char*>(lParam));
-            offerAccept(dialog);
+            if (const auto text = takeHandedOverText(catcher.shell)) {
+                setControlText(dialog, IDC_SMART_CATCH_TEXT, *text);
+                offerAccept(dialog);
+            }
             return TRUE;
         case WM_COMMAND:
             switch (LOWORD(wParam)) {
@@ -148,11 +159,12 @@ INT_PTR handleSmartCatch(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
 
 }  // namespace
 
-bool runSmartCatchDialog(Shell& shell, HWND owner, const char* handedOverText) {
-    SmartCatch catcher{shell, handedOverText, {}};
+bool runSmartCatchDialog(Shell& shell, HWND owner, SmartCatchText source) {
+    SmartCatch catcher{shell, source, {}};
     runModalDialog<SmartCatch, handleSmartCatch>(shell, dialog_templates::kSmartCatch, owner,
                                                  catcher);
     shell.windows.smartCatchDialog = nullptr;
+    shell.handedOverTexts.clear();
     return catcher.imported;
 }
 

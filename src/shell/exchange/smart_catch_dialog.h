@@ -9,12 +9,14 @@ namespace topfland {
 
 class Shell;
 
-// Posted to the open dialog with a new handed-over text (lParam: the text, kept by the
-// shell) that replaces the one in its field.
+// Posted to the open dialog once for each text handed over meanwhile: it takes the oldest
+// waiting in Shell::handedOverTexts into its field, in place of the one there.
 inline constexpr UINT kHandedOverTextMessage = WM_USER + 99;
 
-// Runs the dialog modally over handedOverText, or over the clipboard's text when there is
-// none. True when the user imported.
-bool runSmartCatchDialog(Shell& shell, HWND owner, const char* handedOverText);
+enum class SmartCatchText { clipboard, handedOver };
+
+// Runs the dialog modally over the clipboard's text or the oldest handed-over text waiting;
+// texts still waiting when it closes are dropped with it. True when the user imported.
+bool runSmartCatchDialog(Shell& shell, HWND owner, SmartCatchText source);
 
 }  // namespace topfland

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -86,8 +87,10 @@ class Shell {
     // until the next recipe is read, null when none; the printout prints it and never
     // decodes one of its own.
     std::unique_ptr<DecodedPicture> pictureHandle;
-    // Text another process handed over, kept until the clipboard import has taken it.
-    std::string handedOverText;
+    // Texts other processes handed over, oldest first, each kept until the clipboard import
+    // takes it (a message names no text, so a second hand-over cannot change or free the
+    // text of a first one that is still on its way).
+    std::deque<std::string> handedOverTexts;
     // The cookbook tree lists marked recipes only; kept while the program runs.
     bool onlyMarkedInTree = false;
     // The last handed-over block asked for the mouse pointer to be put back afterwards.

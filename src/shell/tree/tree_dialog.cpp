@@ -34,6 +34,9 @@ struct TreeWindow {
     HIMAGELIST images = nullptr;
     std::array<HTREEITEM, kTreeCookbooks> cookbookItems{};
     CookbookTreeCounts counts;
+    // The index the items were built from (indexFingerprint): their positions hold while
+    // the index in memory still gives this.
+    std::size_t builtFrom = 0;
     // Handed to the tree view as the text of an item; it must outlive the notification.
     char itemText[68] = {};
 };
@@ -132,6 +135,7 @@ void listFirstRecipes(TreeWindow& tree) {
 }
 
 void onBuildTree(HWND window, TreeWindow& tree) {
+    tree.builtFrom = indexFingerprint(tree.shell.db);
     buildTree(window, tree);
     ShowWindow(tree.treeView, SW_SHOW);
     CheckDlgButton(window, IDC_TREE_ONLY_MARKED,
@@ -188,10 +192,20 @@ void answerTextRequest(TreeWindow& tree, NMTVDISPINFOA& request) {
     request.item.pszText = tree.itemText;
 }
 
-INT_PTR onNotify(TreeWindow& tree, const NMHDR& header) {
+bool isStale(const TreeWindow& tree) {
+    return indexFingerprint(tree.shell.db) != tree.builtFrom;
+}
+
+INT_PTR onNotify(HWND window, TreeWindow& tree, const NMHDR& header) {
     switch (header.code) {
         case TVN_ITEMEXPANDINGA:
         case TVN_SELCHANGEDA: {
+            // The index changed under the tree (while a dialog of the main window is open,
+            // say): its positions may name other recipes now, so it is built again first.
+            if (isStale(tree)) {
+                PostMessageA(window, kRebuildTreeMessage, 0, 0);
+                return 0;
+            }
             const auto& notification = reinterpret_cast<const NMTREEVIEWA&>(header);
             ScopedWaitCursor wait;
             showTreeRecipe(tree, notification);
@@ -235,6 +249,10 @@ INT_PTR handleTree(HWND window, UINT message, WPARAM wParam, LPARAM lParam, Tree
             onBuildTree(window, tree);
             return TRUE;
         case kRebuildTreeMessage: {
+            // Nothing to do before the first build (it reads the index as it is then) or
+            // while the index is the one the items were built from.
+            if (!tree.treeView || !isStale(tree))
+                return TRUE;
             // Closing saves the rectangle, opening reads it again and builds from the index.
             Shell& shell = tree.shell;
             const HWND owner = GetWindow(window, GW_OWNER);
@@ -254,7 +272,7 @@ INT_PTR handleTree(HWND window, UINT message, WPARAM wParam, LPARAM lParam, Tree
             return FALSE;
         case WM_NOTIFY:
             if (tree.treeView && reinterpret_cast<const NMHDR*>(lParam)->hwndFrom == tree.treeView)
-                return onNotify(tree, *reinterpret_cast<const NMHDR*>(lParam));
+                return onNotify(window, tree, *reinterpret_cast<const NMHDR*>(lParam));
             return FALSE;
         case WM_SIZE:
             if (tree.treeView)

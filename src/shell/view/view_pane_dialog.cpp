@@ -107,7 +107,6 @@ void showSelectedCookbook(Shell& shell) {
             clearShownRecipe(shell);
         }
     }
-    rebuildTree(shell);
 }
 
 // Only a recipe of the selected cookbook may be deleted, so that what the user sees in the
@@ -139,7 +138,8 @@ void initialize(Shell& shell, HWND pane) {
         createPanePictureWindow(shell, pane);
 }
 
-void runCommand(Shell& shell, int command) {
+// False for what is no command of the pane (the notifications of its fields).
+bool runCommand(Shell& shell, int command) {
     switch (command) {
         case IDC_PREVIOUS_RECIPE:
             step(shell, Direction::backwards);
@@ -149,13 +149,13 @@ void runCommand(Shell& shell, int command) {
             break;
         case IDC_COOKBOOK_SELECTED:
             showSelectedCookbook(shell);
-            return;
+            return true;
         case IDC_DELETE_RECIPE:
             deleteShownRecipe(shell);
             break;
         case IDC_PICTURE:
             openPictureDialog(shell);
-            return;
+            return true;
         case IDC_CHANGE_RECIPE:
             changeShownRecipeCommand(shell);
             // Shown again also after a cancel, which read the recipe and let go of its picture.
@@ -170,11 +170,12 @@ void runCommand(Shell& shell, int command) {
             // dialog shows its hits in this pane, so the pane cannot open it itself); the
             // focus stays put.
             SendMessageA(shell.windows.mainWindow, WM_COMMAND, IDM_OPEN_SEARCH_DIALOG, 0);
-            return;
+            return true;
         default:
-            return;
+            return false;
     }
     SetFocus(shell.windows.quickSearchEdit);
+    return true;
 }
 
 INT_PTR handleViewPane(HWND pane, UINT message, WPARAM wParam, LPARAM lParam, Shell& shell) {
@@ -188,7 +189,9 @@ INT_PTR handleViewPane(HWND pane, UINT message, WPARAM wParam, LPARAM lParam, Sh
                 return FALSE;
             return valueColours(shell, reinterpret_cast<HDC>(wParam));
         case WM_COMMAND:
-            runCommand(shell, LOWORD(wParam));
+            // Whatever the command did to the index or the marks, an open tree follows it.
+            if (runCommand(shell, LOWORD(wParam)))
+                rebuildTree(shell);
             return TRUE;
         default:
             return FALSE;

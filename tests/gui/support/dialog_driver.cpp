@@ -61,15 +61,14 @@ void DialogDriver::step() {
 }
 
 std::string windowText(HWND window) {
-    char text[1024] = {};
-    GetWindowTextA(window, text, sizeof text);
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
 std::string itemText(HWND dialog, int control) {
-    char text[1024] = {};
-    GetDlgItemTextA(dialog, control, text, sizeof text);
-    return text;
+    return windowText(GetDlgItem(dialog, control));
 }
 
 bool isMessageBox(HWND dialog) {
