@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/common/fixed_text.h"
+#include "core/exchange/meal_master_reader.h"
 #include "support/import_fixture.h"
 
 namespace topfland {
@@ -137,6 +138,46 @@ TEST(MealMasterWriter, ContinuationRowsAndSections) {
         "           -gesiebt",  "      1 g  -Rest",
     };
     EXPECT_EQ(lines, expected);
+}
+
+// The converter's form keeps what the file form cuts, as the program's reader reads it back.
+TEST(MealMasterWriter, CompleteFormKeepsTitleCategoriesServingsAndRowTextsWhole) {
+    const std::string title = "Schwarzwälder Kirschtorte nach Omas Art mit Sahne und Schokolade XL";
+    const RecipeHeader header = recipeHeader(
+        title.c_str(), "Hauptgericht",
+        "Sommer, Winter, Party, Vegetarisch, Schnell, Festtag, Brotzeit, Resteverwertung, Obst",
+        "ca. 4 Personen");
+    const auto lines = block(
+        header, {ingredient(250, "g", "g", "Zwiebeln, fein gehackt und in Ringe geschnitten")}, "",
+        MealMasterForm::complete);
+    EXPECT_EQ(lines[2], "     Title: " + title);
+    // Each line within the 101 characters a reader takes, each beginning with the category.
+    EXPECT_EQ(lines[3],
+              "Categories: Hauptgericht, Sommer, Winter, Party, Vegetarisch, Schnell, "
+              "Festtag, Brotzeit");
+    EXPECT_EQ(lines[4], "Categories: Hauptgericht, Resteverwertung, Obst");
+    EXPECT_EQ(lines[5], "     Yield: ca. 4 Personen");
+    EXPECT_EQ(lines[7], "    250 g  Zwiebeln, fein gehackt und in Ringe geschnitten");
+}
+
+// Text lines the reader would take for a marker or a field are set in by a blank, which the
+// reader takes off again.
+TEST(MealMasterWriter, TextLinesThatLookLikeMarkersOrFieldsComeBackAsText) {
+    const std::string text =
+        "MMMMM\r\n-----\r\n:Erfasser       : Fremder\r\n:Note           : "
+        "5\r\n:Datum          : 01.01.2000\r\nEnde.";
+    RecipeHeader header = recipeHeader("Probe");
+    setFieldText(header.author, "Oma Erna");
+    std::string out;
+    appendMealMasterBlock(out, header, nullptr, text.c_str(), MealMasterForm::file);
+    testing::ImportFixture fx;
+    fx.writeImportFile(out);
+    importMealMaster(fx.context);
+    ASSERT_EQ(fx.count(), 1);
+    const RecipeHeader read = fx.readTitle("Probe");
+    EXPECT_EQ(fieldText(read.author), "Oma Erna");
+    EXPECT_EQ(read.rating, 0);
+    EXPECT_EQ(fx.text(), text);
 }
 
 TEST(MealMasterWriter, AuthorDateAndRatingLines) {

@@ -16,89 +16,15 @@
 #include "core/exchange/rezkonv_converter.h"
 #include "core/exchange/rezkonv_writer.h"
 #include "core/exchange/sample_generator.h"
+#include "support/fake_converter.h"
 #include "support/import_fixture.h"
 
 namespace topfland {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ConverterFixture;
 using testing::ImportFixture;
-
-// Temporary files of the converter calls live in the current directory.
-class CurrentFolder {
-  public:
-    explicit CurrentFolder(const std::string& folder) : previous_(fs::current_path()) {
-        fs::current_path(folder);
-    }
-    ~CurrentFolder() { fs::current_path(previous_); }
-
-  private:
-    fs::path previous_;
-};
-
-// The blank-separated words of a command line; quoted words keep their blanks.
-std::vector<std::string> splitCommandLine(const std::string& line) {
-    std::vector<std::string> words;
-    std::string word;
-    bool quoted = false, inWord = false;
-    for (char c : line) {
-        if (c == '"') {
-            quoted = !quoted;
-            inWord = true;
-        } else if (c == ' ' && !quoted) {
-            if (inWord)
-                words.push_back(word);
-            word.clear();
-            inWord = false;
-        } else {
-            word += c;
-            inWord = true;
-        }
-    }
-    if (inWord)
-        words.push_back(word);
-    return words;
-}
-
-// Stands in for REZKONV.EXE: records every command line and, when asked, converts in this
-// process with the very function the converter program runs.
-class FakeConverter : public Programs {
-  public:
-    explicit FakeConverter(Platform& platform) : platform_(platform) {}
-
-    ProgramEnd runAndWait(const std::string& commandLine, ShowMode show) override {
-        commandLines.push_back(commandLine);
-        shows.push_back(show);
-        if (answer != ProgramEnd::ended)
-            return answer;
-        const auto words = splitCommandLine(commandLine);
-        std::string options;
-        for (std::size_t i = 3; i < words.size(); ++i)
-            options += words[i] + " ";
-        const auto target = conversionTargetOf(options);
-        if (words.size() >= 3 && target) {
-            testing::TempFolder work;
-            convertRecipeFile(platform_, work.path(), words[1], words[2], *target);
-        }
-        return ProgramEnd::ended;
-    }
-
-    std::vector<std::string> commandLines;
-    std::vector<ShowMode> shows;
-    ProgramEnd answer = ProgramEnd::ended;
-
-  private:
-    Platform& platform_;
-};
-
-// A fixture whose platform can start the fake converter, working in its own folder.
-struct ConverterFixture {
-    ConverterFixture() { fx.base.fake.platform.programs = &converter; }
-    ImportFixture fx;
-    FakeConverter converter{fx.base.fake.platform};
-    CurrentFolder here{fx.base.folder.path()};
-    bool exists(const std::string& name) const { return fs::exists(fx.base.folder.file(name)); }
-};
 
 // Row text as both paths keep it: a continuation row's "-" may be followed by a blank.
 std::string rowText(const IngredientLine& row) {
@@ -300,6 +226,24 @@ TEST(ExportRezKonv, GoesThroughTheTemporaryFileWhichIsGoneAfterwards) {
               "C:\\REZKONV\\REZKONV.EXE REZEPTE.$_ REZEPTE.RK /fr /Zww /w-");
     EXPECT_FALSE(c.exists("REZEPTE.$_"));
     const std::string written = testing::readTextFile(c.fx.base.folder.file("REZEPTE.RK"));
+    EXPECT_NE(written.find("  Titel: Linsensuppe"), std::string::npos) << written;
+}
+
+// Deep folders give names far beyond 255 characters; the converter gets them whole.
+TEST(ExportRezKonv, ALongPathReachesTheConverterWhole) {
+    ConverterFixture c;
+    c.fx.base.add("Linsensuppe", 2, "Alles kochen.");
+    std::string folder;
+    for (char letter : {'A', 'B', 'C', 'D', 'E'}) {
+        folder += std::string(60, letter) + "/";
+        fs::create_directory(folder);
+    }
+    exportRezKonv(c.fx.base.db, c.fx.settings, folder + "rezepte.rk");
+    ASSERT_EQ(c.converter.commandLines.size(), 1u);
+    EXPECT_EQ(c.converter.commandLines[0], "C:\\REZKONV\\REZKONV.EXE " + folder + "REZEPTE.$_ " +
+                                               folder + "REZEPTE.RK /fr /Zww /w-");
+    EXPECT_FALSE(c.exists(folder + "REZEPTE.$_"));
+    const std::string written = testing::readTextFile(c.fx.base.folder.file(folder + "REZEPTE.RK"));
     EXPECT_NE(written.find("  Titel: Linsensuppe"), std::string::npos) << written;
 }
 

@@ -37,6 +37,19 @@ std::string mealMaster(const std::string& title) {
                   "Kochen.", "MMMMM"});
 }
 
+std::string rezKonv(const std::string& title) {
+    return lines({"========== REZKONV-Rezept ==========", "  Titel: " + title, "Kategorien: Suppe",
+                  "  Menge: 4 Personen", "", "    250 g          Linsen", "", "Kochen.", "====="});
+}
+
+// The first line of the text Ctrl+R puts on the clipboard.
+constexpr const char* kCopiedRezKonvHeader =
+    "========== REZKONV-Rezept (Topfland, V3.62) ==========";
+
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find('\r'));
+}
+
 // The EXPORT dialog's count as it was when the dialog closed.
 std::string exportCountAtClose;
 
@@ -53,9 +66,9 @@ class ExchangeDialogs : public ::testing::Test {
   protected:
     void SetUp() override {
         static int counter = 0;
-        folderPath = std::filesystem::temp_directory_path() /
-                     ("topfland-exchange-" + std::to_string(GetCurrentProcessId()) + "-" +
-                      std::to_string(++counter));
+        folderPath =
+            std::filesystem::temp_directory_path() /
+            (folderStart + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter));
         std::filesystem::create_directories(folderPath);
         folder = folderPath.string() + "\\";
         shell = std::make_unique<Shell>(GetModuleHandleA(nullptr), folder);
@@ -167,6 +180,26 @@ class ExchangeDialogs : public ::testing::Test {
         ASSERT_TRUE(storeRecipe(shell->db, text.data(), position, header, true));
     }
 
+    // Exports the marked recipes, "Bohnen" among them, to name + ".rk" with RezKonv chosen:
+    // the converter writes upperName + ".RK" and the temporary file is gone.
+    void expectRezKonvExportOfBohnen(const std::string& name, const std::string& upperName) {
+        exportTo(name + ".rk", 2);
+        EXPECT_TRUE(driver->messageTexts.empty());
+        EXPECT_FALSE(std::filesystem::exists(file(upperName + ".$_")));
+        const std::string text = readFile(upperName + ".RK");
+        EXPECT_NE(text.find("REZKONV-Rezept"), std::string::npos) << text;
+        EXPECT_NE(text.find("  Titel: Bohnen"), std::string::npos) << text;
+    }
+
+    // Ctrl+R on the recipe at position 0; answers the clipboard's text.
+    std::string copyFirstAsRezKonv() {
+        shell->db.currentPos = 0;
+        readRecipe(shell->db, shell->db.currentHeader, shell->db.currentRows.data(), 0,
+                   ReadMode::wholeRecord);
+        command(IDM_COPY_REZKONV);
+        return clipboardText(nullptr);
+    }
+
     std::int32_t recipeCount() const { return shell->db.lastEntry + 1; }
     std::string shownTitle() const { return itemText(shell->windows.viewPane, IDC_TITLE); }
     std::string titleAt(std::int32_t position) {
@@ -175,6 +208,8 @@ class ExchangeDialogs : public ::testing::Test {
         return std::string(fieldText(header.title));
     }
 
+    // The start of the program folder's name.
+    std::string folderStart = "topfland-exchange-";
     std::filesystem::path folderPath;
     std::string folder;
     std::unique_ptr<Shell> shell;
@@ -196,10 +231,7 @@ TEST_F(ExchangeDialogs, ImportsEachFormatIntoCookbookZeroAndShowsTheFirstRecipe)
         {"SUPPEN.MM",
          mealMaster("Zwiebelsuppe") + mealMaster("Kartoffelsuppe"),
          {"Zwiebelsuppe", "Kartoffelsuppe"}},
-        {"LINSEN.RK",
-         lines({"========== REZKONV-Rezept ==========", "  Titel: Linsensuppe", "Kategorien: Suppe",
-                "  Menge: 4 Personen", "", "    250 g          Linsen", "", "Kochen.", "====="}),
-         {"Linsensuppe"}},
+        {"LINSEN.RK", rezKonv("Linsensuppe"), {"Linsensuppe"}},
         {"KUCHEN.TXT",
          lines({"#T1 Apfelkuchen", "#RU Kuchen", "#ZT 2 EL Zucker", "#ZB Backen."}),
          {"Apfelkuchen"}},
@@ -327,12 +359,39 @@ void copyConverterInto(const std::string& folder) {
 TEST_F(ExchangeDialogs, RezKonvExportRunsTheConverterBesideTheProgram) {
     copyConverterInto(folder);
     store("Bohnen");
-    exportTo("rezepte.rk", 2);
+    expectRezKonvExportOfBohnen("rezepte", "REZEPTE");
+}
+
+// The program in a folder whose path has blanks in it, as "Eigene Dateien" or a user's
+// "Meine Rezepte": the converter beside it starts, and the file names reach it whole.
+class ExchangeDialogsInFolderWithBlanks : public ExchangeDialogs {
+  protected:
+    ExchangeDialogsInFolderWithBlanks() { folderStart = "Meine Rezepte "; }
+};
+
+TEST_F(ExchangeDialogsInFolderWithBlanks, RezKonvExportCopyAndImportRunTheConverter) {
+    ASSERT_NE(folder.find(' '), std::string::npos) << folder;
+    copyConverterInto(folder);
+    store("Bohnen");
+    expectRezKonvExportOfBohnen("meine rezepte", "MEINE REZEPTE");
+
+    const std::string copied = copyFirstAsRezKonv();
+    EXPECT_EQ(firstLine(copied), kCopiedRezKonvHeader) << copied;
+
+    shell->settings.rezkonvForImport = 1;
+    writeFile("neue rezepte.rk",
+              lines({"========== REZKONV-Rezept ==========", "  Titel: Linsensuppe", "",
+                     "    1,5 Liter      Wasser", "", "Kochen.", "====="}));
+    importFile("neue rezepte.rk");
     EXPECT_TRUE(driver->messageTexts.empty());
-    EXPECT_FALSE(std::filesystem::exists(file("REZEPTE.$_")));
-    const std::string text = readFile("REZEPTE.RK");
-    EXPECT_NE(text.find("REZKONV-Rezept"), std::string::npos) << text;
-    EXPECT_NE(text.find("  Titel: Bohnen"), std::string::npos) << text;
+    ASSERT_EQ(recipeCount(), 2);
+    EXPECT_EQ(titleAt(1), "Linsensuppe");
+    // The converter's Meal-Master text carries the unit by its code, which gives the table's
+    // first name for it: the RezKonv reader itself would have kept "Liter".
+    RecipeHeader header{};
+    readRecipe(shell->db, header, shell->db.currentRows.data(), 1, ReadMode::wholeRecord);
+    EXPECT_EQ(fieldText(shell->db.currentRows[0].unit), "Ltr.");
+    EXPECT_FALSE(std::filesystem::exists("MM.TMP"));
 }
 
 TEST_F(ExchangeDialogs, ExportWithNothingMarkedWritesAnEmptyFile) {
@@ -389,14 +448,8 @@ TEST_F(ExchangeDialogs, CopyCommandsPutTheShownRecipeOnTheClipboard) {
 TEST_F(ExchangeDialogs, CopyRezKonvPutsTheConvertedRecipeWithTheProgramsHeader) {
     copyConverterInto(folder);
     store("Linsensuppe");
-    shell->db.currentPos = 0;
-    readRecipe(shell->db, shell->db.currentHeader, shell->db.currentRows.data(), 0,
-               ReadMode::wholeRecord);
-    command(IDM_COPY_REZKONV);
-    const std::string text = clipboardText(nullptr);
-    EXPECT_EQ(text.substr(0, text.find('\r')),
-              "========== REZKONV-Rezept (Topfland, V3.62) ==========")
-        << text;
+    const std::string text = copyFirstAsRezKonv();
+    EXPECT_EQ(firstLine(text), kCopiedRezKonvHeader) << text;
     EXPECT_NE(text.find("  Titel: Linsensuppe"), std::string::npos) << text;
     EXPECT_FALSE(std::filesystem::exists("RK_TEMP.MM"));
     EXPECT_FALSE(std::filesystem::exists("RK_TEMP.RK"));

@@ -7,8 +7,10 @@
 #include "core/common/fixed_text.h"
 #include "core/db/record_store.h"
 #include "core/exchange/export_loop.h"
+#include "core/exchange/line_reader.h"
 #include "core/units/quantity_text.h"
 #include "core/exchange/text_helpers.h"
+#include "core/exchange/text_import.h"
 
 namespace topfland {
 namespace {
@@ -18,6 +20,7 @@ constexpr std::size_t kCategoryListLength = 62;
 constexpr int kMoreNames = 4;
 constexpr std::size_t kRowTextWidth = 27;
 constexpr std::size_t kWrapRestLength = 26;
+constexpr std::string_view kCategoryMarker = "Categories: ";
 
 void line(std::string& out, std::string_view text) {
     out += text;
@@ -28,7 +31,7 @@ void line(std::string& out, std::string_view text) {
 std::string categoryList(const RecipeHeader& header, MealMasterForm form) {
     std::string joined(fieldText(header.category));
     if (!joined.empty())
-        joined += form == MealMasterForm::file ? "," : ", ";
+        joined += form == MealMasterForm::clipboard ? ", " : ",";
     joined += fieldText(header.keywords);
     joined.resize(std::min(joined.size(), kCategoryListLength));
     std::string list;
@@ -42,10 +45,10 @@ std::string categoryList(const RecipeHeader& header, MealMasterForm form) {
     return list;
 }
 
-void appendRow(std::string& out, const IngredientLine& row) {
+void appendRow(std::string& out, const IngredientLine& row, MealMasterForm form) {
     std::string_view text = fieldText(row.text);
     std::string_view rest;
-    if (text.size() > kRowTextWidth) {
+    if (text.size() > kRowTextWidth && form != MealMasterForm::complete) {
         std::size_t at = kRowTextWidth - 1;
         while (at >= 1 && text[at] != ' ' && text[at] != ',')
             --at;
@@ -64,10 +67,10 @@ void appendRow(std::string& out, const IngredientLine& row) {
     const std::string_view code = fieldText(row.unitCode).substr(0, 2);
     char buffer[160];
     if (row.exchangeQuantity == 0) {
-        std::snprintf(buffer, sizeof buffer, "        %-2.*s %.27s", static_cast<int>(code.size()),
+        std::snprintf(buffer, sizeof buffer, "        %-2.*s %s", static_cast<int>(code.size()),
                       code.data(), std::string(text).c_str());
     } else {
-        std::snprintf(buffer, sizeof buffer, "%s %-2.*s %.27s",
+        std::snprintf(buffer, sizeof buffer, "%s %-2.*s %s",
                       formatQuantityFixed(row.exchangeQuantity).c_str(),
                       static_cast<int>(code.size()), code.data(), std::string(text).c_str());
     }
@@ -103,14 +106,16 @@ std::string sectionLine(std::string_view section) {
 }
 
 // Preparation text lines that the reader would take for a marker ("MMMMM...", "-----...")
-// are set in by one blank, which the reader takes off again.
+// or a field (":Erfasser       : ...") are set in by one blank, which the reader takes off
+// again.
 void appendPreparation(std::string& out, std::string_view text) {
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find("\r\n", start);
         end = end == std::string_view::npos ? text.size() : end + 2;
         const std::string_view textLine = text.substr(start, end - start);
-        if (textLine.starts_with("MMMMM") || textLine.starts_with("-----"))
+        if (textLine.starts_with("MMMMM") || textLine.starts_with("-----") ||
+            startsWithColonField(textLine))
             out += ' ';
         out += textLine;
         start = end;
@@ -127,11 +132,21 @@ void appendMealMasterBlock(std::string& out, const RecipeHeader& header, const I
                            const char* text, MealMasterForm form) {
     line(out, "MMMMM----- Meal-Master Format (Topfland, V3.62) -----");
     line(out, "");
-    line(out, "     Title: " + std::string(fieldText(header.title).substr(0, kTitleLength)));
-    line(out, "Categories: " + categoryList(header, form));
+    const bool complete = form == MealMasterForm::complete;
+    const std::string_view title = fieldText(header.title);
+    line(out, "     Title: " + std::string(complete ? title : title.substr(0, kTitleLength)));
+    if (complete) {
+        for (const std::string& names :
+             categoryLines(fieldText(header.category), fieldText(header.keywords),
+                           kMaxLineLength - kCategoryMarker.size()))
+            line(out, std::string(kCategoryMarker) + names);
+    } else {
+        line(out, std::string(kCategoryMarker) + categoryList(header, form));
+    }
     const std::string_view servings = fieldText(header.servings);
-    line(out, "     Yield: " + (leadingInteger(servings) != 0 ? std::string(servings)
-                                                              : std::string("1 Portion")));
+    line(out,
+         "     Yield: " + (complete || leadingInteger(servings) != 0 ? std::string(servings)
+                                                                     : std::string("1 Portion")));
     line(out, "");
 
     const int count = std::clamp(int{header.ingredientCount}, 0, kMaxIngredientRows);
@@ -139,7 +154,7 @@ void appendMealMasterBlock(std::string& out, const RecipeHeader& header, const I
         const IngredientLine& row = rows[i];
         if (row.section[0] != 0)
             line(out, sectionLine(fieldText(row.section)));
-        appendRow(out, row);
+        appendRow(out, row, form);
         while (i + 1 < count && continuesRow(rows[i + 1])) {
             ++i;
             line(out, "           " + std::string(fieldText(rows[i].text)));
@@ -149,7 +164,7 @@ void appendMealMasterBlock(std::string& out, const RecipeHeader& header, const I
     std::string preparation(text);
     if (!preparation.empty() || form == MealMasterForm::clipboard) {
         line(out, "");
-        wrapText(preparation, form == MealMasterForm::file ? 76 : 75);
+        wrapText(preparation, form == MealMasterForm::clipboard ? 75 : 76);
         appendPreparation(out, preparation);
     }
     out += "\r\n";
@@ -163,11 +178,11 @@ void appendMealMasterBlock(std::string& out, const RecipeHeader& header, const I
 }
 
 bool exportMealMaster(Database& db, bool showProgress, const std::string& fileName,
-                      std::int32_t which) {
+                      std::int32_t which, MealMasterForm form) {
     return exportRecipes(db, showProgress, fileName, which,
-                         [](std::string& out, const RecipeHeader& header, const Database& db) {
+                         [form](std::string& out, const RecipeHeader& header, const Database& db) {
                              appendMealMasterBlock(out, header, db.currentRows.data(),
-                                                   db.recordBuffer.data(), MealMasterForm::file);
+                                                   db.recordBuffer.data(), form);
                          });
 }
 

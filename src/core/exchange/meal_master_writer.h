@@ -12,6 +12,11 @@ namespace topfland {
 enum class MealMasterForm {
     file,       // keywords joined without a blank, text wrapped at 76
     clipboard,  // keywords joined with ", ", text wrapped at 75, blank line always written
+    // As the file, but with everything the program's own reader takes back: the title
+    // whole, every category name (in more than one "Categories:" line where needed), the
+    // servings as they are, every row's text whole in its line rather than wrapped at 27.
+    // The converter writes it.
+    complete,
 };
 
 // Index position for exportMealMaster: every marked recipe.
@@ -26,7 +31,7 @@ void appendMealMasterBlock(std::string& out, const RecipeHeader& header, const I
 // display and Esc stops the export after the blocks written so far. False when the file
 // cannot be created.
 bool exportMealMaster(Database& db, bool showProgress, const std::string& fileName,
-                      std::int32_t which);
+                      std::int32_t which, MealMasterForm form = MealMasterForm::file);
 
 // The shown recipe (currentHeader, currentRows and the text in recordBuffer) as clipboard
 // text.

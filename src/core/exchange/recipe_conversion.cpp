@@ -53,9 +53,10 @@ bool convertRecipeFile(Platform& platform, const std::string& workFolder, const 
     db.turboMode = true;
     if (!importFile(context))
         return false;
-    const bool written = target == ConversionTarget::rezKonv
-                             ? exportRezKonvText(db, units, false, output, kAllMarked)
-                             : exportMealMaster(db, false, output, kAllMarked);
+    const bool written =
+        target == ConversionTarget::rezKonv
+            ? exportRezKonvText(db, units, false, output, kAllMarked)
+            : exportMealMaster(db, false, output, kAllMarked, MealMasterForm::complete);
     if (!written)
         platform.ui.showMessage("Die Datei " + output + " lässt sich nicht anlegen.",
                                 MessageKind::warning);

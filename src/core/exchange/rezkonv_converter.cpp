@@ -14,7 +14,6 @@ constexpr const char* kCopySource = "RK_TEMP.MM";
 constexpr const char* kCopyTarget = "RK_TEMP.RK";
 constexpr const char* kImportTarget = "MM.TMP";
 constexpr std::size_t kClipboardLimit = 65000;
-constexpr std::size_t kCommandLineLimit = 255;
 
 // Runs the converter; a converter that does not start is told, as the user would otherwise
 // wonder why nothing came out.
@@ -138,10 +137,11 @@ void exportRezKonv(Database& db, const Settings& settings, std::string fileName)
         return;
     const std::string temporary = fileName.substr(0, fileName.size() - 2) + "$_";
     if (exportMealMaster(db, true, temporary, kAllMarked)) {
-        std::string arguments = commandLineArgument(temporary) + " " +
-                                commandLineArgument(fileName) + " " + settings.rezkonvExportOptions;
-        arguments.resize(std::min(arguments.size(), kCommandLineLimit));
-        runConverter(db, settings, arguments, exportShowMode(settings));
+        // Whole names however long: a name cut short would send the converter elsewhere.
+        runConverter(db, settings,
+                     commandLineArgument(temporary) + " " + commandLineArgument(fileName) + " " +
+                         settings.rezkonvExportOptions,
+                     exportShowMode(settings));
     }
     db.platform.files.remove(temporary);
 }

@@ -6,42 +6,62 @@
 
 #include "core/common/fixed_text.h"
 #include "core/exchange/export_loop.h"
+#include "core/exchange/line_reader.h"
+#include "core/exchange/text_helpers.h"
+#include "core/exchange/text_import.h"
 #include "core/units/quantity_text.h"
 
 namespace topfland {
 namespace {
 
 constexpr std::size_t kUnitColumns = 10;
+constexpr int kPreparationWidth = 75;
+constexpr std::string_view kCategoryMarker = "Kategorien: ";
 
 void line(std::string& out, std::string_view text) {
     out += text;
     out += "\r\n";
 }
 
-// The quantity as the reader's columns 0-6 want it: right-aligned, with a decimal comma.
+// The quantity as the reader's columns 0-6 want it: right-aligned, with a decimal comma,
+// and column 0 blank (the reader takes a line only with a blank there for a row), so a
+// quantity whose short form needs all seven columns loses a digit.
 std::string quantityColumns(double quantity) {
     std::string text = quantity == 0 ? std::string() : formatQuantity(quantity);
+    for (int digits = 3; text.size() > 6 && digits > 0; --digits) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, quantity);
+        text = buffer;
+    }
     std::replace(text.begin(), text.end(), '.', ',');
     if (text.size() < 7)
         text.insert(0, 7 - text.size(), ' ');
     return text.substr(0, 7);
 }
 
-// The unit name the reader finds again: the row's own name when the table knows it, else
-// the first name of the row's code.
+// The unit name the reader finds again in its ten columns: the row's own name when the
+// table knows it, else the first name of the row's code that fits. Empty for none.
 std::string unitName(const UnitTable& units, const IngredientLine& row) {
     const std::string_view name = fieldText(row.unit);
-    if (!name.empty() && name != " " && findRezKonvUnit(units, name) >= 0)
-        return std::string(name.substr(0, kUnitColumns));
-    const int code = findUnitCode(units, fieldText(row.unitCode));
-    if (code > 0)
-        return std::string(fieldText(units.rows[code].name).substr(0, kUnitColumns));
+    if (!name.empty() && name != " " && name.size() <= kUnitColumns &&
+        findRezKonvUnit(units, name) >= 0)
+        return std::string(name);
+    const std::string_view code = fieldText(row.unitCode);
+    for (int i = 1; i < units.count; ++i) {
+        const std::string_view candidate = fieldText(units.rows[i].name);
+        if (fieldText(units.rows[i].code) == code && candidate.size() <= kUnitColumns)
+            return std::string(candidate);
+    }
     return {};
 }
 
 void appendRow(std::string& out, const UnitTable& units, const IngredientLine& row) {
     const std::string unit = unitName(units, row);
     std::string text(fieldText(row.text));
+    // A unit with no name that fits the columns ("fluid ounce") goes in front of the text
+    // rather than be cut.
+    if (unit.empty() && fieldText(row.unit).size() > kUnitColumns)
+        text = std::string(fieldText(row.unit)) + " " + text;
     if (row.quantity == 0 && unit.empty()) {
         line(out, std::string(19, ' ') + text);
         return;
@@ -61,6 +81,56 @@ std::string sectionLine(std::string_view section) {
     return heading;
 }
 
+// The reader takes a line of more than 13 characters with blanks in columns 0 and 7 for a row.
+bool readAsRow(std::string_view textLine) {
+    return textLine.size() > 13 && textLine[0] == ' ' && textLine[7] == ' ';
+}
+
+// A text line that the reader would take for a marker ("=====" ends the recipe or starts a
+// heading, ":Erfasser       : " and the other colon fields) is set in by one blank, which
+// the reader takes off again; by two where one would make it look like a row. A line that
+// begins with a blank is set in by two, as the reader takes off up to two. A marker line
+// with blanks in columns 5 and 6 (":Note           : 5", "=====  Ende") cannot be set in
+// either way: the reader takes it for a row.
+std::string_view setIn(std::string_view textLine) {
+    if (textLine.starts_with(' '))
+        return "  ";
+    if (!textLine.starts_with("=====") && !startsWithColonField(textLine))
+        return "";
+    return readAsRow(" " + std::string(textLine)) && !readAsRow("  " + std::string(textLine)) ? "  "
+                                                                                              : " ";
+}
+
+// Calls visit for every line of text, the line ends taken off.
+template <typename Visit>
+void forEachLine(std::string_view text, Visit visit) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find("\r\n", start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        visit(text.substr(start, end - start));
+        start = end + 2;
+    }
+}
+
+// The preparation text in lines the reader does not wrap again: each line wrapped as the
+// reader wraps every line it reads (which also keeps it within the 101 characters it reads
+// a line), each piece set in where the reader would misread it.
+void appendPreparation(std::string& out, std::string_view text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.remove_suffix(1);
+    if (text.empty())
+        return;
+    forEachLine(text, [&out](std::string_view textLine) {
+        std::string wrapped(textLine);
+        wrapText(wrapped, kPreparationWidth);
+        forEachLine(wrapped, [&out](std::string_view piece) {
+            line(out, std::string(setIn(piece)) + std::string(piece));
+        });
+    });
+}
+
 }  // namespace
 
 void appendRezKonvBlock(std::string& out, const UnitTable& units, const RecipeHeader& header,
@@ -68,10 +138,11 @@ void appendRezKonvBlock(std::string& out, const UnitTable& units, const RecipeHe
     line(out, "========== REZKONV-Rezept ==========");
     line(out, "");
     line(out, "  Titel: " + std::string(fieldText(header.title)));
-    std::string categories(fieldText(header.category));
-    if (header.keywords[0] != 0)
-        categories += ", " + std::string(fieldText(header.keywords));
-    line(out, "Kategorien: " + categories);
+    // A line longer than the reader takes would go on as a line of its own.
+    for (const std::string& names :
+         categoryLines(fieldText(header.category), fieldText(header.keywords),
+                       kMaxLineLength - kCategoryMarker.size()))
+        line(out, std::string(kCategoryMarker) + names);
     line(out, "  Menge: " + std::string(fieldText(header.servings)));
     line(out, "");
     const int count = std::clamp(int{header.ingredientCount}, 0, kMaxIngredientRows);
@@ -81,11 +152,7 @@ void appendRezKonvBlock(std::string& out, const UnitTable& units, const RecipeHe
         appendRow(out, units, rows[i]);
     }
     line(out, "");
-    std::string preparation(text);
-    while (!preparation.empty() && (preparation.back() == '\n' || preparation.back() == '\r'))
-        preparation.pop_back();
-    if (!preparation.empty())
-        line(out, preparation);
+    appendPreparation(out, text);
     line(out, "");
     if (header.author[0] != 0)
         line(out, ":Erfasser       : " + std::string(fieldText(header.author)));

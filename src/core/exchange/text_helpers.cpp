@@ -26,6 +26,35 @@ bool splitAtBreak(std::string& text, std::size_t width, std::string& rest) {
     return false;
 }
 
+std::vector<std::string> categoryLines(std::string_view category, std::string_view keywords,
+                                       std::size_t width) {
+    std::vector<std::string_view> names;
+    const auto take = [&names](std::string_view piece) {
+        while (!piece.empty() && piece.front() == ' ')
+            piece.remove_prefix(1);
+        if (!piece.empty())
+            names.push_back(piece);
+        return true;
+    };
+    take(category);
+    forEachCommaPiece(keywords, take);
+    std::vector<std::string> lines;
+    for (const std::string_view name : names) {
+        if (lines.empty()) {
+            lines.emplace_back(name);
+        } else if (lines.back().size() + 2 + name.size() <= width ||
+                   lines.back().size() == names.front().size()) {
+            // (A line of the first name alone takes the next name however long it is.)
+            lines.back() += ", " + std::string(name);
+        } else {
+            lines.push_back(std::string(names.front()) + ", " + std::string(name));
+        }
+    }
+    if (lines.empty())
+        lines.emplace_back();
+    return lines;
+}
+
 void replaceHashWithComma(char* text, std::size_t capacity) {
     for (std::size_t i = 0; i < capacity && text[i]; ++i) {
         if (text[i] == '#')

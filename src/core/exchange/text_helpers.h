@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "seam/interaction.h"
 
@@ -29,6 +30,13 @@ void forEachCommaPiece(std::string_view text, Visit visit) {
             return;
     }
 }
+
+// The category and the keywords (pieces of a comma-separated list) as the values of category
+// lines ("Categories:", "Kategorien:") of at most width characters where the names allow. A
+// reader takes a line's first name for the category and the others for keywords, so each
+// line after the first begins with the first name again.
+std::vector<std::string> categoryLines(std::string_view category, std::string_view keywords,
+                                       std::size_t width);
 
 // Every "#" becomes "," (a NUL-terminated text in a buffer of the given capacity).
 void replaceHashWithComma(char* text, std::size_t capacity);

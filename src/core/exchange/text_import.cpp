@@ -16,6 +16,11 @@ constexpr std::size_t kPreparationLimit = 64850;
 constexpr int kReaderWrapWidth = 75;
 
 constexpr std::string_view kKeywordMarker = ":Stichwort      : ";
+constexpr std::string_view kRatingMarker = ":Note           : ";
+constexpr std::string_view kAuthorMarker = ":Erfasser       : ";
+constexpr std::string_view kFingerprintMarker = ":Fingerprint: ";
+constexpr std::string_view kDateMarker = ":Datum          : ";
+constexpr std::string_view kChangedMarker = ":Letzte Aender. : ";
 constexpr std::size_t kColonMarkerLength = 18;
 
 // Blank lines before the first text line do not count.
@@ -86,23 +91,32 @@ bool handleColonField(RecipeImport& import, const std::string& line) {
     }
     const std::string_view rest =
         line.size() >= kColonMarkerLength ? std::string_view(line).substr(kColonMarkerLength) : "";
-    if (startsWith(line, ":Note           : ")) {
+    if (startsWith(line, kRatingMarker)) {
         if (!rest.empty())
             header.rating = static_cast<std::uint8_t>(leadingInteger(rest) & 0xFF);
         return true;
     }
-    if (startsWith(line, ":Erfasser       : ")) {
+    if (startsWith(line, kAuthorMarker)) {
         if (!rest.empty())
             setFieldText(header.author, rest);
         return true;
     }
-    if (import.context().settings.skipFingerprint && startsWith(line, ":Fingerprint: ")) {
+    if (import.context().settings.skipFingerprint && startsWith(line, kFingerprintMarker)) {
         return true;
     }
-    if (startsWith(line, ":Datum          : ") || startsWith(line, ":Letzte Aender. : ")) {
+    if (startsWith(line, kDateMarker) || startsWith(line, kChangedMarker)) {
         if (!rest.empty())
             setFieldText(header.date, rest);
         return true;
+    }
+    return false;
+}
+
+bool startsWithColonField(std::string_view line) {
+    for (const std::string_view marker :
+         {kRatingMarker, kAuthorMarker, kFingerprintMarker, kDateMarker, kChangedMarker}) {
+        if (line.starts_with(marker))
+            return true;
     }
     return false;
 }

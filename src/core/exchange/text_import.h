@@ -37,6 +37,11 @@ void runTextImport(ImportContext& context, const TextLineHandler& handleLine);
 // lines; true when the line was one of them and is used up.
 bool handleColonField(RecipeImport& import, const std::string& line);
 
+// The line begins with one of the colon fields above that count only at the start of a line
+// (":Stichwort      : " counts anywhere): a writer sets such a line of the text in by a
+// blank, which the readers take off again.
+bool startsWithColonField(std::string_view line);
+
 // A line of preparation text: wrapped and appended, or dropped with a beep when the text is
 // full.
 void appendPreparationLine(RecipeImport& import, std::string line);
