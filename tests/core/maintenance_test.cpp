@@ -295,6 +295,7 @@ TEST_F(FailingReorganisation, EscLeavesTheDatabaseAndTheTablesAsTheyWere) {
     EXPECT_EQ(messages(), std::vector<std::string>{kReorganizeQuestion});
     EXPECT_EQ(t.fake.ui.ticks, (std::vector<int>{25, 50, 75}));
     expectDatabaseUntouched();
+    EXPECT_FALSE(t.fake.files.exists(t.folder.file("A.DAT")));
 }
 
 TEST_F(FailingReorganisation, FailuresAreReportedAndLeaveTheDatabaseAsItWas) {
@@ -327,6 +328,11 @@ TEST_F(FailingReorganisation, FailuresAreReportedAndLeaveTheDatabaseAsItWas) {
         EXPECT_EQ(messages(), (std::vector<std::string>{kReorganizeQuestion, c.message}));
         expectDatabaseUntouched();
         EXPECT_FALSE(t.fake.files.exists(t.folder.file("TOPFALT.DAT")));
+        // A copy that did not come to replace the database is not left to fill the disk.
+        if (c.operation != FileOperation::rename) {
+            EXPECT_FALSE(t.fake.files.exists(t.folder.file("A.DAT")));
+            EXPECT_FALSE(t.fake.files.exists(t.folder.file("A.IDX")));
+        }
     }
 }
 

@@ -240,7 +240,9 @@ std::string rebuildReport(const RebuildResult& result) {
     std::string text = "Der Index TOPFLAND.IDX wurde aus TOPFLAND.DAT neu aufgebaut: " +
                        std::to_string(result.recipes) + " Rezepte.";
     if (result.recovered > 0) {
-        text += "\n" + std::to_string(result.recovered) +
+        // Appended piece by piece: "\n" + std::to_string(...) trips GCC 12's -Wrestrict.
+        text += '\n';
+        text += std::to_string(result.recovered) +
                 " davon wurden aus der Datendatei wiedergewonnen; sie stehen im Kochbuch "
                 "\"Neu importierte Rezepte\" und sind markiert.\nAuch früher gelöschte "
                 "Rezepte können so wieder erscheinen.";

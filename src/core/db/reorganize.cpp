@@ -46,6 +46,7 @@ class Reorganizer {
     void normalizeUnits();
     bool closeCopies();
     bool sortCopyIndex();
+    void removeCopies();
     void takeNewIndex();
     void restoreTables();
     std::int32_t shownPosition() const;
@@ -93,14 +94,19 @@ ReorganizeResult Reorganizer::run() {
     }
     if (!readOldIndex())
         return result;
-    if (!createCopies())
+    if (!createCopies()) {
+        removeCopies();
         return result;
+    }
 
     names_.emplace(db_, tables_);
     bool success = copyAll();
     data_.reset();
     success = success && closeCopies() && sortCopyIndex();
+    if (!success)
+        removeCopies();
     if (success && !replaceDatabaseFiles(db_)) {
+        // Left as they are: what could not be put back is finished from the copies later.
         warn("Kopie konnte nicht übernommen werden !");
         success = false;
     }
@@ -269,6 +275,15 @@ bool Reorganizer::sortCopyIndex() {
         return false;
     }
     return true;
+}
+
+// A copy that will not replace the database goes: on a full disk a half copy would hold
+// the very space that the next store needs.
+void Reorganizer::removeCopies() {
+    copyIndex_.reset();
+    copyData_.reset();
+    files_.remove(db_.pathOf(kCopyIndexFileName));
+    files_.remove(db_.pathOf(kCopyDataFileName));
 }
 
 void Reorganizer::takeNewIndex() {
