@@ -176,6 +176,15 @@ if(TOPFLAND_WINE_PREFIX)
     TIMEOUT 300 FIXTURES_REQUIRED wine_display RESOURCE_LOCK wine_display)
 endif()
 
+# Real key events as from a held browse key, with an export and an import right after.
+if(TOPFLAND_WINE_PREFIX)
+  add_test(NAME gui.held_keys
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/gui/held_keys.sh ${PROJECT_SOURCE_DIR}/tools/wine-run.sh
+            ${TOPFLAND_WINE_PREFIX} $<TARGET_FILE_DIR:topfland> ${CMAKE_BINARY_DIR}/gui-work/held_keys)
+  set_tests_properties(gui.held_keys PROPERTIES
+    TIMEOUT 600 FIXTURES_REQUIRED wine_display RESOURCE_LOCK wine_display)
+endif()
+
 # Printing onto a PDF printer (a private CUPS server, only while the test runs), with the
 # PDFs checked and their pages left as PNG files in print-pages/.
 if(TOPFLAND_WINE_PREFIX)

@@ -237,7 +237,7 @@ TEST_F(Editor, NewRecipeTypedWithEnterIsStoredFoundAndSurvivesARestart) {
     // The empty slot shown when accepting became a row of its own.
     EXPECT_EQ(shown(IDC_TITLE), "Bananenbrot");
     EXPECT_EQ(shown(IDC_RECIPE_TEXT), std::string(30, '-') + "Teig" + std::string(30, '-') +
-                                          "\r\n1 g Mehl\r\n1/2 Teel. Salz\r\n\r\n"
+                                          "\r\n1.5 g Mehl\r\n1/2 Teel. Salz\r\n\r\n"
                                           "\r\nAlles verrühren.\r\nBacken.");
     EXPECT_EQ(shown(IDC_RATING), "2");
     const std::int32_t position = find("Bananenbrot");
@@ -247,7 +247,7 @@ TEST_F(Editor, NewRecipeTypedWithEnterIsStoredFoundAndSurvivesARestart) {
     EXPECT_EQ(fieldText(header.servings), "1 Kastenform");
     EXPECT_EQ(fieldText(header.author), "Anna");
     EXPECT_EQ(fieldText(header.date), "15.12.2026");
-    EXPECT_EQ(shell->db.currentRows[0].quantity, 1);
+    EXPECT_EQ(shell->db.currentRows[0].quantity, 1.5);
     EXPECT_EQ(shell->db.currentRows[1].exchangeQuantity, 0.5);
     EXPECT_EQ(fieldText(shell->db.currentRows[1].unitCode), "ts");
     EXPECT_EQ(fieldText(shell->db.currentRows[2].unit), " ");

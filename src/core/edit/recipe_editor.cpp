@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/common/fixed_text.h"
 #include "core/db/record_store.h"
@@ -26,7 +27,25 @@ std::string_view cut(std::string_view text, std::size_t length) {
 }  // namespace
 
 double parseAmount(std::string_view text) {
-    return leadingNumber(cut(text, kAmountLength));
+    // German amounts are typed with a decimal comma, and the row list shows halves and
+    // thirds as fractions, so "1,5", "1/2" and "1 1/2" are what users type back.
+    std::string amount(cut(text, kAmountLength));
+    std::replace(amount.begin(), amount.end(), ',', '.');
+    double sum = 0;
+    std::size_t start = amount.find_first_not_of(' ');
+    while (start != std::string::npos) {
+        const std::size_t end = std::min(amount.find(' ', start), amount.size());
+        const std::string_view word = std::string_view(amount).substr(start, end - start);
+        const double whole = leadingNumber(word);
+        if (whole == 0 && word.find_first_of("0123456789") == std::string_view::npos)
+            break;  // the number ends at the first word that is none
+        const std::size_t slash = word.find('/');
+        const double denominator =
+            slash == std::string_view::npos ? 0 : leadingNumber(word.substr(slash + 1));
+        sum += denominator >= 1 ? whole / denominator : whole;
+        start = amount.find_first_not_of(' ', end);
+    }
+    return sum;
 }
 
 void centreSection(char (&section)[78]) {
