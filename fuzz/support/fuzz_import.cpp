@@ -10,9 +10,9 @@ namespace topfland::fuzzing {
 
 void importInput(const std::uint8_t* data, std::size_t size, Reader reader) {
     // Each input starts from an empty database in memory.
-    MemoryPlatform& fake = freshPlatform();
-    Database& db = freshDatabase();
-    NameTables& tables = freshNameTables();
+    FreshInput input;
+    Database& db = input.db;
+    NameTables& tables = input.tables;
     if (!openDatabase(db, tables).ok)
         return;
     static UnitTable units = [] {
@@ -36,8 +36,8 @@ void importInput(const std::uint8_t* data, std::size_t size, Reader reader) {
         return int{compareCheckAgain};
     };
     context.importFileName = std::string(kFuzzFolder) + "IMPORT.TXT";
-    fake.files.put(context.importFileName,
-                   std::string_view(reinterpret_cast<const char*>(data), size));
+    input.fake.files.put(context.importFileName,
+                         std::string_view(reinterpret_cast<const char*>(data), size));
     db.turboMode = (options >> 3) & 1;
     reader(context);
 }
