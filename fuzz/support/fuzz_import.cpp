@@ -27,6 +27,8 @@ void importInput(const std::uint8_t* data, std::size_t size, Reader reader) {
     settings.ignoreSameTitles = (options >> 1) & 1;
     ImportContext context(db, tables, units, settings);
     context.dosCharset = (options >> 2) & 1;
+    // A UTF-8 file is read through the line reader's decoding (unless read as DOS text).
+    context.utf8 = (options >> 4) & 1;
     context.defaultAuthor = "Fuzz";
     // Taking a known recipe under a new title, so that the check-again path runs too.
     context.compare = [](std::int32_t, ImportedRecipe imported) {
