@@ -15,7 +15,8 @@ endif()
 # Clang knows no execution character set but UTF-8; the fuzzers do not depend on it.
 set(TOPFLAND_CHARSET_OPTIONS -finput-charset=UTF-8)
 set(TOPFLAND_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all)
-add_compile_options(${TOPFLAND_SANITIZERS} -fsanitize=fuzzer-no-link -fno-omit-frame-pointer -g)
+add_compile_options(${TOPFLAND_SANITIZERS} -fsanitize=fuzzer-no-link -fno-omit-frame-pointer -g
+  -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/coverage_ignored.txt)
 add_link_options(${TOPFLAND_SANITIZERS})
 set(TOPFLAND_FUZZ_RUNS 3000 CACHE STRING "How many inputs CTest gives each fuzz target")
 

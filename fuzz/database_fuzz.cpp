@@ -57,10 +57,10 @@ void search(Database& db, const char* text, bool allFields) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    fuzzing::MemoryPlatform& fake = fuzzing::freshPlatform();
-    putFiles(fake.files, input);
-    Database& db = fuzzing::freshDatabase();
-    NameTables& tables = fuzzing::freshNameTables();
+    fuzzing::FreshInput fresh;
+    putFiles(fresh.fake.files, input);
+    Database& db = fresh.db;
+    NameTables& tables = fresh.tables;
     if (!openDatabase(db, tables).ok)
         return 0;
     RecipeHeader header{};

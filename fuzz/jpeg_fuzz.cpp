@@ -5,19 +5,11 @@
 
 #include "core/picture/jpeg_decoder.h"
 #include "support/memory_file_system.h"
+#include "support/yes_interaction.h"
 
 namespace {
 
 using namespace topfland;
-
-class SilentInteraction : public Interaction {
-  public:
-    MessageAnswer showMessage(std::string_view, MessageKind) override { return MessageAnswer::ok; }
-    void beep() override {}
-    bool progressTick(int) override { return false; }
-    void showCounter(long) override {}
-    void setBusy(bool) override {}
-};
 
 class NoClock : public Clock {
   public:
@@ -44,7 +36,7 @@ class NoCodepage : public Codepage {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::MemoryFileSystem files;
     files.put("fuzz.jpg", std::string_view(reinterpret_cast<const char*>(data), size));
-    SilentInteraction ui;
+    fuzzing::YesInteraction ui;
     NoClock clock;
     CheckingTrace trace;
     NoCodepage codepage;

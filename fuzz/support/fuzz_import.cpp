@@ -10,9 +10,9 @@ namespace topfland::fuzzing {
 
 void importInput(const std::uint8_t* data, std::size_t size, Reader reader) {
     // Each input starts from an empty database in memory.
-    MemoryPlatform& fake = freshPlatform();
-    Database& db = freshDatabase();
-    NameTables& tables = freshNameTables();
+    FreshInput input;
+    Database& db = input.db;
+    NameTables& tables = input.tables;
     if (!openDatabase(db, tables).ok)
         return;
     static UnitTable units = [] {
@@ -27,6 +27,8 @@ void importInput(const std::uint8_t* data, std::size_t size, Reader reader) {
     settings.ignoreSameTitles = (options >> 1) & 1;
     ImportContext context(db, tables, units, settings);
     context.dosCharset = (options >> 2) & 1;
+    // A UTF-8 file is read through the line reader's decoding (unless read as DOS text).
+    context.utf8 = (options >> 4) & 1;
     context.defaultAuthor = "Fuzz";
     // Taking a known recipe under a new title, so that the check-again path runs too.
     context.compare = [](std::int32_t, ImportedRecipe imported) {
@@ -36,8 +38,8 @@ void importInput(const std::uint8_t* data, std::size_t size, Reader reader) {
         return int{compareCheckAgain};
     };
     context.importFileName = std::string(kFuzzFolder) + "IMPORT.TXT";
-    fake.files.put(context.importFileName,
-                   std::string_view(reinterpret_cast<const char*>(data), size));
+    input.fake.files.put(context.importFileName,
+                         std::string_view(reinterpret_cast<const char*>(data), size));
     db.turboMode = (options >> 3) & 1;
     reader(context);
 }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "support/zeroed_pages.h"
+
 namespace topfland::fuzzing {
 namespace {
 
@@ -10,19 +12,22 @@ MemoryPlatform& thePlatform() {
     return platform;
 }
 
-}  // namespace
-
-MemoryPlatform& freshPlatform() {
-    MemoryPlatform& p = thePlatform();
-    p.files.clear();
-    p.ui = testing::FakeInteraction{};
-    p.clock = testing::FixedClock{};
-    p.trace.lines.clear();
-    return p;
+Database& theDatabase() {
+    static Database db(thePlatform().platform, kFuzzFolder);
+    return db;
 }
 
-Database& freshDatabase() {
-    static Database db(thePlatform().platform, kFuzzFolder);
+NameTables& theNameTables() {
+    static NameTables tables;
+    return tables;
+}
+
+void emptyPlatform(MemoryPlatform& p) {
+    p.files.clear();
+    p.clock = testing::FixedClock{};
+}
+
+void resetDatabase(Database& db) {
     // A member added to Database must be put back here too, or one input's state would
     // leak into the next and findings would not reproduce from their file.
     static_assert(sizeof(Database) == 1336, "reset the new member of Database below");
@@ -48,7 +53,26 @@ Database& freshDatabase() {
     std::memset(db.compressedBuffer.data(), 0, db.compressedBuffer.size());
     std::memset(db.lzoWorkMemory.data(), 0, db.lzoWorkMemory.size());
     db.releasePicture = nullptr;
-    return db;
+}
+
+void emptyNameTables(NameTables& tables) {
+    // An import fills the first few slots of the 1.4 MB.
+    for (std::vector<NameSlot>* table :
+         {&tables.categoryTable, &tables.keywordTable, &tables.cookbookTable})
+        zeroPages(table->data(), table->size() * sizeof(NameSlot));
+    tables.lastCategory = -1;
+    tables.lastKeyword = -1;
+    tables.cookbookCount = kCookbooks;
+}
+
+}  // namespace
+
+FreshInput::FreshInput() : fake(thePlatform()), db(theDatabase()), tables(theNameTables()) {}
+
+FreshInput::~FreshInput() {
+    emptyPlatform(fake);
+    resetDatabase(db);
+    emptyNameTables(tables);
 }
 
 }  // namespace topfland::fuzzing

@@ -1,18 +1,31 @@
-// One in-memory platform and one Database for the whole fuzz run, handed out as new for
-// every input: the database's buffers (about half a megabyte, for which the sanitiser maps
-// fresh pages on every allocation) are allocated once and only cleared.
+// One in-memory platform, one Database and one set of name tables for the whole fuzz run,
+// handed to each input as new: the database's buffers and the name tables (about two
+// megabytes, for which the sanitiser maps fresh pages on every allocation) are allocated
+// once and only cleared.
 #pragma once
 
 #include "core/db/database.h"
+#include "core/db/name_tables.h"
 #include "support/memory_platform.h"
 
 namespace topfland::fuzzing {
 
-// No files, no messages, no trace: as a MemoryPlatform just made.
-MemoryPlatform& freshPlatform();
+// What one input works on: a platform without files, a Database in
+// kFuzzFolder on it and empty name tables, every member as its constructor leaves it.
+// They are put back so when the input ends rather than when the next one begins: the input
+// then frees every heap block it allocated, and libFuzzer, which runs an input that ends
+// holding more blocks than it began with a second time to look for a leak, runs each
+// input once.
+class FreshInput {
+  public:
+    FreshInput();
+    ~FreshInput();
+    FreshInput(const FreshInput&) = delete;
+    FreshInput& operator=(const FreshInput&) = delete;
 
-// A Database in kFuzzFolder on freshPlatform()'s platform, every member as the constructor
-// leaves it. Call freshPlatform() first for each input.
-Database& freshDatabase();
+    MemoryPlatform& fake;
+    Database& db;
+    NameTables& tables;
+};
 
 }  // namespace topfland::fuzzing
