@@ -27,17 +27,12 @@ awk -v n="$recipes" 'BEGIN {
     printf "    250 g  Mehl\r\n      1 ea Ei\r\n\r\nAlles verr\374hren.\r\nMMMMM\r\n\r\n"
   }
 }' >"$work/IN.MM"
-windows_path() { echo "Z:$1" | tr / '\\'; }
 
 # shellcheck source=support/wine_session.sh
 . "$(dirname "$0")/support/wine_session.sh"
 use_shared_display "$wine_run" "$prefix"
 
-finish() {
-  stop_started_program
-  stop_started_display "$wine_run" "$prefix"
-}
-trap finish EXIT
+end_session_on_exit "$wine_run" "$prefix"
 
 say() { echo "end_to_end [${SECONDS}s]: $*"; }
 

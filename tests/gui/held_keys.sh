@@ -44,17 +44,12 @@ write_recipes() {
 }
 write_recipes "$work/ERSTE.MM" 1 "$recipes"
 write_recipes "$work/ZWEITE.MM" 50001 "$recipes"
-windows_path() { echo "Z:$1" | tr / '\\'; }
 
 # shellcheck source=support/wine_session.sh
 . "$(dirname "$0")/support/wine_session.sh"
 use_shared_display "$wine_run" "$prefix"
 
-finish() {
-  stop_started_program
-  stop_started_display "$wine_run" "$prefix"
-}
-trap finish EXIT
+end_session_on_exit "$wine_run" "$prefix"
 
 say() { echo "held_keys [${SECONDS}s]: $*"; }
 fail() {

@@ -21,6 +21,16 @@ stop_started_display() {
   fi
 }
 
+# end_session_on_exit WINE_RUN PREFIX: when the script ends, however it ends, the program it
+# started and the display use_shared_display started are ended too.
+end_session_on_exit() {
+  session_wine_run=$1 session_prefix=$2
+  trap 'stop_started_program; stop_started_display "$session_wine_run" "$session_prefix"' EXIT
+}
+
+# windows_path PATH: the path as a program under Wine sees it, on drive Z:.
+windows_path() { echo "Z:$1" | tr / '\\'; }
+
 # stop_started_program: ends the program whose process id the script left in program_pid,
 # if it still runs.
 program_pid=
