@@ -118,7 +118,7 @@ TEST_F(EditorModel, TakesTheRowFieldsIntoTheShownRow) {
     fields.amount = "1,5";
     fields.unitRow = -1;
     editor.takeRowFields(fields);
-    EXPECT_EQ(line.quantity, 1);
+    EXPECT_EQ(line.quantity, 1.5);
     EXPECT_EQ(fieldText(line.unitCode), "");
     EXPECT_EQ(fieldText(line.unit), "");
 }
