@@ -167,22 +167,17 @@ foreach(test_source ${TOPFLAND_GUI_TESTS})
   endif()
 endforeach()
 
-# The whole program under Wine, driven by keys as a person would drive it.
+# The whole program under Wine, driven by real key events as a person would drive it:
+# end_to_end imports, steps and exports; held_keys holds F4 in a large window, then exports
+# and imports at once.
 if(TOPFLAND_WINE_PREFIX)
-  add_test(NAME gui.end_to_end
-    COMMAND ${PROJECT_SOURCE_DIR}/tests/gui/end_to_end.sh ${PROJECT_SOURCE_DIR}/tools/wine-run.sh
-            ${TOPFLAND_WINE_PREFIX} $<TARGET_FILE_DIR:topfland> ${CMAKE_BINARY_DIR}/gui-work/end_to_end)
-  set_tests_properties(gui.end_to_end PROPERTIES
-    TIMEOUT 300 FIXTURES_REQUIRED wine_display RESOURCE_LOCK wine_display)
-endif()
-
-# Real key events as from a held browse key, with an export and an import right after.
-if(TOPFLAND_WINE_PREFIX)
-  add_test(NAME gui.held_keys
-    COMMAND ${PROJECT_SOURCE_DIR}/tests/gui/held_keys.sh ${PROJECT_SOURCE_DIR}/tools/wine-run.sh
-            ${TOPFLAND_WINE_PREFIX} $<TARGET_FILE_DIR:topfland> ${CMAKE_BINARY_DIR}/gui-work/held_keys)
-  set_tests_properties(gui.held_keys PROPERTIES
-    TIMEOUT 600 FIXTURES_REQUIRED wine_display RESOURCE_LOCK wine_display)
+  foreach(script end_to_end held_keys)
+    add_test(NAME gui.${script}
+      COMMAND ${PROJECT_SOURCE_DIR}/tests/gui/${script}.sh ${PROJECT_SOURCE_DIR}/tools/wine-run.sh
+              ${TOPFLAND_WINE_PREFIX} $<TARGET_FILE_DIR:topfland> ${CMAKE_BINARY_DIR}/gui-work/${script})
+    set_tests_properties(gui.${script} PROPERTIES
+      TIMEOUT 600 FIXTURES_REQUIRED wine_display RESOURCE_LOCK wine_display)
+  endforeach()
 endif()
 
 # Printing onto a PDF printer (a private CUPS server, only while the test runs), with the
