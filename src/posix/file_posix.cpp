@@ -21,6 +21,8 @@ class PosixFile : public File {
     PosixFile(const PosixFile&) = delete;
     PosixFile& operator=(const PosixFile&) = delete;
 
+    int descriptor() const { return fd_; }
+
     std::size_t read(void* data, std::size_t size) override {
         return transfer(size, [&](std::size_t done) {
             return ::read(fd_, static_cast<char*>(data) + done, size - done);
@@ -61,16 +63,52 @@ class PosixFile : public File {
     int fd_;
 };
 
+// Takes (F_WRLCK, waiting) or lets go of (F_UNLCK) the lock byte through the descriptor.
+// An open-file-description lock belongs to this descriptor alone, so closing other
+// descriptors of the same file inside the locked span does not drop it.
+bool setLock(int fd, short type) {
+    struct flock range {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    range.l_start = kLockOffset;
+    range.l_len = 1;
+    while (::fcntl(fd, F_OFD_SETLKW, &range) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+// A lock on a descriptor of its own, released by closing it.
 class PosixLock : public FileLock {
   public:
     explicit PosixLock(int fd) : fd_(fd) {}
-    ~PosixLock() override { ::close(fd_); }  // closing the description releases the lock
+    ~PosixLock() override { ::close(fd_); }
     PosixLock(const PosixLock&) = delete;
     PosixLock& operator=(const PosixLock&) = delete;
 
   private:
     int fd_;
 };
+
+// A lock through a held file's descriptor, which stays open when the lock is let go.
+class HeldFileLock : public FileLock {
+  public:
+    explicit HeldFileLock(int fd) : fd_(fd) {}
+    ~HeldFileLock() override { setLock(fd_, F_UNLCK); }
+    HeldFileLock(const HeldFileLock&) = delete;
+    HeldFileLock& operator=(const HeldFileLock&) = delete;
+
+  private:
+    int fd_;
+};
+
+bool sameFile(int fd, const std::string& path) {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
 
 }  // namespace
 
@@ -123,37 +161,12 @@ bool PosixFileSystem::flushFolder(const std::string& path) {
     return flushed;
 }
 
-namespace {
-
-bool sameFile(int fd, const std::string& path) {
-    struct stat held {};
-    struct stat named {};
-    return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
-           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
-}
-
-}  // namespace
-
 std::unique_ptr<FileLock> PosixFileSystem::lock(const std::string& path) {
     for (;;) {
         const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
         if (fd < 0)
             return nullptr;
-        // An open-file-description lock belongs to this descriptor alone, so closing other
-        // descriptors of the same file inside the locked span does not drop it.
-        struct flock range {};
-        range.l_type = F_WRLCK;
-        range.l_whence = SEEK_SET;
-        range.l_start = kLockOffset;
-        range.l_len = 1;
-        bool locked = true;
-        while (::fcntl(fd, F_OFD_SETLKW, &range) != 0) {
-            if (errno != EINTR) {
-                locked = false;
-                break;
-            }
-        }
-        if (!locked) {
+        if (!setLock(fd, F_WRLCK)) {
             ::close(fd);
             return nullptr;
         }
@@ -163,6 +176,15 @@ std::unique_ptr<FileLock> PosixFileSystem::lock(const std::string& path) {
             return std::make_unique<PosixLock>(fd);
         ::close(fd);
     }
+}
+
+std::unique_ptr<FileLock> PosixFileSystem::lockHeld(File& held, const std::string& path) {
+    const auto* file = dynamic_cast<PosixFile*>(&held);
+    if (!file || !setLock(file->descriptor(), F_WRLCK))
+        return nullptr;
+    auto lock = std::make_unique<HeldFileLock>(file->descriptor());
+    // As in lock(): the file we waited for may have been replaced meanwhile.
+    return sameFile(file->descriptor(), path) ? std::move(lock) : nullptr;
 }
 
 void PosixFileSystem::sleepMilliseconds(int milliseconds) {

@@ -13,6 +13,7 @@ class PosixFileSystem : public FileSystem {
     bool rename(const std::string& from, const std::string& to) override;
     bool flushFolder(const std::string& path) override;
     std::unique_ptr<FileLock> lock(const std::string& path) override;
+    std::unique_ptr<FileLock> lockHeld(File& held, const std::string& path) override;
     void sleepMilliseconds(int milliseconds) override;
 };
 

@@ -62,6 +62,14 @@ class FileSystem {
     // It is the lock of the file found under the path when the call returns: a file that
     // was replaced while the call waited is let go and its successor locked.
     virtual std::unique_ptr<FileLock> lock(const std::string& path) = 0;
+    // The same lock taken through a file kept open (a turbo import holds TOPFLAND.DAT open
+    // from store to store instead of opening it for each). Null when the held file is no
+    // longer the one under the path (it was replaced meanwhile), when the lock cannot be
+    // taken, or when this file system does not lock through held files: the caller then
+    // takes lock() and opens the file anew. The held file must outlive the lock.
+    virtual std::unique_ptr<FileLock> lockHeld(File& /*held*/, const std::string& /*path*/) {
+        return nullptr;
+    }
     virtual void sleepMilliseconds(int milliseconds) = 0;
 };
 

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "core/common/fixed_text.h"
 #include "core/common/letter_case.h"
 #include "core/db/maintenance.h"
+#include "core/db/open_database.h"
 #include "core/db/open_recovered_database.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
@@ -91,6 +94,15 @@ std::string importTitle(int process, int recipe) {
     return "Koch " + std::to_string(process) + " Rezept " + std::to_string(1000 + recipe);
 }
 
+std::string lostCountFile(const std::string& folder, int process) {
+    return folder + "VERLOREN" + std::to_string(process) + ".TXT";
+}
+
+constexpr std::string_view kLostWarning = " eingelesene Rezepte sind verloren";
+
+// Imports IMPORT<process>.TXT and leaves in VERLOREN<process>.TXT how many of its recipes
+// the import reported lost to another instance's reorganisation, followed by any other
+// message it gave (which fails the test).
 [[noreturn]] void importAsAnotherInstance(const std::string& folder, int process, bool turbo) {
     FakePlatform fake;
     Database db(fake.platform, folder);
@@ -107,8 +119,16 @@ std::string importTitle(int process, int recipe) {
     loadIndex(db);
     db.turboMode = turbo;
     importFile(context);
-    const bool quiet = fake.ui.messages.empty();
-    _exit(context.writeFailed ? 2 : quiet ? 0 : 3);
+    int lost = 0;
+    std::string otherMessages;
+    for (const testing::RecordedMessage& message : fake.ui.messages) {
+        if (message.text.find(kLostWarning) == std::string::npos)
+            otherMessages += "\n" + message.text;
+        else
+            lost += std::atoi(message.text.c_str());
+    }
+    testing::writeWholeFile(lostCountFile(folder, process), std::to_string(lost) + otherMessages);
+    _exit(context.writeFailed ? 2 : otherMessages.empty() ? 0 : 3);
 }
 
 int stressRuns() {
@@ -116,52 +136,109 @@ int stressRuns() {
     return runs ? std::max(1, std::atoi(runs)) : 2;
 }
 
+void writeImportFiles(TestDatabase& t) {
+    for (int process = 0; process < kProcesses; ++process) {
+        std::string text;
+        for (int recipe = 0; recipe < kRecipesEach; ++recipe) {
+            const std::string title = importTitle(process, recipe);
+            text += testing::crlfLines({"MMMMM----- Meal-Master -----", "      Title: " + title,
+                                        " Categories: Test", "      Yield: 2", "",
+                                        "      1    EL  Zucker", "",
+                                        "  Zubereitung von " + title + ".", "", "MMMMM"});
+        }
+        testing::writeWholeFile(t.folder.file("IMPORT" + std::to_string(process) + ".TXT"), text);
+    }
+}
+
+// Starts the importing instances; calls meanwhile as long as one of them runs, and at least
+// once. Answers how many recipes they reported lost together.
+int importAtOnce(TestDatabase& t, bool turbo, const std::function<void()>& meanwhile) {
+    pid_t children[kProcesses];
+    int running = 0;
+    for (int process = 0; process < kProcesses; ++process) {
+        children[process] = fork();
+        if (children[process] == 0)
+            importAsAnotherInstance(t.folder.path(), process, turbo);
+        if (children[process] > 0)
+            ++running;
+        else
+            ADD_FAILURE() << "no process for import " << process;
+    }
+    do {
+        meanwhile();
+        for (pid_t& child : children) {
+            int status = 0;
+            if (child <= 0 || waitpid(child, &status, WNOHANG) != child)
+                continue;
+            child = 0;
+            --running;
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+    } while (running > 0);
+    int lost = 0;
+    for (int process = 0; process < kProcesses; ++process) {
+        const auto bytes = testing::readWholeFile(lostCountFile(t.folder.path(), process));
+        const std::string report(bytes.begin(), bytes.end());
+        EXPECT_EQ(report.find('\n'), std::string::npos) << "import " << process << ": " << report;
+        lost += std::atoi(report.c_str());
+    }
+    return lost;
+}
+
+// Every entry points at its own whole record, no title twice, and the database test is clean.
+void expectWholeRecipes(TestDatabase& t, int count) {
+    loadIndex(t.db);
+    ASSERT_EQ(t.db.lastEntry + 1, count);
+    std::set<std::string> titles;
+    for (std::int32_t p = 0; p <= t.db.lastEntry; ++p) {
+        const RecipeHeader header = t.read(p);
+        ASSERT_EQ(t.keyAt(p), std::string(header.title)) << p;
+        ASSERT_NE(t.text().find("Zubereitung von " + std::string(header.title)), std::string::npos)
+            << header.title;
+        titles.insert(header.title);
+    }
+    EXPECT_EQ(titles.size(), static_cast<std::size_t>(count));
+    t.fake.ui.messages.clear();
+    testDatabase(t.db);
+    ASSERT_EQ(t.fake.ui.messages.size(), 1u) << t.fake.ui.messages[0].text;
+}
+
 TEST_P(ConcurrentImport, FourImportsKeepAllTheirRecipes) {
     const bool turbo = GetParam();
     for (int run = 0; run < stressRuns(); ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         TestDatabase t;
-        for (int process = 0; process < kProcesses; ++process) {
-            std::string text;
-            for (int recipe = 0; recipe < kRecipesEach; ++recipe) {
-                const std::string title = importTitle(process, recipe);
-                text += testing::crlfLines({"MMMMM----- Meal-Master -----", "      Title: " + title,
-                                            " Categories: Test", "      Yield: 2", "",
-                                            "      1    EL  Zucker", "",
-                                            "  Zubereitung von " + title + ".", "", "MMMMM"});
-            }
-            testing::writeWholeFile(t.folder.file("IMPORT" + std::to_string(process) + ".TXT"),
-                                    text);
-        }
-        pid_t children[kProcesses];
-        for (int process = 0; process < kProcesses; ++process) {
-            children[process] = fork();
-            ASSERT_GE(children[process], 0);
-            if (children[process] == 0)
-                importAsAnotherInstance(t.folder.path(), process, turbo);
-        }
-        for (pid_t child : children) {
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        }
+        writeImportFiles(t);
+        EXPECT_EQ(importAtOnce(t, turbo, [] { usleep(1000); }), 0);
+        expectWholeRecipes(t, kProcesses * kRecipesEach);
+        if (HasFatalFailure())
+            return;
+    }
+}
 
-        loadIndex(t.db);
-        ASSERT_EQ(t.db.lastEntry + 1, kProcesses * kRecipesEach);
-        std::set<std::string> titles;
-        for (std::int32_t p = 0; p <= t.db.lastEntry; ++p) {
-            const RecipeHeader header = t.read(p);
-            // Every entry points at its own record.
-            ASSERT_EQ(t.keyAt(p), std::string(header.title)) << p;
-            ASSERT_NE(t.text().find("Zubereitung von " + std::string(header.title)),
-                      std::string::npos)
-                << header.title;
-            titles.insert(header.title);
+// A fifth instance reorganises the database again and again while the four import. A turbo
+// import holds TOPFLAND.DAT open from store to store, and each reorganisation replaces it:
+// what the imports stored since their last checkpoint is lost then (their records were not
+// yet in the index that was copied), and they say how many; everything else stays whole.
+TEST_P(ConcurrentImport, ReorganisationsMeanwhileLoseOnlyWhatTheImportsReport) {
+    const bool turbo = GetParam();
+    for (int run = 0; run < stressRuns(); ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        TestDatabase t;
+        writeImportFiles(t);
+        Database other(t.fake.platform, t.folder.path());
+        NameTables otherTables;
+        ASSERT_TRUE(openDatabase(other, otherTables).ok);
+        int reorganisations = 0;
+        const int lost = importAtOnce(t, turbo, [&] {
+            if (reorganizeDatabase(other, otherTables).replaced)
+                ++reorganisations;
+        });
+        EXPECT_GT(reorganisations, 0);
+        if (!turbo) {
+            EXPECT_EQ(lost, 0);
         }
-        EXPECT_EQ(titles.size(), static_cast<std::size_t>(kProcesses * kRecipesEach));
-        t.fake.ui.messages.clear();
-        testDatabase(t.db);
-        ASSERT_EQ(t.fake.ui.messages.size(), 1u) << t.fake.ui.messages[0].text;
+        expectWholeRecipes(t, kProcesses * kRecipesEach - lost);
         if (HasFatalFailure())
             return;
     }

@@ -98,7 +98,8 @@ std::string mealMaster(const std::string& title) {
 
 // A title whose key an earlier recipe of the same import has (umlauts spelt out, case
 // ignored) is found while its entry still waits for its place, in an empty database as in
-// one that holds recipes, and the compare dialog gets the position of that recipe.
+// one that holds recipes, and the compare dialog gets the position of that recipe. While it
+// asks, and after the import, TOPFLAND.DAT is not held open.
 TEST(ImportIndex, FindsTitlesStoredEarlierInTheSameImport) {
     struct Case {
         const char* name;
@@ -120,11 +121,15 @@ TEST(ImportIndex, FindsTitlesStoredEarlierInTheSameImport) {
         std::vector<std::string> shown;
         fx.context.compare = [&](std::int32_t position, ImportedRecipe) {
             shown.emplace_back(fieldText(fx.base.read(position).title));
+            // The user may take a while: meanwhile no instance's reorganisation is to meet
+            // TOPFLAND.DAT held open by this one.
+            EXPECT_FALSE(fx.base.db.heldDataFile);
             return int{compareSkip};
         };
         loadIndex(fx.base.db);
         fx.base.db.turboMode = true;
         ASSERT_TRUE(importFile(fx.context));
+        EXPECT_FALSE(fx.base.db.heldDataFile);  // let go at the end of the import
 
         EXPECT_EQ(shown, (std::vector<std::string>{"Käsekuchen", "Brot"}));
         const auto expected = static_cast<std::int32_t>(c.stored.size()) + 3;

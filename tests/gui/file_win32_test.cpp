@@ -95,5 +95,60 @@ TEST_F(Win32Files, TheDatabaseLockWaitsForItsHolder) {
     EXPECT_TRUE(taken);
 }
 
+// A turbo import keeps TOPFLAND.DAT open and locks through that handle: the lock keeps
+// other instances out as lock() does, again and again through the same handle.
+TEST_F(Win32Files, ALockThroughAHeldFileKeepsOthersOutUntilItIsLetGo) {
+    const std::string data = folder.file("TOPFLAND.DAT");
+    writeFileBytes(data, "1234");
+    OpenStatus status;
+    auto held = files.open(data, OpenMode::readWrite, status);
+    ASSERT_TRUE(held);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        auto lock = files.lockHeld(*held, data);
+        ASSERT_TRUE(lock);
+        std::atomic<bool> taken{false};
+        std::thread other([&] {
+            Win32FileSystem otherFiles;
+            taken = otherFiles.lock(data) != nullptr;
+        });
+        Sleep(200);
+        EXPECT_FALSE(taken);
+        EXPECT_EQ(held->write("56", 2), 2u);  // the held file stays writable under its lock
+        lock.reset();
+        other.join();
+        EXPECT_TRUE(taken);
+    }
+}
+
+// Another instance's reorganisation moves the held file aside and puts its copy under the
+// name, or the name is gone: the held handle no longer locks the database.
+TEST_F(Win32Files, ALockThroughAHeldFileIsRefusedOnceItIsNoLongerUnderTheName) {
+    const std::string data = folder.file("TOPFLAND.DAT");
+    const std::string copy = folder.file("A.DAT");
+    const std::string old = folder.file("TOPFALT.DAT");
+    const struct {
+        const char* name;
+        bool copyMovedIn;
+    } cases[] = {{"replaced by a copy", true}, {"deleted", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFileBytes(data, "alt");
+        writeFileBytes(copy, "neu");
+        OpenStatus status;
+        auto held = files.open(data, OpenMode::readWrite, status);
+        ASSERT_TRUE(held);
+        ASSERT_TRUE(files.rename(data, old));
+        if (c.copyMovedIn) {
+            ASSERT_TRUE(files.rename(copy, data));
+        }
+        EXPECT_TRUE(files.remove(old));
+        EXPECT_FALSE(files.lockHeld(*held, data));
+        held.reset();
+        EXPECT_FALSE(files.exists(old));
+        files.remove(copy);
+    }
+}
+
 }  // namespace
 }  // namespace topfland::gui

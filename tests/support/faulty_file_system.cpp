@@ -29,6 +29,8 @@ class FaultyFile : public File {
         return !check(FileOperation::truncate) && inner_->truncate(size);
     }
 
+    File& inner() { return *inner_; }
+
   private:
     bool check(FileOperation operation) { return files_.shouldFail(operation, path_); }
 
@@ -81,6 +83,13 @@ bool FaultyFileSystem::flushFolder(const std::string& path) {
 
 std::unique_ptr<FileLock> FaultyFileSystem::lock(const std::string& path) {
     return shouldFail(FileOperation::lock, path) ? nullptr : inner_.lock(path);
+}
+
+std::unique_ptr<FileLock> FaultyFileSystem::lockHeld(File& held, const std::string& path) {
+    auto* file = dynamic_cast<FaultyFile*>(&held);
+    if (shouldFail(FileOperation::lock, path) || !file)
+        return nullptr;
+    return inner_.lockHeld(file->inner(), path);
 }
 
 std::function<bool(int, FileOperation, const std::string&)> crashAtOperation(int n) {

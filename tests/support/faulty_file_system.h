@@ -43,6 +43,7 @@ class FaultyFileSystem : public FileSystem {
     bool rename(const std::string& from, const std::string& to) override;
     bool flushFolder(const std::string& path) override;
     std::unique_ptr<FileLock> lock(const std::string& path) override;
+    std::unique_ptr<FileLock> lockHeld(File& held, const std::string& path) override;
     void sleepMilliseconds(int milliseconds) override { inner_.sleepMilliseconds(milliseconds); }
 
     // Counts the operation and answers whether it is to fail.

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,7 +55,15 @@ struct Database {
         // indexBlock up to lastEntry stays a whole sorted index of the other entries.
         std::multiset<IndexEntry, TitleKeyOrder> unplaced;
         bool deferPlacement = false;
+        // Whether some added entries' records were written before heldDataFile was opened,
+        // perhaps into a data file that a reorganisation has replaced since: the next
+        // checkpoint reads those back. Records written through the held file, while it is
+        // still the data file, are where they were written: nothing writes over a record.
+        bool addedOutsideHeldFile = false;
     } turboChanges;
+    // TOPFLAND.DAT kept open while turbo mode stores, so that a long import does not open
+    // it for every recipe; the database lock is taken through it (core/db/database_lock.h).
+    std::unique_ptr<File> heldDataFile;
     // How often a turbo import writes its new entries: after this many stores, or when
     // this much time has passed since the last write. 0 turns the rule off.
     struct CheckpointPolicy {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "core/common/fixed_text.h"
@@ -105,11 +106,15 @@ bool writeRecordAt(Database& db, File& data, const CompressedRecord& record) {
 
 // Appends the record at the end of TOPFLAND.DAT, taken under the lock: every record gets
 // bytes of its own, so a record that an index (perhaps one of another instance's turbo
-// import, not yet written) may name is never written over. Outside turbo mode the record
-// is flushed before the index names it. A record that cannot be written whole is taken
+// import, not yet written) may name is never written over. Turbo mode writes through the
+// data file it holds open; outside it the file is opened for the record, which is flushed
+// before the index names it. A record that cannot be written whole is taken
 // back, so the file holds only whole records.
 bool appendRecord(Database& db, const CompressedRecord& record, std::int32_t& offset) {
-    auto data = openShared(db.platform.files, db.pathOf(kDataFileName));
+    std::unique_ptr<File> opened;
+    if (!db.turboMode)
+        opened = openShared(db.platform.files, db.pathOf(kDataFileName));
+    File* data = db.turboMode ? db.heldDataFile.get() : opened.get();
     if (!data)
         return false;
     const std::int64_t end = data->size();
@@ -132,7 +137,12 @@ bool appendRecord(Database& db, const CompressedRecord& record, std::int32_t& of
 // the new one is safely there. In turbo mode the index is written at checkpoints only.
 bool storeRecipe(Database& db, char* textBuffer, std::int32_t& position, RecipeHeader header,
                  bool isNew) {
-    const auto lock = lockDatabase(db);
+    const auto lock = db.turboMode ? lockThroughHeldDataFile(db) : lockDatabase(db);
+    if (!lock) {
+        // Without the lock another instance's store could write its index over this one's.
+        reportUnwritableRecord(db, fieldText(header.title));
+        return false;
+    }
     if (!db.turboMode) {
         // The caller names the recipe to replace by its place in the index it read; another
         // instance may have moved it since by storing or deleting, so it is looked up by its

@@ -103,6 +103,11 @@ ReorganizeResult Reorganizer::run() {
     bool success = copyAll();
     data_.reset();
     success = success && closeCopies() && sortCopyIndex();
+    // The lock above is that of the old data file. The copy is locked too before it is moved
+    // in, so that an instance opening the new TOPFLAND.DAT waits until the new index is
+    // there as well, instead of finding none between the two moves.
+    const auto copyLock = success ? files_.lock(db_.pathOf(kCopyDataFileName)) : nullptr;
+    success = success && copyLock;
     if (!success)
         removeCopies();
     if (success && !replaceDatabaseFiles(db_)) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <memory>
 
 #include "core/common/fixed_text.h"
 #include "core/common/letter_case.h"
@@ -26,7 +27,9 @@ bool recordFits(const char* record, std::size_t length) {
 
 }  // namespace
 
-StoredRecord::StoredRecord() {
+StoredRecord::StoredRecord()
+    : blockRoom(std::make_unique_for_overwrite<unsigned char[]>(kCompressedBufferSize)),
+      recordRoom(std::make_unique_for_overwrite<char[]>(kMaxRecordSize)) {
     block.reserve(kCompressedBufferSize);
     record.reserve(kMaxRecordSize);
 }
@@ -94,13 +97,11 @@ RecordStatus readRecordInto(File& data, std::int64_t dataSize, const IndexEntry&
 
 RecordStatus readStoredRecord(File& data, std::int64_t dataSize, const IndexEntry& entry,
                               StoredRecord& out) {
-    out.block.resize(kCompressedBufferSize);
-    out.record.resize(kMaxRecordSize);
     char picturePath[kPicturePathSize];
-    RecordTarget target{out.block.data(), out.record.data(), picturePath};
+    RecordTarget target{out.blockRoom.get(), out.recordRoom.get(), picturePath};
     const RecordStatus status = readRecordInto(data, dataSize, entry, target);
-    out.block.resize(target.blockLength);
-    out.record.resize(target.recordLength);
+    out.block.assign(target.block, target.block + target.blockLength);
+    out.record.assign(target.record, target.record + target.recordLength);
     out.hasPicture = (entry.flags & hasPicture) != 0;
     out.picturePath = status == RecordStatus::ok && out.hasPicture ? picturePath : "";
     return status;

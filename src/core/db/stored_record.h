@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct StoredRecord {
     std::vector<char> record;          // the record decompressed, header first
     std::string picturePath;           // only when the entry has hasPicture
     bool hasPicture = false;
+    // Where readStoredRecord reads to before the lengths are known: buffers of the largest
+    // sizes, made once, so that reading a record moves its own bytes only.
+    std::unique_ptr<unsigned char[]> blockRoom;
+    std::unique_ptr<char[]> recordRoom;
 
     StoredRecord();
     RecipeHeader header() const;

@@ -85,7 +85,10 @@ bool keepStillStored(Database& db, std::vector<IndexEntry>& added) {
     return true;
 }
 
+// Through the held data file when there is one: under the lock it is the file under the name.
 bool flushDataFile(Database& db) {
+    if (db.heldDataFile)
+        return db.heldDataFile->flush();
     auto data = openShared(db.platform.files, db.pathOf(kDataFileName));
     return data && data->flush();
 }
@@ -95,6 +98,8 @@ bool flushDataFile(Database& db) {
 void noteTurboAddition(Database& db, const IndexEntry& entry) {
     if (db.turboChanges.added.empty() && db.turboChanges.removedOffsets.empty())
         startCounting(db);
+    if (!db.heldDataFile)
+        db.turboChanges.addedOutsideHeldFile = true;
     db.turboChanges.added.push_back(entry);
     ++db.turboChanges.storesSinceCheckpoint;
 }
@@ -134,7 +139,9 @@ bool mergeTurboChanges(Database& db, bool report) {
         return false;
     }
     std::vector<IndexEntry> added = db.turboChanges.added;
-    if (!keepStillStored(db, added)) {
+    // The lock was taken through the held data file, so it is the one under the name.
+    const bool allInHeldFile = db.heldDataFile && !db.turboChanges.addedOutsideHeldFile;
+    if (!allInHeldFile && !keepStillStored(db, added)) {
         if (report)
             reportUnwritableIndex(db);
         return false;
@@ -173,6 +180,7 @@ bool mergeTurboChanges(Database& db, bool report) {
     }
     db.turboChanges.added.clear();
     db.turboChanges.removedOffsets.clear();
+    db.turboChanges.addedOutsideHeldFile = false;
     startCounting(db);
     if (lost > 0 && report) {
         db.platform.ui.showMessage(
@@ -185,10 +193,13 @@ bool mergeTurboChanges(Database& db, bool report) {
 }
 
 bool finishTurboIndex(Database& db, bool report) {
-    if (!hasTurboChanges(db))
-        return true;
-    const auto lock = lockDatabase(db);
-    return mergeTurboChanges(db, report);
+    bool merged = true;
+    if (hasTurboChanges(db)) {
+        const auto lock = lockThroughHeldDataFile(db);
+        merged = mergeTurboChanges(db, report);
+    }
+    letGoOfHeldDataFile(db);
+    return merged;
 }
 
 }  // namespace topfland

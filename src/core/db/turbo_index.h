@@ -19,14 +19,17 @@ bool hasTurboChanges(const Database& db);
 bool turboCheckpointDue(Database& db);
 
 // Reads the index from disk, applies the noted changes and writes it; the caller holds the
-// database lock. The data file is flushed first, so that the index never names records
-// that a power cut could take back. Entries whose record is no longer where they point (a
-// reorganisation by another instance moved the records) are dropped with a warning. On
+// database lock, taken through the held data file (lockThroughHeldDataFile). The data file
+// is flushed first, so that the index never names records that a power cut could take
+// back. Entries whose record is no longer where they point (a reorganisation by another
+// instance moved the records) are dropped with a warning; only records that may have
+// gone to a replaced data file are read back for that (Database::turboChanges). On
 // failure the noted changes stay for the next attempt; the user hears of it when report
 // is set.
 bool mergeTurboChanges(Database& db, bool report = true);
 
-// The end of a bulk operation: merges the noted changes under the lock, when there are any.
+// The end of a bulk operation: merges the noted changes under the lock, when there are any,
+// and closes the held data file.
 bool finishTurboIndex(Database& db, bool report = true);
 
 }  // namespace topfland

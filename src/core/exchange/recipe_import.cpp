@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/common/fixed_text.h"
+#include "core/db/database_lock.h"
 #include "core/db/name_tables.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
@@ -148,6 +149,7 @@ RecipeImport::Outcome RecipeImport::storeOrSkip() {
         }
         if (context_.settings.ignoreSameTitles)
             return Outcome::skipped;
+        letGoOfHeldDataFile(database);  // the user may take a while
         const int answer = context_.compare(
             position, ImportedRecipe{database.workHeader, database.currentRows.data(), text()});
         if (answer == compareAbortImport)

@@ -19,6 +19,8 @@ class Win32File : public File {
     Win32File(const Win32File&) = delete;
     Win32File& operator=(const Win32File&) = delete;
 
+    HANDLE handle() const { return handle_; }
+
     std::size_t read(void* data, std::size_t size) override {
         return transfer(size, [&](std::size_t done, DWORD chunk, DWORD& moved) {
             return ReadFile(handle_, static_cast<char*>(data) + done, chunk, &moved, nullptr);
@@ -60,20 +62,34 @@ class Win32File : public File {
     HANDLE handle_;
 };
 
+// Without LOCKFILE_FAIL_IMMEDIATELY the call waits until the other instance lets go.
+bool lockByte(HANDLE handle) {
+    OVERLAPPED where{};
+    where.Offset = kLockOffset;
+    return LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &where) != 0;
+}
+
+void unlockByte(HANDLE handle) {
+    OVERLAPPED where{};
+    where.Offset = kLockOffset;
+    UnlockFileEx(handle, 0, 1, 0, &where);
+}
+
+// The lock on a handle of its own, or through a held file's handle (which stays open).
 class Win32Lock : public FileLock {
   public:
-    explicit Win32Lock(HANDLE handle) : handle_(handle) {}
+    Win32Lock(HANDLE handle, bool ownsHandle) : handle_(handle), ownsHandle_(ownsHandle) {}
     ~Win32Lock() override {
-        OVERLAPPED where{};
-        where.Offset = kLockOffset;
-        UnlockFileEx(handle_, 0, 1, 0, &where);
-        CloseHandle(handle_);
+        unlockByte(handle_);
+        if (ownsHandle_)
+            CloseHandle(handle_);
     }
     Win32Lock(const Win32Lock&) = delete;
     Win32Lock& operator=(const Win32Lock&) = delete;
 
   private:
     HANDLE handle_;
+    bool ownsHandle_;
 };
 
 OpenStatus statusOf(DWORD error) {
@@ -171,19 +187,25 @@ std::unique_ptr<FileLock> Win32FileSystem::lock(const std::string& path) {
         const HANDLE handle = openForLock(path);
         if (handle == INVALID_HANDLE_VALUE)
             return nullptr;
-        OVERLAPPED where{};
-        where.Offset = kLockOffset;
-        // Without LOCKFILE_FAIL_IMMEDIATELY the call waits until the other instance lets go.
-        if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &where)) {
+        if (!lockByte(handle)) {
             CloseHandle(handle);
             return nullptr;
         }
-        auto lock = std::make_unique<Win32Lock>(handle);
+        auto lock = std::make_unique<Win32Lock>(handle, true);
         // The holder we waited for may have replaced the file (a reorganisation does): a
         // lock on the old file would keep nobody out.
         if (sameFile(handle, path))
             return lock;
     }
+}
+
+std::unique_ptr<FileLock> Win32FileSystem::lockHeld(File& held, const std::string& path) {
+    const auto* file = dynamic_cast<Win32File*>(&held);
+    if (!file || !lockByte(file->handle()))
+        return nullptr;
+    auto lock = std::make_unique<Win32Lock>(file->handle(), false);
+    // As in lock(): the file we waited for may have been replaced meanwhile.
+    return sameFile(file->handle(), path) ? std::move(lock) : nullptr;
 }
 
 void Win32FileSystem::sleepMilliseconds(int milliseconds) {
