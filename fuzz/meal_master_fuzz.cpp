@@ -2,6 +2,6 @@
 #include "support/fuzz_import.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    topfland::fuzzing::importInput(data, size, topfland::importMealMaster);
+    topfland::fuzzing::readInput(data, size, topfland::importMealMaster);
     return 0;
 }

@@ -19,8 +19,12 @@ class MemoryFileSystem : public FileSystem {
     using Bytes = std::vector<std::uint8_t>;
 
     std::unique_ptr<File> open(const std::string& path, OpenMode mode, OpenStatus& status) override;
-    bool exists(const std::string& path) override { return files_.count(path) != 0; }
-    bool remove(const std::string& path) override { return files_.erase(path) != 0; }
+    bool exists(const std::string& path) override {
+        return files_.count(path) != 0 || readOnly_.count(path) != 0;
+    }
+    bool remove(const std::string& path) override {
+        return files_.erase(path) + readOnly_.erase(path) != 0;
+    }
     bool rename(const std::string& from, const std::string& to) override;
     bool flushFolder(const std::string&) override { return true; }
     // Nothing else runs at the same time: the lock only needs the file to be there.
@@ -29,7 +33,13 @@ class MemoryFileSystem : public FileSystem {
 
     // Puts a file in place of any file of that name.
     void put(const std::string& path, std::string_view bytes);
-    void clear() { files_.clear(); }
+    // Puts a file that only opens for reading and reads the given bytes where they are,
+    // without a copy; they must stay until clear() or the file's removal.
+    void putReadOnly(const std::string& path, std::string_view bytes);
+    void clear() {
+        files_.clear();
+        readOnly_.clear();
+    }
 
     // A file that grows beyond this refuses further writes, so that a damaged length cannot
     // take all the memory of the fuzzer.
@@ -37,6 +47,7 @@ class MemoryFileSystem : public FileSystem {
 
   private:
     std::map<std::string, std::shared_ptr<Bytes>> files_;
+    std::map<std::string, std::string_view> readOnly_;
 };
 
 }  // namespace topfland::fuzzing

@@ -7,6 +7,7 @@
 #include "seam/platform.h"
 #include "support/fake_platform.h"
 #include "support/memory_file_system.h"
+#include "support/table_codepage.h"
 #include "support/yes_interaction.h"
 
 namespace topfland::fuzzing {
@@ -24,7 +25,7 @@ struct MemoryPlatform {
     YesInteraction ui;
     testing::FixedClock clock;
     DroppedTrace trace;
-    testing::GermanCodepage codepage;
+    TableCodepage codepage;
     Platform platform{files, ui, clock, trace, codepage};
 };
 

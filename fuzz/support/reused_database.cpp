@@ -56,6 +56,12 @@ void resetDatabase(Database& db) {
     db.releasePicture = nullptr;
 }
 
+void resetScratchRecipe(Database& db) {
+    db.workHeader = {};
+    std::memset(db.workText.data(), 0, db.workText.size());
+    std::memset(db.currentRows.data(), 0, db.currentRows.size() * sizeof(IngredientLine));
+}
+
 void emptyNameTables(NameTables& tables) {
     // An import fills the first few slots of the 1.4 MB.
     for (std::vector<NameSlot>* table :
@@ -68,11 +74,15 @@ void emptyNameTables(NameTables& tables) {
 
 }  // namespace
 
-FreshInput::FreshInput() : fake(thePlatform()), db(theDatabase()), tables(theNameTables()) {}
+FreshInput::FreshInput(InputUses uses)
+    : fake(thePlatform()), db(theDatabase()), tables(theNameTables()), uses_(uses) {}
 
 FreshInput::~FreshInput() {
     emptyPlatform(fake);
-    resetDatabase(db);
+    if (uses_ == InputUses::scratchRecipe)
+        resetScratchRecipe(db);
+    else
+        resetDatabase(db);
     emptyNameTables(tables);
 }
 

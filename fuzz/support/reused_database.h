@@ -16,9 +16,13 @@ namespace topfland::fuzzing {
 // then frees every heap block it allocated, and libFuzzer, which runs an input that ends
 // holding more blocks than it began with a second time to look for a leak, runs each
 // input once.
+// What an input may change of the Database: any member, or only the scratch recipe that a
+// reader fills when no database is open (workHeader, workText, currentRows).
+enum class InputUses { wholeDatabase, scratchRecipe };
+
 class FreshInput {
   public:
-    FreshInput();
+    explicit FreshInput(InputUses uses = InputUses::wholeDatabase);
     ~FreshInput();
     FreshInput(const FreshInput&) = delete;
     FreshInput& operator=(const FreshInput&) = delete;
@@ -26,6 +30,9 @@ class FreshInput {
     MemoryPlatform& fake;
     Database& db;
     NameTables& tables;
+
+  private:
+    InputUses uses_;
 };
 
 }  // namespace topfland::fuzzing

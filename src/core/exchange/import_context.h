@@ -13,6 +13,8 @@
 
 namespace topfland {
 
+class RecipeDestination;
+
 // The recipe being imported, as the readers hold it while they ask about it.
 struct ImportedRecipe {
     RecipeHeader& header;  // the compare dialog may change its title
@@ -68,6 +70,8 @@ struct ImportContext {
     // Reads a RezKonv file through the external converter; used instead of the RezKonv
     // reader when the settings ask for it and one is given.
     std::function<void(ImportContext&)> converterImport;
+    // Where the recipes go; none: into db (DatabaseDestination).
+    RecipeDestination* destination = nullptr;
 };
 
 }  // namespace topfland

@@ -1,6 +1,7 @@
 #include "core/exchange/line_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/exchange/code_page.h"
 
@@ -10,15 +11,27 @@ namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr int kEndOfText = 0x1A;
 
-// A byte that stands for itself in the line: no line end, no CR (which may begin one), no
-// Ctrl-Z, and in a UTF-8 file no byte of a sequence.
-bool isPlain(unsigned char byte, bool utf8) {
-    return byte != '\n' && byte != '\r' && byte != kEndOfText && (!utf8 || byte < 0x80);
+// How many of the count bytes from bytes on stand for themselves in the line: no line end,
+// no CR (which may begin one), no Ctrl-Z, and in a UTF-8 file no byte of a sequence.
+std::size_t plainRun(const unsigned char* bytes, std::size_t count, bool utf8) {
+    const unsigned char* end = bytes + count;
+    for (const int stop : {int{'\n'}, int{'\r'}, kEndOfText}) {
+        const void* found = std::memchr(bytes, stop, static_cast<std::size_t>(end - bytes));
+        if (found)
+            end = static_cast<const unsigned char*>(found);
+    }
+    if (utf8)
+        end = std::find_if(bytes, end, [](unsigned char byte) { return byte >= 0x80; });
+    return static_cast<std::size_t>(end - bytes);
 }
 
 }  // namespace
 
-LineReader::LineReader(File& file) : file_(file), buffer_(kBufferSize), size_(file.size()) {}
+// A file smaller than the buffer gets a buffer of its own size: the buffer is zero-filled
+// when made.
+LineReader::LineReader(File& file) : file_(file), size_(file.size()) {
+    buffer_.resize(static_cast<std::size_t>(std::clamp<std::int64_t>(size_, 1, kBufferSize)));
+}
 
 int LineReader::rawByte() {
     if (used_ == filled_) {
@@ -86,9 +99,7 @@ bool LineReader::next(std::string& line) {
         // rest one by one.
         if (!ended_ && pendingAt_ >= pending_.size()) {
             const std::size_t limit = std::min(filled_ - used_, kMaxLineLength - line.size());
-            std::size_t run = 0;
-            while (run < limit && isPlain(buffer_[used_ + run], utf8_))
-                ++run;
+            const std::size_t run = plainRun(buffer_.data() + used_, limit, utf8_);
             line.append(reinterpret_cast<const char*>(buffer_.data() + used_), run);
             used_ += run;
             position_ += static_cast<std::int64_t>(run);

@@ -3,11 +3,6 @@
 #include <cstring>
 
 #include "core/common/fixed_text.h"
-#include "core/db/database_lock.h"
-#include "core/db/name_tables.h"
-#include "core/db/record_store.h"
-#include "core/db/title_index.h"
-#include "core/db/turbo_index.h"
 
 namespace topfland {
 namespace {
@@ -16,7 +11,8 @@ constexpr std::size_t kKeywordLimit = sizeof(RecipeHeader::keywords);
 
 }  // namespace
 
-RecipeImport::RecipeImport(ImportContext& context) : context_(context) {}
+RecipeImport::RecipeImport(ImportContext& context)
+    : context_(context), destination_(context.destination ? *context.destination : database_) {}
 
 RecipeImport::~RecipeImport() {
     if (open_)
@@ -41,9 +37,7 @@ bool RecipeImport::open() {
     reader_ = std::make_unique<LineReader>(*file_);
     if (context_.utf8 && !context_.dosCharset)
         reader_->decodeUtf8(&context_.replacedCharacters);
-    // New entries wait and take their places in the index in one merge, instead of
-    // moving half of it for every recipe.
-    database.turboChanges.deferPlacement = true;
+    destination_.begin(context_);
     open_ = true;
     return true;
 }
@@ -62,13 +56,7 @@ void RecipeImport::close() {
     Database& database = db();
     reader_.reset();
     file_.reset();
-    // Turbo mode merges its new entries into the index as it is on disk now. After a
-    // failed write the user has been told once; a second failure here says nothing new.
-    finishTurboIndex(database, !context_.writeFailed);
-    placeUnplacedEntries(database);  // what a failed merge left waiting
-    database.turboChanges.deferPlacement = false;
-    database.turboMode = false;
-    saveNameTables(database, context_.tables);
+    destination_.end(context_);
     database.workHeader = savedHeader_;
     database.platform.ui.setBusy(false);
     open_ = false;
@@ -117,7 +105,7 @@ void RecipeImport::appendKeyword(std::string_view piece) {
 }
 
 RecipeImport::Outcome RecipeImport::storeUnlessKnown() {
-    const Outcome outcome = storeOrSkip();
+    const Outcome outcome = destination_.store(context_, text());
     ImportTally& tally = context_.tally;
     if (outcome != Outcome::importEnded)
         ++tally.read;
@@ -131,40 +119,6 @@ RecipeImport::Outcome RecipeImport::storeUnlessKnown() {
 void RecipeImport::dropLine() {
     ++context_.tally.unreadableLines;
     db().platform.ui.beep();
-}
-
-RecipeImport::Outcome RecipeImport::storeOrSkip() {
-    Database& database = db();
-    for (;;) {
-        std::int32_t position = 0;
-        if (!findTitle(database, database.workHeader, position)) {
-            database.currentEntry.cookbook = 0;
-            if (storeRecipe(database, text(), position, database.workHeader, true))
-                return Outcome::stored;
-            // The first write that fails (a full disk) ends the import: every further
-            // recipe would fail the same way, each with its own message.
-            context_.writeFailed = true;
-            context_.importAborted = true;
-            return Outcome::importEnded;
-        }
-        if (context_.settings.ignoreSameTitles)
-            return Outcome::skipped;
-        letGoOfHeldDataFile(database);  // the user may take a while
-        const int answer = context_.compare(
-            position, ImportedRecipe{database.workHeader, database.currentRows.data(), text()});
-        if (answer == compareAbortImport)
-            return Outcome::importEnded;
-        if (answer != compareCheckAgain)
-            return Outcome::skipped;
-    }
-}
-
-void RecipeImport::collectNames() {
-    Database& database = db();
-    const int cookbook = database.currentEntry.cookbook;
-    addCategories(database, context_.tables, fieldText(header().category), cookbook);
-    addKeywords(database, context_.tables, fieldText(header().keywords), cookbook);
-    database.platform.ui.showCounter(static_cast<long>(heldEntries(database)));
 }
 
 }  // namespace topfland

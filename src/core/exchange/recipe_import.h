@@ -1,6 +1,6 @@
 // The part of an import that all three readers share: opening the file and reading its
-// lines with progress and Esc, building the recipe in the database's scratch recipe,
-// the duplicate check and storing, the name tables and the closing steps.
+// lines with progress and Esc, building the recipe in the database's scratch recipe and
+// handing it to the context's destination (the database unless another is given).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/exchange/database_destination.h"
 #include "core/exchange/import_context.h"
 #include "core/exchange/line_reader.h"
 
@@ -32,7 +33,8 @@ class RecipeImport {
     void convertLine(std::string& line, std::size_t fromColumn = 0);
     // Shows the progress; false when the user pressed Esc.
     bool tick();
-    // The closing steps: index and name tables written, the scratch recipe put back.
+    // The closing steps: the destination's end (in the database: index and name tables
+    // written), the scratch recipe put back.
     void close();
 
     ImportContext& context() { return context_; }
@@ -60,20 +62,21 @@ class RecipeImport {
     // Appends piece and ", " to the keywords when they stay below 100 characters.
     void appendKeyword(std::string_view piece);
 
-    enum class Outcome { stored, skipped, importEnded };
-    // Looks the title up; a new title is stored in cookbook 0, a known one skipped or
-    // handed to the compare dialog.
+    using Outcome = ImportOutcome;
+    // Hands the recipe to the destination and counts what it did. The database looks the
+    // title up; a new title is stored in cookbook 0, a known one skipped or handed to the
+    // compare dialog.
     Outcome storeUnlessKnown();
     // A line that the recipe's full text cannot take: counted, with a beep.
     void dropLine();
-    // Adds the recipe's categories and keywords to the name tables and shows the count of
-    // recipes in the database.
-    void collectNames();
+    // Hands the recipe's categories and keywords to the destination (the database adds them
+    // to the name tables and shows the count of recipes it holds).
+    void collectNames() { destination_.collectNames(context_); }
 
   private:
-    Outcome storeOrSkip();
-
     ImportContext& context_;
+    DatabaseDestination database_;
+    RecipeDestination& destination_;
     RecipeHeader savedHeader_{};
     std::unique_ptr<File> file_;
     std::unique_ptr<LineReader> reader_;

@@ -1,0 +1,19 @@
+// A destination of imported recipes in memory, for the reader fuzz targets: each recipe is
+// encoded as the store encodes a record (header, rows, preparation text, LZO-compressed),
+// read back through the store's checks and compared with what went in, byte for byte. A
+// recipe that does not come back the same aborts the run.
+#pragma once
+
+#include "core/exchange/recipe_destination.h"
+
+namespace topfland::fuzzing {
+
+class RecordRoundTrip : public RecipeDestination {
+  public:
+    void begin(ImportContext&) override {}
+    void end(ImportContext&) override {}
+    ImportOutcome store(ImportContext& context, char* text) override;
+    void collectNames(ImportContext& context) override;
+};
+
+}  // namespace topfland::fuzzing

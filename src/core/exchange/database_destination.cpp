@@ -1,0 +1,64 @@
+#include "core/exchange/database_destination.h"
+
+#include "core/common/fixed_text.h"
+#include "core/db/database_lock.h"
+#include "core/db/name_tables.h"
+#include "core/db/record_store.h"
+#include "core/db/title_index.h"
+#include "core/db/turbo_index.h"
+
+namespace topfland {
+
+void DatabaseDestination::begin(ImportContext& context) {
+    // New entries wait and take their places in the index in one merge, instead of
+    // moving half of it for every recipe.
+    context.db.turboChanges.deferPlacement = true;
+}
+
+void DatabaseDestination::end(ImportContext& context) {
+    Database& database = context.db;
+    // Turbo mode merges its new entries into the index as it is on disk now. After a
+    // failed write the user has been told once; a second failure here says nothing new.
+    finishTurboIndex(database, !context.writeFailed);
+    placeUnplacedEntries(database);  // what a failed merge left waiting
+    database.turboChanges.deferPlacement = false;
+    database.turboMode = false;
+    saveNameTables(database, context.tables);
+}
+
+ImportOutcome DatabaseDestination::store(ImportContext& context, char* text) {
+    Database& database = context.db;
+    for (;;) {
+        std::int32_t position = 0;
+        if (!findTitle(database, database.workHeader, position)) {
+            database.currentEntry.cookbook = 0;
+            if (storeRecipe(database, text, position, database.workHeader, true))
+                return ImportOutcome::stored;
+            // The first write that fails (a full disk) ends the import: every further
+            // recipe would fail the same way, each with its own message.
+            context.writeFailed = true;
+            context.importAborted = true;
+            return ImportOutcome::importEnded;
+        }
+        if (context.settings.ignoreSameTitles)
+            return ImportOutcome::skipped;
+        letGoOfHeldDataFile(database);  // the user may take a while
+        const int answer = context.compare(
+            position, ImportedRecipe{database.workHeader, database.currentRows.data(), text});
+        if (answer == compareAbortImport)
+            return ImportOutcome::importEnded;
+        if (answer != compareCheckAgain)
+            return ImportOutcome::skipped;
+    }
+}
+
+void DatabaseDestination::collectNames(ImportContext& context) {
+    Database& database = context.db;
+    const RecipeHeader& header = database.workHeader;
+    const int cookbook = database.currentEntry.cookbook;
+    addCategories(database, context.tables, fieldText(header.category), cookbook);
+    addKeywords(database, context.tables, fieldText(header.keywords), cookbook);
+    database.platform.ui.showCounter(static_cast<long>(heldEntries(database)));
+}
+
+}  // namespace topfland

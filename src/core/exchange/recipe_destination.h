@@ -1,0 +1,26 @@
+// Where an import puts the recipes its reader finishes. The program stores them in the
+// database (DatabaseDestination); a caller that only wants the recipes read can give
+// ImportContext a destination of its own.
+#pragma once
+
+#include "core/exchange/import_context.h"
+
+namespace topfland {
+
+enum class ImportOutcome { stored, skipped, importEnded };
+
+class RecipeDestination {
+  public:
+    virtual ~RecipeDestination() = default;
+    // Before the first recipe of a file and after its last.
+    virtual void begin(ImportContext& context) = 0;
+    virtual void end(ImportContext& context) = 0;
+    // Takes the finished recipe: context.db.workHeader, the header's ingredientCount rows of
+    // context.db.currentRows and the NUL-terminated preparation text (which may be used as
+    // a work area and be gone afterwards).
+    virtual ImportOutcome store(ImportContext& context, char* text) = 0;
+    // Takes the categories and keywords of the recipe just stored.
+    virtual void collectNames(ImportContext& context) = 0;
+};
+
+}  // namespace topfland
