@@ -1,7 +1,7 @@
 // A destination of imported recipes in memory, for the reader fuzz targets: each recipe is
-// encoded as the store encodes a record (header, rows, preparation text, LZO-compressed),
-// read back through the store's checks and compared with what went in, byte for byte. A
-// recipe that does not come back the same aborts the run.
+// encoded by the store's own code (header, rows, preparation text, cut to fit,
+// LZO-compressed), read back through the store's checks and compared with what went in,
+// byte for byte. A recipe that does not come back the same aborts the run.
 #pragma once
 
 #include "core/exchange/recipe_destination.h"

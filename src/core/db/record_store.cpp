@@ -1,7 +1,5 @@
 #include "core/db/record_store.h"
 
-#include <lzo/lzo1x.h>
-
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -11,73 +9,13 @@
 #include "core/common/fixed_text.h"
 #include "core/db/database_lock.h"
 #include "core/db/database_messages.h"
+#include "core/db/record_encoding.h"
 #include "core/db/stored_record.h"
 #include "core/db/title_index.h"
 #include "core/db/turbo_index.h"
 
 namespace topfland {
 namespace {
-
-constexpr int kMaxRowsInRecord = (kMaxRecordSize - kHeaderSize) / kRowSize;  // 385
-
-void terminateTextFields(RecipeHeader& header) {
-    header.title[sizeof header.title - 1] = 0;
-    header.category[sizeof header.category - 1] = 0;
-    header.keywords[sizeof header.keywords - 1] = 0;
-    header.date[sizeof header.date - 1] = 0;
-    header.author[sizeof header.author - 1] = 0;
-    header.servings[sizeof header.servings - 1] = 0;
-}
-
-std::size_t textOffset(int rows) {
-    return static_cast<std::size_t>(kHeaderSize) + static_cast<std::size_t>(kRowSize) * rows;
-}
-
-// Assembles and compresses the record in the text buffer. A record that would not fit the
-// limits every reader relies on loses the end of its preparation text (and, if even that is
-// not enough, its last rows) until it does; answers whether anything was cut.
-struct CompressedRecord {
-    lzo_uint length = 0;
-    bool shortened = false;
-};
-
-CompressedRecord compressRecord(Database& db, char* textBuffer, RecipeHeader& header) {
-    CompressedRecord result;
-    const std::int32_t storedRows = header.ingredientCount;  // no reference into the packed header
-    int rows = std::clamp(storedRows, 0, kMaxIngredientRows);
-    if (rows > kMaxRowsInRecord) {
-        rows = kMaxRowsInRecord;
-        result.shortened = true;
-    }
-    std::size_t textLength = boundedLength(textBuffer, kMaxRecordSize);
-    for (;;) {
-        const std::size_t room = kMaxRecordSize - textOffset(rows);
-        if (textLength > room) {
-            textLength = room;
-            result.shortened = true;
-        }
-        header.ingredientCount = rows;
-        std::memmove(textBuffer + textOffset(rows), textBuffer, textLength);
-        std::memcpy(textBuffer, &header, kHeaderSize);
-        std::memcpy(textBuffer + kHeaderSize, db.currentRows.data(),
-                    static_cast<std::size_t>(rows) * kRowSize);
-        const std::size_t total = textOffset(rows) + textLength;
-        lzo1x_1_compress(reinterpret_cast<const unsigned char*>(textBuffer), total,
-                         db.compressedBuffer.data(), &result.length, db.lzoWorkMemory.data());
-        if (result.length <= static_cast<lzo_uint>(kCompressedBufferSize))
-            return result;
-
-        // Incompressible: give back the text to the start of the buffer and cut it.
-        std::memmove(textBuffer, textBuffer + textOffset(rows), textLength);
-        const std::size_t excess = result.length - kCompressedBufferSize + 64;
-        if (textLength > 0) {
-            textLength = textLength > excess ? textLength - excess : 0;
-        } else {
-            rows = rows > 0 ? rows - 1 : 0;
-        }
-        result.shortened = true;
-    }
-}
 
 void putInt32(unsigned char* to, std::size_t value) {
     const auto u = static_cast<std::uint32_t>(value);
@@ -89,7 +27,7 @@ void putInt32(unsigned char* to, std::size_t value) {
 
 // The record as it lies in the file (the block's length, the block, and the picture path
 // with its length when the entry has one) goes out in one write.
-bool writeRecordAt(Database& db, File& data, const CompressedRecord& record) {
+bool writeRecordAt(Database& db, File& data, const EncodedRecord& record) {
     const bool picture = (db.currentEntry.flags & hasPicture) != 0;
     const std::size_t pathLength =
         picture ? boundedLength(db.currentPicturePath.data(), kPicturePathSize - 1) : 0;
@@ -110,7 +48,7 @@ bool writeRecordAt(Database& db, File& data, const CompressedRecord& record) {
 // data file it holds open; outside it the file is opened for the record, which is flushed
 // before the index names it. A record that cannot be written whole is taken
 // back, so the file holds only whole records.
-bool appendRecord(Database& db, const CompressedRecord& record, std::int32_t& offset) {
+bool appendRecord(Database& db, const EncodedRecord& record, std::int32_t& offset) {
     std::unique_ptr<File> opened;
     if (!db.turboMode)
         opened = openShared(db.platform.files, db.pathOf(kDataFileName));
@@ -175,9 +113,7 @@ bool storeRecipe(Database& db, char* textBuffer, std::int32_t& position, RecipeH
     } else {
         db.currentEntry.flags &= static_cast<std::uint16_t>(~hasPicture);
     }
-    terminateTextFields(header);
-
-    const CompressedRecord record = compressRecord(db, textBuffer, header);
+    const EncodedRecord record = encodeRecord(db, textBuffer, header);
     if (record.shortened)
         reportShortenedRecord(db, fieldText(header.title));
     std::int32_t offset = 0;
@@ -283,8 +219,9 @@ bool readRecipe(Database& db, RecipeHeader& headerOut, IngredientLine* rowsOut,
     std::fill_n(rowsOut, kMaxIngredientRows, IngredientLine{});
     std::memcpy(rowsOut, db.recordBuffer.data() + kHeaderSize,
                 static_cast<std::size_t>(rows) * kRowSize);
-    const std::size_t textLength = length - textOffset(rows);
-    std::memmove(db.recordBuffer.data(), db.recordBuffer.data() + textOffset(rows), textLength);
+    const std::size_t textLength = length - recordTextOffset(rows);
+    std::memmove(db.recordBuffer.data(), db.recordBuffer.data() + recordTextOffset(rows),
+                 textLength);
     db.recordBuffer[textLength] = 0;
     return true;
 }
