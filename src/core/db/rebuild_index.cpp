@@ -251,7 +251,15 @@ std::string rebuildReport(const RebuildResult& result) {
 }
 
 void repairIndexAtStart(Database& db) {
-    const IndexState state = indexState(db);
+    IndexState state = indexState(db);
+    if (state == IndexState::whole)
+        return;
+    {
+        // Another instance's reorganisation may be moving its copies in at this moment: the
+        // index is judged again once it holds the lock no more.
+        const auto lock = lockDatabase(db);
+        state = indexState(db);
+    }
     if (state == IndexState::whole)
         return;
     auto data = openShared(db.platform.files, db.pathOf(kDataFileName), OpenMode::readOnly);
