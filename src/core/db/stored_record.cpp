@@ -109,12 +109,14 @@ RecordStatus readStoredRecord(File& data, std::int64_t dataSize, const IndexEntr
 
 bool compressStoredRecord(const StoredRecord& in, std::vector<unsigned char>& block,
                           std::vector<unsigned char>& workMemory) {
-    block.resize(kCompressionRoom);
-    workMemory.resize(LZO1X_1_MEM_COMPRESS);
+    // The scratch memory holds the compressor's dictionary and, behind it, the room for its
+    // output; it keeps its size from record to record, so only the block's bytes are copied.
+    workMemory.resize(LZO1X_1_MEM_COMPRESS + kCompressionRoom);
+    unsigned char* room = workMemory.data() + LZO1X_1_MEM_COMPRESS;
     lzo_uint length = 0;
     lzo1x_1_compress(reinterpret_cast<const unsigned char*>(in.record.data()), in.record.size(),
-                     block.data(), &length, workMemory.data());
-    block.resize(length);
+                     room, &length, workMemory.data());
+    block.assign(room, room + length);
     return length <= static_cast<lzo_uint>(kMaxRecordSize);
 }
 
