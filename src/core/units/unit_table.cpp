@@ -103,8 +103,12 @@ void buildUnitTable(UnitTable& table) {
 }
 
 int findUnitCode(const UnitTable& table, std::string_view code) {
+    // Every reader asks once or twice per ingredient line: the first byte rules out most
+    // rows before their code is measured and compared.
+    const char first = code.empty() ? '\0' : code.front();
     for (int i = 0; i < table.count; ++i) {
-        if (fieldText(table.rows[i].code) == code)
+        const auto& rowCode = table.rows[i].code;
+        if (rowCode[0] == first && fieldText(rowCode) == code)
             return i;
     }
     return -1;
