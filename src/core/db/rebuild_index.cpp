@@ -255,8 +255,8 @@ void repairIndexAtStart(Database& db) {
     if (state == IndexState::whole)
         return;
     {
-        // Another instance's reorganisation may be moving its copies in at this moment: the
-        // index is judged again once it holds the lock no more.
+        // Another instance's reorganisation may be moving its copies in at this moment; it
+        // holds the lock until both files are in place, so the index is judged again under it.
         const auto lock = lockDatabase(db);
         state = indexState(db);
     }

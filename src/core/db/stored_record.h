@@ -57,8 +57,9 @@ RecordStatus readRecordInto(File& data, std::int64_t dataSize, const IndexEntry&
 RecordStatus readStoredRecord(File& data, std::int64_t dataSize, const IndexEntry& entry,
                               StoredRecord& out);
 
-// Compresses the (changed) decompressed record; false when the result would not fit a
-// stored block.
+// Compresses the (changed) decompressed record into block; false when the result would not
+// fit a stored block. workMemory is the compressor's scratch, sized here: keep it from
+// record to record.
 bool compressStoredRecord(const StoredRecord& in, std::vector<unsigned char>& block,
                           std::vector<unsigned char>& workMemory);
 
