@@ -113,6 +113,8 @@ case $action in
     # Wine's server and desktop process would inherit the caller's output and keep it
     # open for seconds after each program; started here, they hold /dev/null instead.
     read -r display _ <"$shared_display_file"
+    # A persistent server started first would keep the prefix's creation waiting for it.
+    DISPLAY=$display prepare_prefix
     wineserver -p </dev/null >/dev/null 2>&1
     DISPLAY=$display wine cmd /c exit </dev/null >/dev/null 2>&1 || true
     exit 0
