@@ -138,6 +138,8 @@ TEST_F(Win32Files, ALockThroughAHeldFileIsRefusedOnceItIsNoLongerUnderTheName) {
         OpenStatus status;
         auto held = files.open(data, OpenMode::readWrite, status);
         ASSERT_TRUE(held);
+        // Locked once before, as by the stores of an import until the file is replaced.
+        ASSERT_TRUE(files.lockHeld(*held, data));
         ASSERT_TRUE(files.rename(data, old));
         if (c.copyMovedIn) {
             ASSERT_TRUE(files.rename(copy, data));

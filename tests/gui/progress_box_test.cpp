@@ -63,6 +63,19 @@ TEST_F(ProgressBox, EscStopsOtherKeysAreDroppedOnePerStep) {
     EXPECT_FALSE(shell->ui.progressTick(30));
 }
 
+TEST_F(ProgressBox, EscPressedAfterTheQueueWasFoundEmptyStillStops) {
+    // Once the queue was found empty the steps do not look at it every time; Esc must
+    // still come through within a few of them.
+    ProgressBoxScope scope(*shell);
+    EXPECT_FALSE(shell->ui.progressTick(10));
+    PostMessageA(shell->windows.mainWindow, WM_KEYDOWN, VK_ESCAPE, 0);
+    const DWORD start = GetTickCount();
+    bool stopped = false;
+    while (!stopped && GetTickCount() - start < 2000)
+        stopped = shell->ui.progressTick(20);
+    EXPECT_TRUE(stopped);
+}
+
 TEST_F(ProgressBox, AnyCommandReachingTheBoxRaisesTheAbortFlag) {
     ProgressBoxScope scope(*shell);
     shell->printAborted = 0;

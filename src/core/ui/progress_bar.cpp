@@ -2,9 +2,13 @@
 
 namespace topfland {
 
+bool showsPercent(const ProgressBar& bar, int percent) {
+    return percent == bar.lastDrawnPercent;
+}
+
 ProgressDrawing planProgressDrawing(ProgressBar& bar, int percent, int width) {
     ProgressDrawing drawing;
-    if (percent == bar.lastDrawnPercent)
+    if (showsPercent(bar, percent))
         return drawing;
     drawing.draw = true;
     drawing.percent = percent > 100 ? 100 : percent;

@@ -19,6 +19,9 @@ struct ProgressDrawing {
     std::string label;       // "42 %"
 };
 
+// True when the bar already shows this percentage, so that nothing needs drawing.
+bool showsPercent(const ProgressBar& bar, int percent);
+
 // Plans the bar for a control of width × height pixels and remembers it as drawn.
 ProgressDrawing planProgressDrawing(ProgressBar& bar, int percent, int width);
 

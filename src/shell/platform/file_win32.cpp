@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 namespace topfland {
 namespace {
 
@@ -12,6 +14,21 @@ constexpr DWORD kLockOffset = 0x7FFFFFF0;
 // and a file may be renamed or deleted while another instance has it open.
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// Which file a handle is: the volume it is on and its number there.
+struct FileIdentity {
+    DWORD volume = 0;
+    DWORD indexHigh = 0;
+    DWORD indexLow = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> identityOf(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(handle, &info))
+        return std::nullopt;
+    return FileIdentity{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
 class Win32File : public File {
   public:
     explicit Win32File(HANDLE handle) : handle_(handle) {}
@@ -20,6 +37,14 @@ class Win32File : public File {
     Win32File& operator=(const Win32File&) = delete;
 
     HANDLE handle() const { return handle_; }
+
+    // Asked once: a handle stays the file it was opened on. Under Wine the volume's serial
+    // number costs a round trip to its mount manager, which a store would pay every time.
+    const std::optional<FileIdentity>& identity() {
+        if (!identity_)
+            identity_ = identityOf(handle_);
+        return identity_;
+    }
 
     std::size_t read(void* data, std::size_t size) override {
         return transfer(size, [&](std::size_t done, DWORD chunk, DWORD& moved) {
@@ -60,6 +85,7 @@ class Win32File : public File {
     }
 
     HANDLE handle_;
+    std::optional<FileIdentity> identity_;
 };
 
 // Without LOCKFILE_FAIL_IMMEDIATELY the call waits until the other instance lets go.
@@ -153,18 +179,16 @@ bool Win32FileSystem::flushFolder(const std::string&) {
 
 namespace {
 
-// Whether the handle is the file now found under the path (and not one that was replaced).
-bool sameFile(HANDLE handle, const std::string& path) {
+// Whether the file of that identity is the one now found under the path (and not one that
+// was replaced).
+bool sameFile(const std::optional<FileIdentity>& held, const std::string& path) {
+    if (!held)
+        return false;
     const HANDLE named = CreateFileA(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
                                      FILE_ATTRIBUTE_NORMAL, nullptr);
     if (named == INVALID_HANDLE_VALUE)
         return false;
-    BY_HANDLE_FILE_INFORMATION held{};
-    BY_HANDLE_FILE_INFORMATION found{};
-    const bool same =
-        GetFileInformationByHandle(handle, &held) && GetFileInformationByHandle(named, &found) &&
-        held.dwVolumeSerialNumber == found.dwVolumeSerialNumber &&
-        held.nFileIndexHigh == found.nFileIndexHigh && held.nFileIndexLow == found.nFileIndexLow;
+    const bool same = identityOf(named) == held;
     CloseHandle(named);
     return same;
 }
@@ -194,18 +218,18 @@ std::unique_ptr<FileLock> Win32FileSystem::lock(const std::string& path) {
         auto lock = std::make_unique<Win32Lock>(handle, true);
         // The holder we waited for may have replaced the file (a reorganisation does): a
         // lock on the old file would keep nobody out.
-        if (sameFile(handle, path))
+        if (sameFile(identityOf(handle), path))
             return lock;
     }
 }
 
 std::unique_ptr<FileLock> Win32FileSystem::lockHeld(File& held, const std::string& path) {
-    const auto* file = dynamic_cast<Win32File*>(&held);
+    auto* file = dynamic_cast<Win32File*>(&held);
     if (!file || !lockByte(file->handle()))
         return nullptr;
     auto lock = std::make_unique<Win32Lock>(file->handle(), false);
     // As in lock(): the file we waited for may have been replaced meanwhile.
-    return sameFile(file->handle(), path) ? std::move(lock) : nullptr;
+    return sameFile(file->identity(), path) ? std::move(lock) : nullptr;
 }
 
 void Win32FileSystem::sleepMilliseconds(int milliseconds) {

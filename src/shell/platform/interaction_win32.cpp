@@ -53,17 +53,39 @@ void Win32Interaction::beep() {
 }
 
 bool Win32Interaction::progressTick(int percent) {
-    // One key-down is taken per step, and only keys: a click on a menu must not start a
-    // second long operation inside the running one. Other keys pressed meanwhile are lost.
-    MSG message;
-    if (PeekMessageA(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE) &&
-        message.wParam == VK_ESCAPE)
+    if (escapePressed())
         return true;
     drawProgress(percent);
     return false;
 }
 
+// Takes one key-down off the queue, so that keys pressed during the work are lost, one per
+// step, and Esc stops it; only keys: a click on a menu must not start a second long
+// operation inside the running one. Once the queue was found empty, it is looked at again
+// only after a few milliseconds, because an import steps once per line and under Wine each
+// look is a round trip to its server; a key pressed meanwhile waits that long at most.
+bool Win32Interaction::escapePressed() {
+    const DWORD now = GetTickCount();
+    if (!keyFoundLastTime_ && now - lastEmptyLook_ < kKeyLookInterval)
+        return false;
+    MSG message;
+    keyFoundLastTime_ = PeekMessageA(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE) != 0;
+    if (!keyFoundLastTime_) {
+        lastEmptyLook_ = now;
+        return false;
+    }
+    return message.wParam == VK_ESCAPE;
+}
+
+void Win32Interaction::setProgressBox(HWND box) {
+    progressBox_ = box;
+    // A new long operation sees the keys pressed before its first step at once.
+    lastEmptyLook_ = GetTickCount() - kKeyLookInterval;
+}
+
 void Win32Interaction::drawProgress(int percent) {
+    if (showsPercent(bar_, percent))
+        return;
     const HWND control =
         IsWindow(progressBox_) ? GetDlgItem(progressBox_, kProgressBarControl) : nullptr;
     if (!control)

@@ -13,7 +13,8 @@ namespace topfland {
 class Win32Interaction : public Interaction {
   public:
     // owner names the variable that holds the main window, which may change or be none.
-    explicit Win32Interaction(const HWND& owner) : owner_(owner) {}
+    explicit Win32Interaction(const HWND& owner)
+        : owner_(owner), lastEmptyLook_(GetTickCount() - kKeyLookInterval) {}
     MessageAnswer showMessage(std::string_view text, MessageKind kind) override;
     void beep() override;
     bool progressTick(int percent) override;
@@ -22,13 +23,18 @@ class Win32Interaction : public Interaction {
 
     // The dialog a long operation runs in, or none: its control 1000 shows the percentage
     // bar and its control 2148, where it has one, the running count.
-    void setProgressBox(HWND box) { progressBox_ = box; }
+    void setProgressBox(HWND box);
     HWND progressBox() const { return progressBox_; }
 
   private:
+    static constexpr DWORD kKeyLookInterval = 10;  // milliseconds
+
+    bool escapePressed();
     void drawProgress(int percent);
 
     const HWND& owner_;
+    DWORD lastEmptyLook_;
+    bool keyFoundLastTime_ = false;
     HWND progressBox_ = nullptr;
     ProgressBar bar_;
 };
