@@ -65,12 +65,13 @@ bool Win32Interaction::progressTick(int percent) {
 // only after a few milliseconds, because an import steps once per line and under Wine each
 // look is a round trip to its server; a key pressed meanwhile waits that long at most.
 bool Win32Interaction::escapePressed() {
+    // The time of the last empty look stays where it was while keys are found, so that the
+    // next step looks again at once.
     const DWORD now = GetTickCount();
-    if (!keyFoundLastTime_ && now - lastEmptyLook_ < kKeyLookInterval)
+    if (now - lastEmptyLook_ < kKeyLookInterval)
         return false;
     MSG message;
-    keyFoundLastTime_ = PeekMessageA(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE) != 0;
-    if (!keyFoundLastTime_) {
+    if (!PeekMessageA(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE)) {
         lastEmptyLook_ = now;
         return false;
     }
@@ -80,6 +81,10 @@ bool Win32Interaction::escapePressed() {
 void Win32Interaction::setProgressBox(HWND box) {
     progressBox_ = box;
     // A new long operation sees the keys pressed before its first step at once.
+    lookAtKeysAtNextStep();
+}
+
+void Win32Interaction::lookAtKeysAtNextStep() {
     lastEmptyLook_ = GetTickCount() - kKeyLookInterval;
 }
 

@@ -13,8 +13,7 @@ namespace topfland {
 class Win32Interaction : public Interaction {
   public:
     // owner names the variable that holds the main window, which may change or be none.
-    explicit Win32Interaction(const HWND& owner)
-        : owner_(owner), lastEmptyLook_(GetTickCount() - kKeyLookInterval) {}
+    explicit Win32Interaction(const HWND& owner) : owner_(owner) { lookAtKeysAtNextStep(); }
     MessageAnswer showMessage(std::string_view text, MessageKind kind) override;
     void beep() override;
     bool progressTick(int percent) override;
@@ -30,11 +29,11 @@ class Win32Interaction : public Interaction {
     static constexpr DWORD kKeyLookInterval = 10;  // milliseconds
 
     bool escapePressed();
+    void lookAtKeysAtNextStep();
     void drawProgress(int percent);
 
     const HWND& owner_;
-    DWORD lastEmptyLook_;
-    bool keyFoundLastTime_ = false;
+    DWORD lastEmptyLook_ = 0;
     HWND progressBox_ = nullptr;
     ProgressBar bar_;
 };
