@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "core/db/record_store.h"
 #include "core/exchange/handed_over_text.h"
 #include "core/exchange/import_file.h"
 #include "core/exchange/rezkonv_converter.h"
@@ -114,11 +113,8 @@ void importText(HWND dialog, SmartCatch& catcher) {
     // The import worked in the buffers of the shown recipe.
     Database& db = shell.db;
     if (db.lastEntry >= 0) {
-        if (db.currentPos < 0 || db.currentPos > db.lastEntry)
-            db.currentPos = 0;
-        readRecipe(db, db.currentHeader, db.currentRows.data(), db.currentPos,
-                   ReadMode::wholeRecord);
-        fillRecipeFields(shell, db.currentHeader, shell.windows.viewPane);
+        const bool shown = db.currentPos >= 0 && db.currentPos <= db.lastEntry;
+        showRecipeAt(shell, shown ? db.currentPos : 0, RecipeFocus::keep);
     }
 }
 

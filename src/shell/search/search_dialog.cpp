@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/common/fixed_text.h"
-#include "core/db/record_store.h"
 #include "core/search/search_history.h"
 #include "core/search/search_lists.h"
 #include "core/search/search_run.h"
@@ -148,13 +147,6 @@ void showExpertForm(HWND dialog) {
         ShowWindow(GetDlgItem(dialog, control), SW_SHOW);
 }
 
-void showRecipe(Shell& shell, std::int32_t position) {
-    Database& db = shell.db;
-    readRecipe(db, db.currentHeader, db.currentRows.data(), position, ReadMode::wholeRecord);
-    db.currentPos = position;
-    fillRecipeFields(shell, db.currentHeader, shell.windows.viewPane);
-}
-
 // A click toggles a hit: its selection is its mark.
 void hitSelectionChanged(Shell& shell, HWND dialog) {
     Database& db = shell.db;
@@ -167,7 +159,7 @@ void hitSelectionChanged(Shell& shell, HWND dialog) {
         entry.flags |= marked;
     else
         entry.flags &= static_cast<std::uint16_t>(~marked);
-    showRecipe(shell, static_cast<std::int32_t>(position));
+    showRecipeAt(shell, static_cast<std::int32_t>(position), RecipeFocus::keep);
     db.currentCookbook = static_cast<std::int16_t>(db.currentEntry.cookbook);
     SendMessageA(shell.windows.cookbookCombo, CB_SETCURSEL, db.currentCookbook, 0);
 }
@@ -194,7 +186,7 @@ void pickListCommand(Shell& shell, HWND dialog, int notification) {
     if (item < 0 || !validPosition(db, position))
         return;
     if (notification == LBN_SELCHANGE) {
-        showRecipe(shell, static_cast<std::int32_t>(position));
+        showRecipeAt(shell, static_cast<std::int32_t>(position), RecipeFocus::keep);
     } else if (notification == LBN_DBLCLK) {
         db.indexBlock[position].flags &= static_cast<std::uint16_t>(~listed);
         sendItem(dialog, IDC_PICK_LIST, LB_DELETESTRING, static_cast<WPARAM>(item));

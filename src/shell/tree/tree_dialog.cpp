@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/common/fixed_text.h"
-#include "core/db/record_store.h"
 #include "core/tree/cookbook_tree.h"
 #include "resource.h"
 #include "shell/kit/dialog_kit.h"
@@ -152,9 +151,7 @@ void showTreeRecipe(TreeWindow& tree, const NMTREEVIEWA& notification) {
     Database& db = tree.shell.db;
     if (parameter > db.lastEntry)
         return;
-    db.currentPos = static_cast<std::int32_t>(parameter);
-    readRecipe(db, db.currentHeader, db.currentRows.data(), db.currentPos, ReadMode::wholeRecord);
-    fillRecipeFields(tree.shell, db.currentHeader, tree.shell.windows.viewPane);
+    showRecipeAt(tree.shell, static_cast<std::int32_t>(parameter), RecipeFocus::keep);
     db.currentCookbook = static_cast<std::int16_t>(db.currentEntry.cookbook);
 }
 
