@@ -160,7 +160,8 @@ class Search : public ::testing::Test {
         t.db.currentEntry = IndexEntry{};
         t.db.currentEntry.cookbook = cookbook;
         std::int32_t position = 0;
-        storeRecipe(t.db, text.data(), position, recipe.header, true);
+        storeRecipe(t.db, {recipe.header, t.db.currentRows.data(), text.data()}, position, true,
+                    t.db.currentEntry.cookbook);
         return position;
     }
     std::int32_t store(const char* title, std::uint16_t cookbook = 0) {
@@ -368,7 +369,8 @@ TEST_F(Search, PictureFilterPassesOverRecipesWithoutPicture) {
     setFieldText(header.title, "b");
     t.db.currentEntry = IndexEntry{};
     std::int32_t position = 0;
-    storeRecipe(t.db, text.data(), position, header, true);
+    storeRecipe(t.db, {header, t.db.currentRows.data(), text.data()}, position, true,
+                t.db.currentEntry.cookbook);
     SearchRequest request;
     request.cookbook = -1;
     request.onlyWithPicture = true;
@@ -400,7 +402,8 @@ TEST_F(Search, ReloadKeepsThePickListOfMemoryAndRecipesOfOtherInstances) {
         std::vector<char> text(kMaxRecordSize);
         other.currentEntry = IndexEntry{};
         std::int32_t position = 0;
-        ASSERT_TRUE(storeRecipe(other, text.data(), position, header, true));
+        ASSERT_TRUE(storeRecipe(other, {header, other.currentRows.data(), text.data()}, position,
+                                true, other.currentEntry.cookbook));
     }
     EXPECT_EQ(searchText("kuchen"), (Titles{"Apfelkuchen", "Aprikosenkuchen"}));
     Database reader(t.fake.platform, t.folder.path());

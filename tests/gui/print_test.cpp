@@ -178,7 +178,8 @@ TEST_F(Print, TheIngredientListsOfThirtyMarkedRecipes) {
         std::copy(db.recordBuffer.begin(), db.recordBuffer.end(), text.begin());
         db.currentEntry = IndexEntry{};
         std::int32_t position = 0;
-        ASSERT_TRUE(storeRecipe(db, text.data(), position, db.currentHeader, true));
+        ASSERT_TRUE(storeRecipe(db, {db.currentHeader, db.currentRows.data(), text.data()},
+                                position, true, db.currentEntry.cookbook));
     }
     // The user shows the first marked recipe and steps through them all.
     std::int32_t position = -1;

@@ -108,6 +108,22 @@ TEST_F(SmartCatch, ClipboardTextImportsIntoCookbookZeroAndLeavesNoTemporaryFile)
         EXPECT_FALSE(entry.path().filename().string().starts_with("TL")) << entry.path();
 }
 
+TEST_F(SmartCatch, TheShownRecipeStaysShownWhenImportedOnesLandBeforeIt) {
+    DialogDriver driver;
+    for (const char* title : {"Zwiebelkuchen", "Apfelkuchen"}) {
+        putOnClipboard(std::string(kRecipe).replace(std::strlen("MMMMM----- Meal-Master -----\r\n"
+                                                                "      Title: "),
+                                                    std::strlen("Zwiebelkuchen"), title));
+        driver.then(answer(IDOK));
+        SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_PASTE, 0);
+        pump();
+    }
+    EXPECT_TRUE(driver.allStepsDone());
+    ASSERT_EQ(shell->db.lastEntry, 1);
+    EXPECT_EQ(shell->db.currentPos, 1);
+    EXPECT_EQ(itemText(shell->windows.viewPane, IDC_TITLE), "Zwiebelkuchen");
+}
+
 TEST_F(SmartCatch, AHandedOverTextWithLoneCarriageReturnsShowsOneLinePerReturn) {
     DialogDriver driver;
     std::string field;

@@ -91,6 +91,7 @@ struct Database {
     RecipeHeader workHeader{};
     std::vector<char> workText;  // kMaxRecordSize bytes
 
+    std::vector<char> recordAssembly;             // kMaxRecordSize bytes: a record being stored
     std::vector<unsigned char> compressedBuffer;  // kCompressionBound bytes
     std::vector<unsigned char> lzoWorkMemory;     // kLzoWorkMemorySize bytes, zeroed
 

@@ -15,12 +15,9 @@ namespace topfland {
 
 class RecipeDestination;
 
-// The recipe being imported, as the readers hold it while they ask about it.
-struct ImportedRecipe {
-    RecipeHeader& header;  // the compare dialog may change its title
-    IngredientLine* rows;  // header.ingredientCount rows
-    char* text;            // the preparation text, NUL-terminated
-};
+// The recipe being imported, in the import's own buffers; the compare dialog may change its
+// title.
+using ImportedRecipe = RecipeParts;
 
 // Answers of the compare dialog.
 enum CompareAnswer : int {

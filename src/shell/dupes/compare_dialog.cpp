@@ -15,6 +15,7 @@ namespace {
 struct CompareState {
     Shell& shell;
     CompareKind kind;
+    RecipeParts first;
     std::int32_t comparePos;
     SavedCursor* savedCursor;
 };
@@ -28,7 +29,7 @@ void showRecipeText(HWND dialog, int control, const std::string& text) {
 
 void initialise(HWND dialog, CompareState& state) {
     const ComparePanes panes =
-        prepareComparePanes(state.shell.db, state.shell.settings, state.comparePos);
+        prepareComparePanes(state.shell.db, state.shell.settings, state.first, state.comparePos);
     SendDlgItemMessageA(dialog, IDC_COMPARE_TITLE, EM_LIMITTEXT, kEditableTitleLength, 0);
     SetDlgItemTextA(dialog, IDC_COMPARE_TITLE, panes.firstTitle.c_str());
     showRecipeText(dialog, IDC_COMPARE_TEXT, panes.firstText);
@@ -42,17 +43,17 @@ void initialise(HWND dialog, CompareState& state) {
         PostMessageA(dialog, WM_COMMAND, IDC_COMPARE_SKIP, 0);
 }
 
-void takeTitle(HWND dialog, Database& db) {
+void takeTitle(HWND dialog, RecipeHeader& first) {
     char title[kEditableTitleLength + 1] = {};
     GetDlgItemTextA(dialog, IDC_COMPARE_TITLE, title, sizeof title);
-    takeEditedTitle(db, title);
+    takeEditedTitle(first, title);
 }
 
 // "Übernehmen" under a title that is stored already would only bring the dialog back, as
 // the import checks the title again: say so, and hand the user the title to change.
-bool titleStillTaken(HWND dialog, Database& db) {
+bool titleStillTaken(HWND dialog, Database& db, RecipeHeader& first) {
     std::int32_t position = 0;
-    if (!findTitle(db, db.workHeader, position))
+    if (!findTitle(db, first, position))
         return false;
     MessageBeep(MB_ICONEXCLAMATION);
     SetDlgItemTextA(dialog, IDC_COMPARE_HINT,
@@ -82,12 +83,12 @@ bool handleCommand(HWND dialog, CompareState& state, int command) {
             if (!importing)
                 return false;
             deleteEntry(db, state.comparePos);
-            takeTitle(dialog, db);
+            takeTitle(dialog, state.first.header);
             finish(dialog, state, CompareResult::keepFirst);
             return true;
         case IDOK:
-            takeTitle(dialog, db);
-            if (importing && titleStillTaken(dialog, db))
+            takeTitle(dialog, state.first.header);
+            if (importing && titleStillTaken(dialog, db, state.first.header))
                 return true;
             finish(dialog, state, CompareResult::keepFirst);
             return true;
@@ -126,9 +127,9 @@ HWND compareDialogOwner(const Shell& shell) {
     return focus ? focus : shell.windows.mainWindow;
 }
 
-CompareResult runCompareDialog(Shell& shell, HWND owner, CompareKind kind, std::int32_t comparePos,
-                               SavedCursor* savedCursor) {
-    CompareState state{shell, kind, comparePos, savedCursor};
+CompareResult runCompareDialog(Shell& shell, HWND owner, CompareKind kind, RecipeParts first,
+                               std::int32_t comparePos, SavedCursor* savedCursor) {
+    CompareState state{shell, kind, first, comparePos, savedCursor};
     const char* name = kind == CompareKind::import ? dialog_templates::kCompareImport
                                                    : dialog_templates::kCompareScan;
     const INT_PTR result = runModalDialog<CompareState, handleCompare>(shell, name, owner, state);
@@ -139,8 +140,9 @@ CompareResult runCompareDialog(Shell& shell, HWND owner, CompareKind kind, std::
 }
 
 CompareDialog compareDialogFor(Shell& shell, SavedCursor* savedCursor) {
-    return [&shell, savedCursor](CompareKind kind, std::int32_t comparePos) {
-        return runCompareDialog(shell, compareDialogOwner(shell), kind, comparePos, savedCursor);
+    return [&shell, savedCursor](CompareKind kind, RecipeParts first, std::int32_t comparePos) {
+        return runCompareDialog(shell, compareDialogOwner(shell), kind, first, comparePos,
+                                savedCursor);
     };
 }
 

@@ -16,10 +16,10 @@ namespace topfland {
 // from deep inside an import or a scan, over whatever window started it.
 HWND compareDialogOwner(const Shell& shell);
 
-// Shows the scratch recipe (workHeader, currentRows, workText) beside the stored recipe at
+// Shows the first recipe (whose title the user may change) beside the stored recipe at
 // comparePos, modally, and answers how the user ended it.
-CompareResult runCompareDialog(Shell& shell, HWND owner, CompareKind kind, std::int32_t comparePos,
-                               SavedCursor* savedCursor = nullptr);
+CompareResult runCompareDialog(Shell& shell, HWND owner, CompareKind kind, RecipeParts first,
+                               std::int32_t comparePos, SavedCursor* savedCursor = nullptr);
 
 // The same as the callback the importers and the duplicate scan take, owned by
 // compareDialogOwner.

@@ -46,8 +46,8 @@ void importChosenFiles(Shell& shell, HWND dialog) {
     context.defaultAuthor = shell.defaultAuthor;
     takeCharsetChoice(context, shell.dosCharset);
     context.converterImport = importRezKonvThroughConverter;
-    context.compare = [&shell](std::int32_t storedPosition, ImportedRecipe) {
-        return askAboutKnownTitle(shell, storedPosition);
+    context.compare = [&shell](std::int32_t storedPosition, ImportedRecipe imported) {
+        return askAboutKnownTitle(shell, storedPosition, imported);
     };
 
     shell.windows.progressBox = dialog;

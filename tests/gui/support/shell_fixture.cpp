@@ -127,9 +127,9 @@ void ShellTest::storeRecipes(const std::vector<RecipeSeed>& recipes) {
         std::vector<char> text(kMaxRecordSize);
         setFieldText(reinterpret_cast<char(&)[kMaxRecordSize]>(*text.data()), seed.text);
         db.currentEntry = IndexEntry{};
-        db.currentEntry.cookbook = seed.cookbook;
         std::int32_t position = 0;
-        ASSERT_TRUE(storeRecipe(db, text.data(), position, header, true));
+        ASSERT_TRUE(storeRecipe(db, {header, db.currentRows.data(), text.data()}, position, true,
+                                seed.cookbook));
     }
 }
 
