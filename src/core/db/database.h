@@ -86,8 +86,8 @@ struct Database {
     std::int32_t currentPos = -1;
     std::int16_t currentCookbook = 0;
 
-    // Scratch recipe shared by the importers (the recipe being read), the search (its
-    // criteria) and the duplicate scan.
+    // Scratch recipe of the duplicate scan (the first recipe of a similar pair); the search
+    // reads the records it looks at into workText.
     RecipeHeader workHeader{};
     std::vector<char> workText;  // kMaxRecordSize bytes
 

@@ -16,6 +16,7 @@
 #include "core/settings/settings.h"
 #include "core/db/database.h"
 #include "core/db/name_tables.h"
+#include "core/search/search_criteria.h"
 #include "core/units/unit_table.h"
 #include "core/picture/decoded_picture.h"
 #include "shell/platform/file_win32.h"
@@ -99,8 +100,10 @@ class Shell {
     HookLibrary hook;
     AgentLibrary agent;
 
+    // The criteria of the last search, kept for the next one.
+    SearchCriteria searchCriteria;
     // The text taken from the quick-search field: the title of the search criteria.
-    char (&quickSearchText())[68] { return db.workHeader.title; }
+    char (&quickSearchText())[68] { return searchCriteria.title; }
 };
 
 // The folder of the running program file, ending with a backslash.

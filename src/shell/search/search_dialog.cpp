@@ -130,9 +130,10 @@ void initialize(SearchDialog& state, HWND dialog) {
     // The date and the minimum rating are kept from the last search; the text is the
     // quick-search text, if one waits.
     setControlText(dialog, IDC_SEARCH_TEXT, std::string(fieldText(waiting)));
-    setControlText(dialog, IDC_SEARCH_DATE, std::string(fieldText(db.workHeader.date)));
+    const SearchCriteria& last = shell.searchCriteria;
+    setControlText(dialog, IDC_SEARCH_DATE, std::string(fieldText(last.date)));
     setControlText(dialog, IDC_SEARCH_RATING,
-                   db.workHeader.rating ? std::to_string(db.workHeader.rating) : "-");
+                   last.minimumRating ? std::to_string(last.minimumRating) : "-");
     setControlText(dialog, IDC_SEARCH_PREPARATION, "");
     SetFocus(GetDlgItem(dialog, IDC_SEARCH_TEXT));
     if (waiting[0] != 0)
@@ -218,8 +219,9 @@ SearchRequest readRequest(SearchDialog& state, HWND dialog) {
 void search(SearchDialog& state, HWND dialog) {
     Shell& shell = state.shell;
     Database& db = shell.db;
-    const SearchCriteria criteria = takeCriteria(db, readRequest(state, dialog));
-    enterIntoHistory(state.history, fieldText(db.workHeader.title));
+    shell.searchCriteria = takeCriteria(readRequest(state, dialog));
+    const SearchCriteria& criteria = shell.searchCriteria;
+    enterIntoHistory(state.history, fieldText(criteria.title));
 
     const HWND hitList = GetDlgItem(dialog, IDC_HIT_LIST);
     sendItem(dialog, IDC_HIT_LIST, LB_RESETCONTENT);
