@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/common/fixed_text.h"
+#include "core/search/listed_recipes.h"
 #include "core/search/search_history.h"
 #include "core/search/search_lists.h"
 #include "core/search/search_run.h"
@@ -43,22 +44,30 @@ struct SearchDialog {
     int listCookbook = kAllCookbooks;  // whose categories and keywords 1103 and 1104 show
     bool onlyHitList = false;
     bool onlyWithPicture = false;
+    // The recipes of the hit list and the pick list, their items' data the slots here.
+    ListedRecipes hits;
+    ListedRecipes picks;
 };
 
 LRESULT sendItem(HWND dialog, int control, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return SendDlgItemMessageA(dialog, control, message, wParam, lParam);
 }
 
-// Adds a title with its index position as item data.
-void addRecipeItem(HWND dialog, int list, const std::string& title, std::int32_t position) {
+// Adds a title with the slot of its recipe in listed as item data.
+void addRecipeItem(HWND dialog, int list, const std::string& title, std::intptr_t slot) {
     const LRESULT item =
         sendItem(dialog, list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title.c_str()));
     if (item >= 0)
-        sendItem(dialog, list, LB_SETITEMDATA, static_cast<WPARAM>(item), position);
+        sendItem(dialog, list, LB_SETITEMDATA, static_cast<WPARAM>(item), slot);
 }
 
-bool validPosition(const Database& db, LRESULT position) {
-    return position >= 0 && position <= db.lastEntry;
+// Where the recipe of the list's item is in the index now (the index may have changed since
+// it was listed); -1 for none.
+std::int32_t positionOfItem(HWND dialog, int list, ListedRecipes& listed, const Database& db,
+                            LRESULT item) {
+    if (item < 0)
+        return -1;
+    return listed.positionOf(db, sendItem(dialog, list, LB_GETITEMDATA, static_cast<WPARAM>(item)));
 }
 
 void fillNameList(HWND dialog, int control, const std::vector<std::string>& names) {
@@ -87,14 +96,14 @@ void moveToSavedPosition(HWND dialog, ScreenPoint point) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void fillPickList(Shell& shell, HWND dialog) {
-    Database& db = shell.db;
+void fillPickList(SearchDialog& state, HWND dialog) {
+    Database& db = state.shell.db;
     RecordTitles titles(db);
     for (std::int32_t i = 0; i <= db.lastEntry; ++i) {
         const IndexEntry& entry = db.indexBlock[i];
         if ((entry.flags & listed) &&
             entry.cookbook == static_cast<std::uint16_t>(db.currentCookbook))
-            addRecipeItem(dialog, IDC_PICK_LIST, titles.titleOf(entry), i);
+            addRecipeItem(dialog, IDC_PICK_LIST, titles.titleOf(entry), state.picks.add(db, i));
     }
 }
 
@@ -139,7 +148,7 @@ void initialize(SearchDialog& state, HWND dialog) {
     if (waiting[0] != 0)
         PostMessageA(dialog, WM_COMMAND, IDC_SEARCH, 0);
     shell.windows.searchDialog = dialog;
-    fillPickList(shell, dialog);
+    fillPickList(state, dialog);
 }
 
 void showExpertForm(HWND dialog) {
@@ -149,45 +158,47 @@ void showExpertForm(HWND dialog) {
 }
 
 // A click toggles a hit: its selection is its mark.
-void hitSelectionChanged(Shell& shell, HWND dialog) {
+void hitSelectionChanged(SearchDialog& state, HWND dialog) {
+    Shell& shell = state.shell;
     Database& db = shell.db;
     const LRESULT item = sendItem(dialog, IDC_HIT_LIST, LB_GETCARETINDEX);
-    const LRESULT position = sendItem(dialog, IDC_HIT_LIST, LB_GETITEMDATA, item);
-    if (item < 0 || !validPosition(db, position))
+    const std::int32_t position = positionOfItem(dialog, IDC_HIT_LIST, state.hits, db, item);
+    if (position < 0)
         return;
     IndexEntry& entry = db.indexBlock[position];
     if (sendItem(dialog, IDC_HIT_LIST, LB_GETSEL, item) > 0)
         entry.flags |= marked;
     else
         entry.flags &= static_cast<std::uint16_t>(~marked);
-    showRecipeAt(shell, static_cast<std::int32_t>(position), RecipeFocus::keep);
+    showRecipeAt(shell, position, RecipeFocus::keep);
     db.currentCookbook = static_cast<std::int16_t>(db.currentEntry.cookbook);
     SendMessageA(shell.windows.cookbookCombo, CB_SETCURSEL, db.currentCookbook, 0);
 }
 
 // A double-click puts the hit on the pick list (again, if it is there already).
-void pickHit(Shell& shell, HWND dialog) {
-    Database& db = shell.db;
+void pickHit(SearchDialog& state, HWND dialog) {
+    Database& db = state.shell.db;
     const LRESULT item = sendItem(dialog, IDC_HIT_LIST, LB_GETCARETINDEX);
-    const LRESULT position = sendItem(dialog, IDC_HIT_LIST, LB_GETITEMDATA, item);
-    if (item < 0 || !validPosition(db, position))
+    const std::int32_t position = positionOfItem(dialog, IDC_HIT_LIST, state.hits, db, item);
+    if (position < 0)
         return;
     db.indexBlock[position].flags |= listed;
     const LRESULT length = sendItem(dialog, IDC_HIT_LIST, LB_GETTEXTLEN, item);
     std::string title(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, '\0');
     sendItem(dialog, IDC_HIT_LIST, LB_GETTEXT, item, reinterpret_cast<LPARAM>(title.data()));
     title.resize(static_cast<std::size_t>(std::max<LRESULT>(length, 0)));
-    addRecipeItem(dialog, IDC_PICK_LIST, title, static_cast<std::int32_t>(position));
+    addRecipeItem(dialog, IDC_PICK_LIST, title, state.picks.add(db, position));
 }
 
-void pickListCommand(Shell& shell, HWND dialog, int notification) {
+void pickListCommand(SearchDialog& state, HWND dialog, int notification) {
+    Shell& shell = state.shell;
     Database& db = shell.db;
     const int item = listSelection(dialog, IDC_PICK_LIST);
-    const LRESULT position = sendItem(dialog, IDC_PICK_LIST, LB_GETITEMDATA, item);
-    if (item < 0 || !validPosition(db, position))
+    const std::int32_t position = positionOfItem(dialog, IDC_PICK_LIST, state.picks, db, item);
+    if (position < 0)
         return;
     if (notification == LBN_SELCHANGE) {
-        showRecipeAt(shell, static_cast<std::int32_t>(position), RecipeFocus::keep);
+        showRecipeAt(shell, position, RecipeFocus::keep);
     } else if (notification == LBN_DBLCLK) {
         db.indexBlock[position].flags &= static_cast<std::uint16_t>(~listed);
         sendItem(dialog, IDC_PICK_LIST, LB_DELETESTRING, static_cast<WPARAM>(item));
@@ -225,6 +236,7 @@ void search(SearchDialog& state, HWND dialog) {
 
     const HWND hitList = GetDlgItem(dialog, IDC_HIT_LIST);
     sendItem(dialog, IDC_HIT_LIST, LB_RESETCONTENT);
+    state.hits.clear();
     SearchOutcome outcome;
     {
         ProgressInDialogScope progress(shell, dialog);
@@ -234,7 +246,8 @@ void search(SearchDialog& state, HWND dialog) {
         outcome = runSearch(db, criteria, [&](std::int32_t position, std::string_view title) {
             const LRESULT item = SendMessageA(hitList, LB_ADDSTRING, 0,
                                               reinterpret_cast<LPARAM>(std::string(title).c_str()));
-            SendMessageA(hitList, LB_SETITEMDATA, static_cast<WPARAM>(item), position);
+            SendMessageA(hitList, LB_SETITEMDATA, static_cast<WPARAM>(item),
+                         state.hits.add(db, position));
             SendMessageA(hitList, LB_SETSEL, TRUE, item);
         });
         SendMessageA(hitList, WM_SETREDRAW, TRUE, 0);
@@ -317,12 +330,12 @@ INT_PTR handleSearch(HWND dialog, UINT message, WPARAM wParam, LPARAM, SearchDia
             return FALSE;
         case IDC_HIT_LIST:
             if (notification == LBN_SELCHANGE)
-                hitSelectionChanged(state.shell, dialog);
+                hitSelectionChanged(state, dialog);
             else if (notification == LBN_DBLCLK)
-                pickHit(state.shell, dialog);
+                pickHit(state, dialog);
             return TRUE;
         case IDC_PICK_LIST:
-            pickListCommand(state.shell, dialog, notification);
+            pickListCommand(state, dialog, notification);
             return TRUE;
         case IDC_SEARCH:
             search(state, dialog);
