@@ -49,7 +49,7 @@ struct ImportContext {
     Database& db;
     NameTables& tables;
     const UnitTable& units;
-    Settings& settings;  // ignoreSameTitles and skipFingerprint
+    Settings& settings;  // ignoreSameTitles, skipFingerprint and the converter's settings
 
     std::string importFileName;
     std::string defaultAuthor;  // for recipes that name no author
@@ -62,7 +62,8 @@ struct ImportContext {
     // first such failure, which the user was told of once.
     bool writeFailed = false;
     ImportTally tally;
-    // Until the real dialog is wired in, a known title is skipped.
+    // The caller's compare dialog (the program's VERGLEICH, the command-line tool's
+    // renaming); without one a known title is skipped.
     CompareDialog compare = [](std::int32_t, ImportedRecipe) { return int{compareSkip}; };
     // Reads a RezKonv file through the external converter; used instead of the RezKonv
     // reader when the settings ask for it and one is given.

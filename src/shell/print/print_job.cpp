@@ -11,9 +11,6 @@
 namespace topfland {
 namespace {
 
-// The shell of the job that is spooling, for the abort procedure, which gets no context.
-Shell* spoolingShell = nullptr;
-
 void closePrinterDc(PrintSession& session) {
     if (session.printerDc)
         DeleteDC(session.printerDc);
@@ -71,10 +68,11 @@ bool startPrintDocument(HDC dc) {
 }
 
 BOOL CALLBACK printAbortProc(HDC, int) {
-    if (!spoolingShell)
+    PrintSession& session = printSession();
+    if (!session.spooling)
         return TRUE;
-    Shell& shell = *spoolingShell;
-    PrintState& state = printSession().state;
+    Shell& shell = *session.spooling;
+    PrintState& state = session.state;
     // The main window and its commands stay live while pages spool; the cancel box's ESC
     // button raises the flag that stops the job.
     while (!(state.cancelRequested = shell.printAborted)) {
@@ -98,7 +96,7 @@ PrintJobOutcome runPrintJob(Shell& shell, int pageKind) {
                     shell.settings.printA5 != 0);
     state.cancelRequested = 0;
     shell.printAborted = 0;
-    spoolingShell = &shell;
+    session.spooling = &shell;
     SetAbortProc(dc, printAbortProc);
 
     PrintJobOutcome outcome;
@@ -122,14 +120,14 @@ PrintJobOutcome runPrintJob(Shell& shell, int pageKind) {
             }
         }
     }
-    spoolingShell = nullptr;
+    session.spooling = nullptr;
     return outcome;
 }
 
 PrintJobOutcome startPrintOrPreview(Shell& shell, int pageKind, bool preview) {
     // The abort procedure keeps the commands live while a job spools: a second job would
     // take the first one's printer away.
-    if (spoolingShell) {
+    if (printSession().spooling) {
         MessageBeep(MB_OK);
         return {};
     }
