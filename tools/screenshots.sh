@@ -2,7 +2,7 @@
 # Photographs the main window with a recipe of sections and continuation rows, at its
 # start size and at its smallest size, the recipe editor on that recipe, the settings
 # dialog, the compare dialog of an import, the cookbook dialog and the search dialog in its
-# expert form with hits, for docs/.
+# expert form with hits (also as the whole screen, to show where it opens), for docs/.
 #
 #   screenshots.sh PREFIX PROGRAM_DIR WORK_DIR OUT_DIR
 set -euo pipefail
@@ -106,4 +106,6 @@ xdotool type --delay 20 "kuchen"
 keys Return
 sleep 2
 shoot "$search" search-dialog.png
+# The whole screen: the search dialog opened for the first time lies over the main window.
+import -window root "$out/search-dialog-placed.png"
 keys Escape

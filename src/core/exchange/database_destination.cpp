@@ -42,7 +42,12 @@ ImportOutcome DatabaseDestination::store(ImportContext& context, char* text) {
         }
         if (context.settings.ignoreSameTitles)
             return ImportOutcome::skipped;
-        letGoOfHeldDataFile(database);  // the user may take a while
+        // The user may take a while (or the program may be ended meanwhile): what this
+        // import stored so far goes into the index on disk first, and the data file is let
+        // go. The found recipe's place may have moved with what other instances stored.
+        finishTurboIndex(database);
+        if (!findTitle(database, database.workHeader, position))
+            continue;
         const int answer = context.compare(
             position, ImportedRecipe{database.workHeader, database.currentRows.data(), text});
         if (answer == compareAbortImport)

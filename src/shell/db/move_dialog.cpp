@@ -19,14 +19,14 @@ void fillCookbooks(HWND dialog, const Shell& shell) {
     selectComboItem(dialog, IDC_COOKBOOKS, shell.db.currentCookbook);
 }
 
-void moveToSelected(HWND dialog, Shell& shell) {
+bool moveToSelected(HWND dialog, Shell& shell) {
     const int selected = comboSelection(dialog, IDC_COOKBOOKS);
     if (selected >= 0) {
         moveMarkedToCookbook(shell.db, selected);
         // Selecting without the notification keeps the marks as they are.
         SendMessageA(shell.windows.cookbookCombo, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
     }
-    EndDialog(dialog, 1);
+    return true;
 }
 
 INT_PTR handleMove(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& shell) {
@@ -35,15 +35,9 @@ INT_PTR handleMove(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& shel
             fillCookbooks(dialog, shell);
             return TRUE;
         case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK) {
-                moveToSelected(dialog, shell);
-                return TRUE;
-            }
-            if (LOWORD(wParam) == IDCANCEL) {
-                EndDialog(dialog, 0);
-                return TRUE;
-            }
-            return FALSE;
+            return endOnOkOrCancel(dialog, wParam, [&] { return moveToSelected(dialog, shell); })
+                       ? TRUE
+                       : FALSE;
         default:
             return FALSE;
     }

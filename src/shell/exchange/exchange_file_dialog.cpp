@@ -6,18 +6,20 @@
 
 #include <string>
 
+#include "shell/kit/dialog_placement.h"
+#include "shell/kit/modal_scope.h"
 #include "shell/kit/shell_win32.h"
 
 namespace topfland {
 namespace {
 
-// The file buffer of the dialog: it opens with the name chosen last.
+// The file buffer of the dialog: it opens with the name chosen last, owned by the dialog
+// that opens it (runCommonDialog).
 struct FileDialog {
     FileDialog(Shell& shell, const std::string& offeredName, const char* title,
                const char* filters) {
         offeredName.copy(fileName, sizeof fileName - 1);
         request.lStructSize = sizeof request;
-        request.hwndOwner = shell.windows.mainWindow;
         request.lpstrFilter = filters;
         request.nFilterIndex = 1;
         request.lpstrFile = fileName;
@@ -25,6 +27,8 @@ struct FileDialog {
         request.lpstrInitialDir =
             shell.settings.exchangeFolder.empty() ? nullptr : shell.settings.exchangeFolder.c_str();
         request.lpstrTitle = title;
+        request.Flags = OFN_EXPLORER | OFN_ENABLEHOOK;
+        request.lpfnHook = placeFileDialogOverOwner;
     }
 
     char fileName[256] = {};
@@ -56,8 +60,11 @@ bool chooseImportFile(Shell& shell) {
     FileDialog dialog(shell, shell.importFileName, "Rezepte einlesen",
                       "Meal-Master,RezKonv oder B&S Format\0*.mm;*.mmf;*.txt;*.rk\0"
                       "Alle Dateien\0*.*\0");
-    dialog.request.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
-    if (!GetOpenFileNameA(&dialog.request))
+    dialog.request.Flags |= OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+    if (!runCommonDialog(shell, [&](HWND owner) {
+            dialog.request.hwndOwner = owner;
+            return GetOpenFileNameA(&dialog.request);
+        }))
         return false;
     shell.importFileName = dialog.fileName;
     shell.settings.exchangeFolder = shell.importFileName.substr(0, dialog.request.nFileOffset);
@@ -74,8 +81,11 @@ ExportFormat chooseExportFile(Shell& shell) {
                           "REZKONV Format\0*.rk\0"
                           "B&S Format\0*.txt\0"
                           "Alle Dateien\0*.*\0");
-        dialog.request.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-        if (!GetSaveFileNameA(&dialog.request))
+        dialog.request.Flags |= OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+        if (!runCommonDialog(shell, [&](HWND owner) {
+                dialog.request.hwndOwner = owner;
+                return GetSaveFileNameA(&dialog.request);
+            }))
             return ExportFormat::none;
         const std::string chosen = withDefaultExtension(dialog.fileName);
         if (!mayReplace(shell, dialog.fileName, chosen)) {
