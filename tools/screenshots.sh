@@ -100,6 +100,9 @@ xdotool windowactivate "$main"
 import_file "$work/IN3.MM"
 sleep 2
 xdotool windowactivate "$main"
+# Away from the screen's corner, so that the whole-screen shot shows where the dialog opens.
+xdotool windowmove "$main" 320 240
+sleep 1
 keys ctrl+s
 search=$(wait_for "Rezept suchen")
 xdotool type --delay 20 "kuchen"
