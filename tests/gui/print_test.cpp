@@ -48,8 +48,10 @@ class DialogAnswerer {
 
     int printerDialogs = 0;
     int cancelBoxes = 0;
-    // Called when the cancel box comes up, with the job about to spool.
+    // Called when the cancel box comes up, with the job about to spool, and for each message
+    // taken from the queue meanwhile.
     std::function<void()> atCancelBox;
+    std::function<void(const MSG&)> whenTaken;
 
   private:
     static LRESULT CALLBACK watch(int code, WPARAM wParam, LPARAM lParam) {
@@ -77,6 +79,8 @@ class DialogAnswerer {
     }
     static LRESULT CALLBACK taken(int code, WPARAM wParam, LPARAM lParam) {
         const auto* message = reinterpret_cast<const MSG*>(lParam);
+        if (code == HC_ACTION && wParam == PM_REMOVE && active_ && active_->whenTaken)
+            active_->whenTaken(*message);
         if (code == HC_ACTION && wParam == PM_REMOVE && active_ && message->message == kMarker)
             SetTimer(nullptr, 0, 500, pressEsc);
         return CallNextHookEx(nullptr, code, wParam, lParam);
@@ -234,9 +238,12 @@ TEST_F(Print, CommandsArrivingWhileAJobSpoolsDoNotRunInsideIt) {
     const int printA5 = shell->settings.printA5;
     bool mainEnabled = true;
     DialogAnswerer answerer(true);
-    answerer.atCancelBox = [this, &mainEnabled] {
-        mainEnabled = IsWindowEnabled(shell->windows.mainWindow) != FALSE;
+    answerer.atCancelBox = [this] {
         PostMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_PRINT_A5, 0);
+    };
+    answerer.whenTaken = [this, &mainEnabled](const MSG& message) {
+        if (message.message == WM_COMMAND && LOWORD(message.wParam) == IDM_PRINT_A5)
+            mainEnabled = IsWindowEnabled(shell->windows.mainWindow) != FALSE;
     };
     const PrintJobOutcome outcome = startPrintOrPreview(*shell, kRecipePages, false);
     EXPECT_TRUE(outcome.started);
