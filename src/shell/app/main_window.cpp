@@ -103,8 +103,9 @@ void onClose(Shell& shell) {
 // while anything else runs. Every block is answered with 1, also one that is not ours and
 // is ignored.
 LRESULT onCopyData(Shell& shell, WPARAM wParam, const COPYDATASTRUCT* block) {
-    const bool intoOpenImport =
-        shell.windows.smartCatchDialog && shell.modal.front == shell.windows.smartCatchDialog;
+    // The clipboard import waits for the user only when nothing runs inside it.
+    const bool intoOpenImport = shell.windows.smartCatchDialog && shell.modal.depth == 1 &&
+                                shell.modal.front == shell.windows.smartCatchDialog;
     if (!block || (!intoOpenImport && refusedDuringOperation(shell)))
         return 1;
     auto text = handedOverText(block->lpData, block->cbData, wParam);

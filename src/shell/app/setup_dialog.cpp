@@ -99,14 +99,7 @@ INT_PTR handleSetup(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& she
         case WM_COMMAND:
             // The dialog ends with 1 on OK and on cancel alike.
             return endOnOkOrCancel(
-                       dialog, wParam,
-                       [&] {
-                           accept(dialog, shell);
-                           return true;
-                       },
-                       1)
-                       ? TRUE
-                       : FALSE;
+                dialog, wParam, [&] { accept(dialog, shell); }, 1);
         default:
             return FALSE;
     }

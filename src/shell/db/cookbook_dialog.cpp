@@ -44,13 +44,12 @@ void renameSelected(HWND dialog, Shell& shell) {
     selectListItem(dialog, IDC_COOKBOOKS, cookbook);
 }
 
-bool saveNames(Shell& shell) {
+void saveNames(Shell& shell) {
     // A name the user typed must not vanish unnoticed with the next start.
     if (!saveCookbookTable(shell.db, shell.names))
         shell.ui.showMessage("Die Kochbuchnamen konnten nicht in BUCH.DAT gespeichert werden !",
                              MessageKind::warning);
     fillCookbookList(shell);
-    return true;
 }
 
 INT_PTR handleCookbooks(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& shell) {
@@ -69,9 +68,7 @@ INT_PTR handleCookbooks(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell&
                     renameSelected(dialog, shell);
                     return TRUE;
                 default:
-                    return endOnOkOrCancel(dialog, wParam, [&] { return saveNames(shell); })
-                               ? TRUE
-                               : FALSE;
+                    return endOnOkOrCancel(dialog, wParam, [&] { saveNames(shell); });
             }
         default:
             return FALSE;

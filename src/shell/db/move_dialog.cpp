@@ -19,14 +19,13 @@ void fillCookbooks(HWND dialog, const Shell& shell) {
     selectComboItem(dialog, IDC_COOKBOOKS, shell.db.currentCookbook);
 }
 
-bool moveToSelected(HWND dialog, Shell& shell) {
+void moveToSelected(HWND dialog, Shell& shell) {
     const int selected = comboSelection(dialog, IDC_COOKBOOKS);
     if (selected >= 0) {
         moveMarkedToCookbook(shell.db, selected);
         // Selecting without the notification keeps the marks as they are.
         SendMessageA(shell.windows.cookbookCombo, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
     }
-    return true;
 }
 
 INT_PTR handleMove(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& shell) {
@@ -35,9 +34,7 @@ INT_PTR handleMove(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& shel
             fillCookbooks(dialog, shell);
             return TRUE;
         case WM_COMMAND:
-            return endOnOkOrCancel(dialog, wParam, [&] { return moveToSelected(dialog, shell); })
-                       ? TRUE
-                       : FALSE;
+            return endOnOkOrCancel(dialog, wParam, [&] { moveToSelected(dialog, shell); });
         default:
             return FALSE;
     }

@@ -111,8 +111,7 @@ INT_PTR handleWalkDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell
             open(dialog, shell);
             return FALSE;  // the focus is set
         case WM_COMMAND:
-            return endOnOkOrCancel(dialog, wParam, [&] { return accept(dialog, shell); }) ? TRUE
-                                                                                          : FALSE;
+            return endOnOkOrCancel(dialog, wParam, [&] { return accept(dialog, shell); });
         default:
             return FALSE;
     }

@@ -74,15 +74,9 @@ INT_PTR handleImport(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& sh
                 case IDC_DOS_CHARSET:
                     shell.dosCharset = isChecked(dialog, IDC_DOS_CHARSET);
                     return TRUE;
-                case IDOK:
-                    importChosenFiles(shell, dialog);
-                    EndDialog(dialog, 1);
-                    return TRUE;
-                case IDCANCEL:
-                    EndDialog(dialog, 0);
-                    return TRUE;
                 default:
-                    return FALSE;
+                    return endOnOkOrCancel(dialog, wParam,
+                                           [&] { importChosenFiles(shell, dialog); });
             }
         default:
             return FALSE;

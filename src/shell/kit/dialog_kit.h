@@ -13,6 +13,8 @@
 
 #include <windows.h>
 
+#include <type_traits>
+
 #include "shell/kit/dialog_template_win32.h"
 #include "shell/kit/modal_scope.h"
 
@@ -76,21 +78,26 @@ INT_PTR runModalDialog(Shell& shell, const char* templateName, HWND owner, Conte
                                  reinterpret_cast<LPARAM>(&start));
 }
 
-// The OK and Cancel of a modal dialog, for the end of its WM_COMMAND: OK runs accept, which
-// answers whether the dialog ends (with 1) or stays open (for the user to mend a fault);
-// Cancel ends it with cancelled. False for every other command.
+// The OK and Cancel of a modal dialog, for the end of its WM_COMMAND: OK runs accept and
+// ends the dialog with 1, unless accept answers false (the dialog stays open for the user
+// to mend a fault); Cancel ends it with cancelled. The handler's answer: TRUE for these two,
+// FALSE for every other command.
 template <class Accept>
-bool endOnOkOrCancel(HWND dialog, WPARAM wParam, Accept accept, INT_PTR cancelled = 0) {
+INT_PTR endOnOkOrCancel(HWND dialog, WPARAM wParam, Accept accept, INT_PTR cancelled = 0) {
     switch (LOWORD(wParam)) {
         case IDOK:
-            if (accept())
+            if constexpr (std::is_void_v<decltype(accept())>) {
+                accept();
                 EndDialog(dialog, 1);
-            return true;
+            } else if (accept()) {
+                EndDialog(dialog, 1);
+            }
+            return TRUE;
         case IDCANCEL:
             EndDialog(dialog, cancelled);
-            return true;
+            return TRUE;
         default:
-            return false;
+            return FALSE;
     }
 }
 
