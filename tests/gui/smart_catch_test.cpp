@@ -70,13 +70,6 @@ class SmartCatch : public ShellTest {
         };
     }
 
-    bool stored(const char* title) {
-        RecipeHeader wanted{};
-        setFieldText(wanted.title, title);
-        std::int32_t position = 0;
-        return findTitle(shell->db, wanted, position);
-    }
-
     // The dialog's field as the test saw it, then a button.
     DialogStep answer(int button, std::string* field = nullptr, const char* shot = nullptr) {
         return [button, field, shot](HWND dialog) {

@@ -48,7 +48,12 @@ ImportOutcome DatabaseDestination::store(ImportContext& context, ImportedRecipe 
         }
         if (context.settings.ignoreSameTitles)
             return ImportOutcome::skipped;
-        letGoOfHeldDataFile(database);  // the user may take a while
+        // The user may take a while (or the program may be ended meanwhile): what this
+        // import stored so far goes into the index on disk first, and the data file is let
+        // go. The found recipe's place may have moved with what other instances stored.
+        finishTurboIndex(database);
+        if (!findTitle(database, recipe.header, position))
+            continue;
         const int answer = context.compare(position, recipe);
         if (answer == compareAbortImport)
             return ImportOutcome::importEnded;

@@ -12,8 +12,8 @@
 
 namespace topfland {
 
-// The window that has the keyboard focus, or the main window: the compare dialogs come up
-// from deep inside an import or a scan, over whatever window started it.
+// The dialog or progress box of the running import or scan, or the main window: the compare
+// dialogs come up from deep inside one and belong to the window that asks.
 HWND compareDialogOwner(const Shell& shell);
 
 // Shows the first recipe (whose title the user may change) beside the stored recipe at

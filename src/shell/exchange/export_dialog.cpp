@@ -55,17 +55,8 @@ INT_PTR handleExport(HWND dialog, UINT message, WPARAM wParam, LPARAM, ExportSta
             prepareExport(state.shell, dialog);
             return TRUE;
         case WM_COMMAND:
-            switch (LOWORD(wParam)) {
-                case IDOK:
-                    exportToChosenFile(state.shell, dialog, *state.format);
-                    EndDialog(dialog, 1);
-                    return TRUE;
-                case IDCANCEL:
-                    EndDialog(dialog, 0);
-                    return TRUE;
-                default:
-                    return FALSE;
-            }
+            return endOnOkOrCancel(dialog, wParam,
+                                   [&] { exportToChosenFile(state.shell, dialog, *state.format); });
         default:
             return FALSE;
     }

@@ -43,6 +43,13 @@ struct ShellWindows {
     HWND editorDialog = nullptr;  // the recipe editor while it is open
 };
 
+// What runs modally now (shell/kit/modal_scope.h).
+struct ModalState {
+    int depth = 0;              // modal dialogs and long operations running, one in another
+    HWND front = nullptr;       // the innermost one's window: the owner of what opens now
+    bool closeWaiting = false;  // the main window was asked to close meanwhile
+};
+
 class Shell {
   public:
     // programFolder ends with a backslash; the database and TOPFLAND.INI live there.
@@ -58,6 +65,8 @@ class Shell {
     // the stock font serves).
     HFONT toolbarFont = nullptr;
     HANDLE instanceMutex = nullptr;
+
+    ModalState modal;
 
     Win32FileSystem files;
     Win32Interaction ui{windows.mainWindow};

@@ -12,6 +12,7 @@
 #include "resource.h"
 #include "shell/kit/dialog_controls.h"
 #include "shell/kit/dialog_kit.h"
+#include "shell/kit/dialog_placement.h"
 #include "shell/kit/dialog_templates.h"
 #include "shell/kit/scoped_win32.h"
 #include "shell/kit/progress_box_dialog.h"
@@ -88,10 +89,15 @@ void fillSearchLists(SearchDialog& state, HWND dialog, int cookbook) {
                  searchListNames(names.keywordTable, names.lastKeyword, cookbook, false));
 }
 
-// A saved position on no screen (another monitor set-up) would hide the dialog.
+// The dialog opens where the user left it. Before it was ever moved (the setting's default,
+// the screen's corner) and where the saved place is on no screen (another monitor set-up,
+// which would hide it), it opens over the main window.
 void moveToSavedPosition(HWND dialog, ScreenPoint point) {
-    if (!MonitorFromPoint(POINT{point.x, point.y}, MONITOR_DEFAULTTONULL))
-        point = {};
+    const bool saved = point.x != 0 || point.y != 0;
+    if (!saved || !MonitorFromPoint(POINT{point.x, point.y}, MONITOR_DEFAULTTONULL)) {
+        placeOverOwner(dialog);
+        return;
+    }
     SetWindowPos(dialog, nullptr, point.x, point.y, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

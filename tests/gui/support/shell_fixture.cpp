@@ -9,6 +9,7 @@
 #include "core/common/fixed_text.h"
 #include "core/db/open_database.h"
 #include "core/db/record_store.h"
+#include "core/db/title_index.h"
 
 namespace topfland::gui {
 
@@ -135,6 +136,13 @@ void ShellTest::storeRecipes(const std::vector<RecipeSeed>& recipes) {
 
 void ShellTest::writeSettings(const std::string& text) {
     writeFileBytes(folder.file("TOPFLAND.INI"), text);
+}
+
+bool ShellTest::stored(const char* title) {
+    RecipeHeader wanted{};
+    setFieldText(wanted.title, title);
+    std::int32_t position = 0;
+    return findTitle(shell->db, wanted, position);
 }
 
 }  // namespace topfland::gui
