@@ -170,7 +170,10 @@ std::vector<IndexEntry> oldEntries(Database& db) {
 
 RebuildResult rebuildIndex(Database& db) {
     RebuildResult result;
-    const auto lock = lockDatabase(db);
+    // Nobody else in: a turbo import's records not yet in the index would be indexed twice.
+    const auto lock = lockDatabase(db, DatabaseAccess::exclusive);
+    if (!lock)
+        return result;
     std::vector<unsigned char> bytes;
     if (!readWhole(db, kDataFileName, bytes))
         return result;
@@ -254,12 +257,12 @@ void repairIndexAtStart(Database& db) {
     IndexState state = indexState(db);
     if (state == IndexState::whole)
         return;
-    {
-        // Another instance's reorganisation may be moving its copies in at this moment; it
-        // holds the lock until both files are in place, so the index is judged again under it.
-        const auto lock = lockDatabase(db);
-        state = indexState(db);
-    }
+    // Another instance's reorganisation may be moving its copies in at this moment; it
+    // holds the lock until both files are in place, so the index is judged again under it.
+    const auto lock = lockDatabase(db, DatabaseAccess::exclusive);
+    if (!lock)
+        return;
+    state = indexState(db);
     if (state == IndexState::whole)
         return;
     auto data = openShared(db.platform.files, db.pathOf(kDataFileName), OpenMode::readOnly);

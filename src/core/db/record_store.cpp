@@ -75,12 +75,11 @@ bool appendRecord(Database& db, const EncodedRecord& record, std::int32_t& offse
 // the new one is safely there. In turbo mode the index is written at checkpoints only.
 bool storeRecipe(Database& db, char* textBuffer, std::int32_t& position, RecipeHeader header,
                  bool isNew) {
+    // Without the lock another instance's store could write its index over this one's; the
+    // lock has said why it cannot be had.
     const auto lock = db.turboMode ? lockThroughHeldDataFile(db) : lockDatabase(db);
-    if (!lock) {
-        // Without the lock another instance's store could write its index over this one's.
-        reportUnwritableRecord(db, fieldText(header.title));
+    if (!lock)
         return false;
-    }
     if (!db.turboMode) {
         // The caller names the recipe to replace by its place in the index it read; another
         // instance may have moved it since by storing or deleting, so it is looked up by its
@@ -199,7 +198,9 @@ bool readRecipe(Database& db, RecipeHeader& headerOut, IngredientLine* rowsOut,
     db.currentPicturePath.fill(0);
     if (db.releasePicture)
         db.releasePicture();
-    if (position < 0 || !loadEntry(db, position))
+    // The entry and its record are read from one database: no reorganisation between them.
+    const auto lock = lockDatabase(db, DatabaseAccess::read);
+    if (!lock || position < 0 || !loadEntry(db, position))
         return false;
 
     std::size_t length = 0;

@@ -84,10 +84,13 @@ std::unique_ptr<IndexEntry[]> allocateEntries(std::int32_t last) {
 }
 
 ReorganizeResult Reorganizer::run() {
-    // Stores by other instances wait until the copy has replaced the database.
-    auto lock = lockDatabase(db_);
+    // Everybody else waits until the copy has replaced the database: stores, readers, and
+    // turbo imports, which must have merged their records into the index to be copied.
     ReorganizeResult result;
     result.shownPosition = db_.lastEntry < 0 ? -1 : db_.currentPos;
+    const auto lock = lockDatabase(db_, DatabaseAccess::exclusive);
+    if (!lock)
+        return result;
     if (recoverInterruptedReorganisation(db_) == Recovery::failed) {
         warn("Kopie konnte nicht übernommen werden !");
         return result;
@@ -103,11 +106,6 @@ ReorganizeResult Reorganizer::run() {
     bool success = copyAll();
     data_.reset();
     success = success && closeCopies() && sortCopyIndex();
-    // The lock above is that of the old data file. The copy is locked too before it is moved
-    // in, so that an instance opening the new TOPFLAND.DAT waits until the new index is
-    // there as well, instead of finding none between the two moves.
-    const auto copyLock = success ? files_.lock(db_.pathOf(kCopyDataFileName)) : nullptr;
-    success = success && copyLock;
     if (!success)
         removeCopies();
     if (success && !replaceDatabaseFiles(db_)) {

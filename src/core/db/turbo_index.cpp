@@ -196,10 +196,19 @@ bool finishTurboIndex(Database& db, bool report) {
     bool merged = true;
     if (hasTurboChanges(db)) {
         const auto lock = lockThroughHeldDataFile(db);
-        merged = mergeTurboChanges(db, report);
+        merged = lock && mergeTurboChanges(db, report);
     }
     letGoOfHeldDataFile(db);
     return merged;
+}
+
+void pauseTurboIndex(Database& db) {
+    if (hasTurboChanges(db)) {
+        const auto lock = lockThroughHeldDataFile(db);
+        if (!lock || !mergeTurboChanges(db))
+            return;
+    }
+    letGoOfHeldDataFile(db);
 }
 
 }  // namespace topfland

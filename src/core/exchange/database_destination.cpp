@@ -42,7 +42,7 @@ ImportOutcome DatabaseDestination::store(ImportContext& context, char* text) {
         }
         if (context.settings.ignoreSameTitles)
             return ImportOutcome::skipped;
-        letGoOfHeldDataFile(database);  // the user may take a while
+        pauseTurboIndex(database);  // the user may take a while
         const int answer = context.compare(
             position, ImportedRecipe{database.workHeader, database.currentRows.data(), text});
         if (answer == compareAbortImport)
