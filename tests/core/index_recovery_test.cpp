@@ -269,6 +269,41 @@ TEST_P(FullDisk, TheFirstFailedWriteStopsTheImportWithOneMessage) {
     }
 }
 
+// The index cannot be written at the end of a turbo import, which wrote no checkpoint: all
+// its recipes lie in TOPFLAND.DAT without an entry. The import fails (it used to end as if
+// it had succeeded), says how many recipes the index lacks, and the rebuild brings them back.
+TEST(FullDiskAtTheEnd, ATurboImportWhoseIndexCannotBeWrittenSaysWhatItLacks) {
+    testing::ImportFixture f;
+    fill(f.base);
+    f.writeImportFile(mealMasterRecipes(40, "Neu"));
+    FaultyFileSystem faulty{f.base.fake.files};
+    faulty.fails = [](int, FileOperation operation, const std::string& path) {
+        return operation == FileOperation::write && path.ends_with("/TOPFNEU.IDX");
+    };
+    Platform platform{faulty, f.base.fake.ui, f.base.fake.clock, f.base.fake.trace,
+                      f.base.fake.codepage};
+    Database db{platform, f.base.folder.path()};
+    db.checkpointPolicy = {.stores = 0, .milliseconds = 0};
+    ImportContext context{db, f.base.tables, f.units, f.settings};
+    context.importFileName = f.context.importFileName;
+    loadIndex(db);
+    db.turboMode = true;
+    importFile(context);
+
+    EXPECT_TRUE(context.writeFailed);
+    const std::vector<std::string> said = texts(f.base.fake.ui);
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[1].rfind("40 eingelesene Rezepte stehen in TOPFLAND.DAT, aber nicht im Index."
+                            "\nBitte \"Index neu aufbauen\"",
+                            0),
+              0u)
+        << said[1];
+    const std::int32_t before = f.count();
+    const RebuildResult rebuilt = rebuildIndex(f.base.db);
+    EXPECT_EQ(rebuilt.recovered, 40);
+    EXPECT_EQ(rebuilt.recipes, before + 40);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, FullDisk, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "turbo" : "normal";

@@ -24,8 +24,13 @@ using testing::FaultyFileSystem;
 using testing::FileOperation;
 using testing::readWholeFile;
 using testing::RecipeFields;
+
 using testing::TestDatabase;
 using testing::writeWholeFile;
+
+constexpr const char* kRebuildAdvice =
+    "Bitte den Index neu aufbauen: das nimmt jedes lesbare Rezept aus TOPFLAND.DAT wieder auf. "
+    "Eine Reorganisation ließe die Rezepte der Probleme weg.";
 
 const std::string kReorganizeQuestion =
     "Wollen Sie wirklich alle Rezepte reorganisieren ?\n Bitte immer erst eine Datensicherung "
@@ -371,11 +376,37 @@ TEST_F(Maintenance, TheTestReportsEveryEntryWhoseRecordDoesNotMatch) {
 
     EXPECT_TRUE(runDatabaseTestCommand(t.db));
     const std::vector<std::string> expected = {"Probleme mit Rezept: Aprikose",
-                                               "Probleme mit Rezept: Kirsche", "Test beendet !"};
+                                               "Probleme mit Rezept: Kirsche", kRebuildAdvice,
+                                               "Test beendet !"};
     EXPECT_EQ(messages(), expected);
     EXPECT_EQ(t.fake.ui.ticks, (std::vector<int>{33, 66, 100}));
     EXPECT_EQ(t.fake.ui.busyCalls, (std::vector<bool>{true, false}));
     EXPECT_EQ(file("TOPFLAND.IDX"), index);
+}
+
+// A count below the entries the file holds hides the entries behind it; one above them
+// names entries that are not there. The test said neither before.
+TEST_F(Maintenance, TheTestReportsACountThatDoesNotFitTheIndexFile) {
+    const struct {
+        std::int32_t count;
+        const char* message;
+    } cases[] = {
+        {0, "Der Index TOPFLAND.IDX enthält 3 Einträge, nennt aber nur 1."},
+        {4, "Der Index TOPFLAND.IDX nennt 5 Rezepte; nur 3 Einträge davon lassen sich lesen."},
+    };
+    for (const char* title : {"Apfel", "Birne", "Kirsche"})
+        storeTestRecipe(t, {.title = title});
+    const auto index = file("TOPFLAND.IDX");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        auto changed = index;
+        std::memcpy(changed.data(), &c.count, sizeof c.count);
+        testing::writeWholeFile(t.folder.file("TOPFLAND.IDX"), changed);
+        t.fake.ui.messages.clear();
+        testDatabase(t.db);
+        EXPECT_EQ(messages(),
+                  (std::vector<std::string>{c.message, kRebuildAdvice, "Test beendet !"}));
+    }
 }
 
 TEST_F(Maintenance, TheTestOfAnIntactDatabaseOnlySaysItIsDone) {

@@ -198,6 +198,14 @@ bool finishTurboIndex(Database& db, bool report) {
         const auto lock = lockThroughHeldDataFile(db);
         merged = lock && mergeTurboChanges(db, report);
     }
+    if (!merged && !db.turboChanges.added.empty()) {
+        // Said even after an earlier message: that one named a single recipe.
+        db.platform.ui.showMessage(
+            std::to_string(db.turboChanges.added.size()) +
+                " eingelesene Rezepte stehen in TOPFLAND.DAT, aber nicht im Index.\nBitte "
+                "\"Index neu aufbauen\" wählen: das nimmt sie auf.",
+            MessageKind::warning);
+    }
     letGoOfHeldDataFile(db);
     return merged;
 }

@@ -29,7 +29,8 @@ bool turboCheckpointDue(Database& db);
 bool mergeTurboChanges(Database& db, bool report = true);
 
 // The end of a bulk operation: merges the noted changes under the lock, when there are any,
-// closes the held data file and lets go of the import hold. False when the merge failed.
+// closes the held data file and lets go of the import hold. False when the merge failed;
+// the user is then told how many new recipes the index lacks and how to get them back.
 bool finishTurboIndex(Database& db, bool report = true);
 
 // Before a bulk operation waits for the user: merges the noted changes and lets go of the

@@ -1,7 +1,6 @@
 #include "core/exchange/database_destination.h"
 
 #include "core/common/fixed_text.h"
-#include "core/db/database_lock.h"
 #include "core/db/name_tables.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
@@ -19,7 +18,8 @@ void DatabaseDestination::end(ImportContext& context) {
     Database& database = context.db;
     // Turbo mode merges its new entries into the index as it is on disk now. After a
     // failed write the user has been told once; a second failure here says nothing new.
-    finishTurboIndex(database, !context.writeFailed);
+    if (!finishTurboIndex(database, !context.writeFailed))
+        context.writeFailed = true;
     placeUnplacedEntries(database);  // what a failed merge left waiting
     database.turboChanges.deferPlacement = false;
     database.turboMode = false;
