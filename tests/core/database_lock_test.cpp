@@ -12,6 +12,7 @@
 #include "core/db/maintenance.h"
 #include "core/db/open_database.h"
 #include "core/db/record_store.h"
+#include "support/lock_probe.h"
 #include "support/test_database.h"
 
 namespace topfland {
@@ -102,15 +103,6 @@ TEST(DatabaseLock, AWaitThatRunsOutSaysWhoIsInTheWay) {
     }
 }
 
-// Whether anybody holds the turnstile, that is: waits for the lock.
-bool someoneWaits(const std::string& folder) {
-    FakePlatform fake;
-    OpenStatus status;
-    auto file = fake.files.open(folder + kLockFileName, OpenMode::readWrite, status);
-    return file && !fake.files.tryLockByte(*file, kTurnstileByte, LockKind::shared, status) &&
-           status == OpenStatus::sharingConflict;
-}
-
 // The reorganisation's progress calls back into the test.
 class CallingInteraction : public testing::FakeInteraction {
   public:
@@ -154,8 +146,8 @@ TEST(DatabaseLock, AStoreWaitingDuringAReorganisationGetsInBeforeTheNext) {
         store = fork();
         if (store == 0)
             storeOneRecipe(t.folder.path());
-        while (store > 0 && !someoneWaits(t.folder.path()) && waitpid(store, nullptr, WNOHANG) == 0)
-            usleep(500);
+        ASSERT_GT(store, 0);
+        EXPECT_TRUE(testing::untilItWaitsForTheLock(t.folder.path(), store));
     };
     ASSERT_TRUE(reorganizeDatabase(reorganiser, tables).replaced);
     ASSERT_GT(store, 0);
