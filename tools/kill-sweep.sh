@@ -110,7 +110,7 @@ fresh_database
 # The kills fall within one and a half times what an import into a fresh database takes on
 # this machine, so that most of them hit a command at work.
 started=$(date +%s%N)
-"$cli" --db "$db" import --no-turbo "$work/in2.mm" >/dev/null 2>&1
+"$cli" --db "$db" import "$work/in2.mm" >/dev/null 2>&1
 span_ms=$(( ($(date +%s%N) - started) * 3 / 2 / 1000000 + 5 ))
 fresh_database
 end=$((SECONDS + minutes * 60))
