@@ -409,6 +409,25 @@ TEST_F(Maintenance, TheTestReportsACountThatDoesNotFitTheIndexFile) {
     }
 }
 
+// An index rebuilt beside a turbo import could name one record twice: the test finds it
+// (it said the database was clean), and the reorganisation copies the record once (it made
+// two recipes of it for good).
+TEST_F(Maintenance, TwoEntriesOnOneRecordAreFoundAndCopiedOnce) {
+    for (const char* title : {"Apfel", "Birne"})
+        storeTestRecipe(t, {.title = title});
+    loadIndex(t.db);
+    t.db.lastEntry = 2;
+    ensureIndexCapacity(t.db);
+    t.db.indexBlock[2] = t.db.indexBlock[1];
+    writeIndex(t.db);
+
+    testDatabase(t.db);
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Das Rezept Birne steht zweimal im Index.",
+                                                    kRebuildAdvice, "Test beendet !"}));
+    ASSERT_TRUE(reorganizeDatabase(t.db, t.tables).replaced);
+    EXPECT_EQ(t.db.lastEntry + 1, 2);
+}
+
 TEST_F(Maintenance, TheTestOfAnIntactDatabaseOnlySaysItIsDone) {
     for (const char* title : {"Äpfel im Schlafrock", "Brot"})
         storeTestRecipe(t, {.title = title});

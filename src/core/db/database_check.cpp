@@ -1,5 +1,6 @@
 // The database test: every entry of the index against the record it names.
 #include <string>
+#include <unordered_set>
 
 #include "core/common/fixed_text.h"
 #include "core/common/letter_case.h"
@@ -50,6 +51,7 @@ void testDatabase(Database& db) {
     IndexEntry previous{};
     std::int64_t outOfOrder = 0;
     std::int64_t problems = 0;
+    std::unordered_set<std::int32_t> offsets;
     for (std::int64_t i = 0; i <= last; ++i) {
         if (ui.progressTick(percentOf(i + 1, std::int64_t{last} + 1)))
             break;
@@ -63,6 +65,11 @@ void testDatabase(Database& db) {
         }
         if (!recordMatches(data.get(), dataSize, entry, record)) {
             warn(ui, "Probleme mit Rezept: " + std::string(fieldText(entry.titleKey)));
+            ++problems;
+        } else if (!offsets.insert(entry.dataOffset).second) {
+            // A reorganisation would make two recipes of it for good.
+            warn(ui, "Das Rezept " + std::string(fieldText(entry.titleKey)) +
+                         " steht zweimal im Index.");
             ++problems;
         }
         if (i > 0 && compareNoCase(fieldText(previous.titleKey), fieldText(entry.titleKey)) > 0)

@@ -9,6 +9,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "core/common/fixed_text.h"
 #include "core/db/database_swap.h"
@@ -65,7 +66,8 @@ class Reorganizer {
     std::unique_ptr<File> copyData_;
     std::int64_t copyEnd_ = 0;
     std::int32_t copyLast_ = -1;
-    std::int32_t shownOffset_ = -1;  // where the shown recipe went in A.DAT
+    std::int32_t shownOffset_ = -1;                   // where the shown recipe went in A.DAT
+    std::unordered_set<std::int32_t> copiedOffsets_;  // of the old data file
 
     UnitTable units_;
     std::optional<NameCollector> names_;
@@ -185,6 +187,9 @@ bool Reorganizer::copyAll() {
 // damaged or titled differently are reported and left out.
 bool Reorganizer::copyEntry(std::int32_t position) {
     const IndexEntry entry = entries_[position];
+    // Two entries on one record are one recipe: it is copied once.
+    if (!copiedOffsets_.insert(entry.dataOffset).second)
+        return true;
     const std::string key(fieldText(entry.titleKey));
     switch (readStoredRecord(*data_, dataSize_, entry, record_)) {
         case RecordStatus::ok:
