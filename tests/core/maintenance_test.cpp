@@ -12,6 +12,7 @@
 
 #include "core/common/fixed_text.h"
 #include "core/common/letter_case.h"
+#include "core/db/record_checksum.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
 #include "support/faulty_file_system.h"
@@ -88,7 +89,7 @@ TEST_F(Maintenance, ThreeVersionsOfARecipeShrinkToOneRecord) {
     EXPECT_LT(data.size(), oldSize);
     EXPECT_EQ(t.db.indexBlock[0].dataOffset, 0);
     const std::uint32_t firstLength = data[0] | data[1] << 8 | data[2] << 16 | data[3] << 24;
-    EXPECT_EQ(t.db.indexBlock[1].dataOffset, static_cast<std::int32_t>(4 + firstLength));
+    EXPECT_EQ(t.db.indexBlock[1].dataOffset, static_cast<std::int32_t>(4 + firstLength + 8));
     EXPECT_FALSE(t.fake.files.exists(t.folder.file("A.DAT")));
     EXPECT_FALSE(t.fake.files.exists(t.folder.file("A.IDX")));
 }
@@ -182,6 +183,7 @@ TEST_F(Maintenance, ARecordThatNoLongerFitsAfterNormalisingIsCopiedUnchanged) {
     changeEntry(0, [&](IndexEntry& riesig) { riesig.dataOffset = offset; });
 
     ASSERT_TRUE(reorganizeDatabase(t.db, t.tables).replaced);
+    appendChecksum(stored);  // the copy is checked from now on
     EXPECT_EQ(file("TOPFLAND.DAT"), stored);
     t.read(0);
     EXPECT_STREQ(t.db.currentRows[0].unitCode, "EL");

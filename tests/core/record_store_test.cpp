@@ -23,6 +23,16 @@ std::uint32_t wordAt(const std::vector<unsigned char>& bytes, std::size_t offset
            static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
 }
 
+// Whether the eight bytes at the end are "TfCk" and the CRC-32 of the bytes before them.
+void expectChecksumAtEnd(const std::vector<unsigned char>& data) {
+    ASSERT_GE(data.size(), 8u);
+    const std::size_t end = data.size() - 8;
+    EXPECT_EQ(std::string(data.begin() + static_cast<std::ptrdiff_t>(end),
+                          data.begin() + static_cast<std::ptrdiff_t>(end) + 4),
+              "TfCk");
+    EXPECT_EQ(wordAt(data, end + 4), lzo_crc32(0, data.data(), static_cast<lzo_uint>(end)));
+}
+
 std::vector<unsigned char> decompress(const std::vector<unsigned char>& data, std::size_t offset) {
     const std::uint32_t length = wordAt(data, offset);
     std::vector<unsigned char> out(kMaxRecordSize);
@@ -38,7 +48,8 @@ TEST(RecordStore, EmptyRecipeIsJustItsHeader) {
     t.add("Wasser");
     const auto data = readWholeFile(t.folder.file("TOPFLAND.DAT"));
     EXPECT_EQ(decompress(data, 0).size(), 312u);
-    EXPECT_EQ(data.size(), 4 + wordAt(data, 0)) << "nothing follows without a picture";
+    EXPECT_EQ(data.size(), 4 + wordAt(data, 0) + 8) << "only the checksum follows";
+    expectChecksumAtEnd(data);
 
     t.db.currentRows[3].quantity = 9;
     const RecipeHeader header = t.read(0);
@@ -86,9 +97,10 @@ TEST(RecordStore, PicturePathFollowsTheBlock) {
     t.add("Ei");
     const auto data = readWholeFile(t.folder.file("TOPFLAND.DAT"));
     const std::uint32_t k = wordAt(data, 0);
-    ASSERT_EQ(data.size(), 4 + k + 4 + 14);
+    ASSERT_EQ(data.size(), 4 + k + 4 + 14 + 8);
     EXPECT_EQ(wordAt(data, 4 + k), 14u);
-    EXPECT_EQ(std::string(data.begin() + 8 + k, data.end()), "C:\\BILD\\EI.JPG");
+    EXPECT_EQ(std::string(data.begin() + 8 + k, data.begin() + 8 + k + 14), "C:\\BILD\\EI.JPG");
+    expectChecksumAtEnd(data);
 
     t.db.currentPicturePath.fill(0);
     t.read(0);

@@ -136,7 +136,7 @@ class DataScan {
                     return false;
             }
         }
-        end = offset + storedSize(record_.block, record_);
+        end = offset + record_.bytesInFile;
         const RecipeHeader header = record_.header();
         char title[sizeof header.title + 1] = {};
         std::memcpy(title, header.title, sizeof header.title);

@@ -9,6 +9,7 @@
 #include "core/common/fixed_text.h"
 #include "core/db/database_lock.h"
 #include "core/db/database_messages.h"
+#include "core/db/record_checksum.h"
 #include "core/db/record_encoding.h"
 #include "core/db/stored_record.h"
 #include "core/db/title_index.h"
@@ -25,13 +26,14 @@ void putInt32(unsigned char* to, std::size_t value) {
     to[3] = static_cast<unsigned char>(u >> 24);
 }
 
-// The record as it lies in the file (the block's length, the block, and the picture path
-// with its length when the entry has one) goes out in one write.
+// The record as it lies in the file (the block's length, the block, the picture path with
+// its length when the entry has one, and the checksum) goes out in one write.
 bool writeRecordAt(Database& db, File& data, const EncodedRecord& record) {
     const bool picture = (db.currentEntry.flags & hasPicture) != 0;
     const std::size_t pathLength =
         picture ? boundedLength(db.currentPicturePath.data(), kPicturePathSize - 1) : 0;
     std::vector<unsigned char> bytes(4 + record.length + (picture ? 4 + pathLength : 0));
+    bytes.reserve(bytes.size() + kChecksumSize);
     putInt32(bytes.data(), record.length);
     std::memcpy(bytes.data() + 4, db.compressedBuffer.data(), record.length);
     if (picture) {
@@ -39,6 +41,7 @@ bool writeRecordAt(Database& db, File& data, const EncodedRecord& record) {
         putInt32(path, pathLength);
         std::memcpy(path + 4, db.currentPicturePath.data(), pathLength);
     }
+    appendChecksum(bytes);
     return writeExactly(data, bytes.data(), bytes.size());
 }
 
@@ -56,7 +59,8 @@ bool appendRecord(Database& db, const EncodedRecord& record, std::int32_t& offse
     if (!data)
         return false;
     const std::int64_t end = data->size();
-    const std::int64_t needed = 8 + static_cast<std::int64_t>(record.length) + kPicturePathSize;
+    const std::int64_t needed = 8 + static_cast<std::int64_t>(record.length) + kPicturePathSize +
+                                static_cast<std::int64_t>(kChecksumSize);
     if (end < 0 || end > std::numeric_limits<std::int32_t>::max() - needed)
         return false;
     offset = static_cast<std::int32_t>(end);
