@@ -29,6 +29,12 @@ using testing::RecipeFields;
 using testing::TestDatabase;
 using testing::writeWholeFile;
 
+const std::string kRebuildFirstQuestion =
+    "Der Index TOPFLAND.IDX nennt nicht jedes Rezept richtig, oder er enthält mehr Einträge, "
+    "als er nennt.\nDie Reorganisation ließe diese Rezepte weg. Soll der Index vorher aus "
+    "TOPFLAND.DAT neu aufgebaut werden?\nDas nimmt jedes lesbare Rezept auf; auch früher "
+    "gelöschte Rezepte können so wieder erscheinen.";
+
 constexpr const char* kRebuildAdvice =
     "Bitte den Index neu aufbauen: das nimmt jedes lesbare Rezept aus TOPFLAND.DAT wieder auf. "
     "Eine Reorganisation ließe die Rezepte der Probleme weg.";
@@ -56,6 +62,15 @@ class Maintenance : public ::testing::Test {
         loadIndex(t.db);
         change(t.db.indexBlock[static_cast<std::size_t>(position)]);
         writeIndex(t.db);
+    }
+    // Flips a byte inside the block of the record at the position: its checksum differs.
+    void damageRecord(std::int32_t position) {
+        loadIndex(t.db);
+        auto data = file("TOPFLAND.DAT");
+        data[static_cast<std::size_t>(
+                 t.db.indexBlock[static_cast<std::size_t>(position)].dataOffset) +
+             6] ^= 0x55;
+        writeWholeFile(t.folder.file("TOPFLAND.DAT"), data);
     }
     void storeTables() { saveNameTables(t.db, t.tables); }
     std::vector<std::string> categories() const {
@@ -190,31 +205,59 @@ TEST_F(Maintenance, ARecordThatNoLongerFitsAfterNormalisingIsCopiedUnchanged) {
     EXPECT_EQ(messages(), std::vector<std::string>{kReorganizeQuestion});
 }
 
-TEST_F(Maintenance, EntriesThatCannotBeCopiedAreReportedAndDropped) {
+// Entries that point at no record of their own: the reorganisation used to drop them all.
+// It offers to rebuild the index first now: then the recipes whose records are whole come
+// back (in cookbook 0, marked), only the damaged record is lost. Without the rebuild the
+// entries are dropped with a message each, as before.
+class OfferedRebuild : public Maintenance, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OfferedRebuild, AnIndexThatNamesRecipesWronglyIsOfferedARebuildBeforeTheCopy) {
+    const bool rebuild = GetParam();
     for (const char* title : {"Auflauf", "Braten", "Creme", "Dampfnudeln", "Eis"}) {
         storeTestRecipe(t, {.title = title});
     }
     changeEntry(1, [](IndexEntry& braten) { braten.dataOffset = 1 << 30; });
     changeEntry(2, [](IndexEntry& creme) { setFieldText(creme.titleKey, "creme brulee"); });
-    // A record that decompresses to rubbish: its compressed length is out of bounds.
-    changeEntry(3, [&](IndexEntry& dampfnudeln) {
-        auto data = file("TOPFLAND.DAT");
-        data[static_cast<std::size_t>(dampfnudeln.dataOffset) + 3] = 0x7F;
-        writeWholeFile(t.folder.file("TOPFLAND.DAT"), data);
-    });
+    damageRecord(3);
+    t.fake.ui.answers = {MessageAnswer::yes, rebuild ? MessageAnswer::yes : MessageAnswer::no};
 
     ASSERT_TRUE(reorganizeDatabase(t.db, t.tables).replaced);
-    const std::vector<std::string> expected = {
-        kReorganizeQuestion,
-        "Rezept Braten nicht vorhanden !",
+    const std::vector<std::string> rebuilt = {
+        kReorganizeQuestion, kRebuildFirstQuestion,
+        "Der Index TOPFLAND.IDX wurde aus TOPFLAND.DAT neu aufgebaut: 4 Rezepte.\n2 davon "
+        "wurden aus der Datendatei wiedergewonnen; sie stehen im Kochbuch \"Neu importierte "
+        "Rezepte\" und sind markiert.\nAuch früher gelöschte Rezepte können so wieder "
+        "erscheinen."};
+    const std::vector<std::string> dropped = {
+        kReorganizeQuestion, kRebuildFirstQuestion, "Rezept Braten nicht vorhanden !",
         "Rezept Creme bzw.\ncreme brulee wird nicht übernommen !",
-        "Rezept Dampfnudeln ist beschädigt und wird nicht übernommen !",
-    };
-    EXPECT_EQ(messages(), expected);
+        "Rezept Dampfnudeln ist beschädigt und wird nicht übernommen !"};
+    EXPECT_EQ(messages(), rebuild ? rebuilt : dropped);
     std::vector<std::string> keys;
     for (const auto& recipe : testing::allRecipes(t))
         keys.push_back(recipe.key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"Auflauf", "Eis"}));
+    EXPECT_EQ(keys, rebuild ? (std::vector<std::string>{"Auflauf", "Braten", "Creme", "Eis"})
+                            : (std::vector<std::string>{"Auflauf", "Eis"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OfferedRebuild, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "rebuilt" : "not_rebuilt";
+                         });
+
+// A count below the entries the file holds hid the entries behind it, and the reorganisation
+// lost their recipes. It offers the rebuild, which finds them again.
+TEST_F(Maintenance, ACountThatHidesEntriesIsOfferedARebuildBeforeTheCopy) {
+    for (const char* title : {"Apfel", "Birne", "Kirsche"})
+        storeTestRecipe(t, {.title = title});
+    auto index = file("TOPFLAND.IDX");
+    std::fill_n(index.begin(), 4, 0);  // names one entry of three
+    writeWholeFile(t.folder.file("TOPFLAND.IDX"), index);
+    loadIndex(t.db);
+
+    ASSERT_TRUE(reorganizeDatabase(t.db, t.tables).replaced);
+    EXPECT_EQ(messages()[1], kRebuildFirstQuestion);
+    EXPECT_EQ(testing::allRecipes(t).size(), 3u);
 }
 
 TEST_F(Maintenance, NameTablesAreRebuiltFromTheCopiedRecipes) {
@@ -240,8 +283,8 @@ TEST_F(Maintenance, TheShownRecipeIsFoundAgainAfterEntriesBeforeItWereDropped) {
     for (const char* title : {"Apfel", "Birne", "Kirsche", "Kirsche", "Pflaume"}) {
         storeTestRecipe(t, {.title = title, .text = title});
     }
-    changeEntry(0, [](IndexEntry& apfel) { apfel.dataOffset = -5; });
-    changeEntry(1, [](IndexEntry& birne) { birne.dataOffset = 1 << 30; });
+    damageRecord(0);
+    damageRecord(1);
     changeEntry(3, [](IndexEntry& kirsche) { kirsche.flags |= listed; });  // tell them apart
     t.db.currentPos = 3;
 
@@ -259,7 +302,7 @@ TEST_F(Maintenance, TheShownRecipeIsFoundAgainAfterEntriesBeforeItWereDropped) {
 TEST_F(Maintenance, AShownRecipeThatWasDroppedLeavesItsNeighbourShown) {
     for (const char* title : {"Apfel", "Birne", "Kirsche"})
         storeTestRecipe(t, {.title = title});
-    changeEntry(2, [](IndexEntry& kirsche) { kirsche.dataOffset = 1 << 30; });
+    damageRecord(2);
     t.db.currentPos = 2;
     EXPECT_EQ(reorganizeDatabase(t.db, t.tables).shownPosition, 1);
 }
@@ -391,23 +434,30 @@ TEST_F(Maintenance, TheTestReportsEveryEntryWhoseRecordDoesNotMatch) {
 TEST_F(Maintenance, TheTestReportsACountThatDoesNotFitTheIndexFile) {
     const struct {
         std::int32_t count;
-        const char* message;
+        std::vector<std::string> messages;
     } cases[] = {
-        {0, "Der Index TOPFLAND.IDX enthält 3 Einträge, nennt aber nur 1."},
-        {4, "Der Index TOPFLAND.IDX nennt 5 Rezepte; nur 3 Einträge davon lassen sich lesen."},
+        // A note, not a problem: an older version's index written in place kept the
+        // entries of deleted recipes there.
+        {0,
+         {"TOPFLAND.IDX enthält hinter seinen 1 Einträgen noch 2 weitere.\nSie können von "
+          "früher gelöschten Rezepten stammen oder von einem Schaden; \"Index neu aufbauen\" "
+          "nimmt ihre Rezepte wieder auf.",
+          "Test beendet !"}},
+        {4,
+         {"Der Index TOPFLAND.IDX nennt 5 Rezepte; nur 3 Einträge davon lassen sich lesen.",
+          kRebuildAdvice, "Test beendet !"}},
     };
     for (const char* title : {"Apfel", "Birne", "Kirsche"})
         storeTestRecipe(t, {.title = title});
     const auto index = file("TOPFLAND.IDX");
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(c.count);
         auto changed = index;
         std::memcpy(changed.data(), &c.count, sizeof c.count);
         testing::writeWholeFile(t.folder.file("TOPFLAND.IDX"), changed);
         t.fake.ui.messages.clear();
         testDatabase(t.db);
-        EXPECT_EQ(messages(),
-                  (std::vector<std::string>{c.message, kRebuildAdvice, "Test beendet !"}));
+        EXPECT_EQ(messages(), c.messages);
     }
 }
 

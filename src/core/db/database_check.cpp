@@ -76,11 +76,15 @@ void testDatabase(Database& db) {
             ++outOfOrder;
         previous = entry;
     }
-    // A count below what the file holds hides the entries behind it from every reader.
+    // Entries behind the count are hidden from every reader. An index written in place by
+    // an older version kept those of deleted recipes behind; damage can hide live ones.
     if (std::int64_t{last} + 1 < held) {
-        warn(ui, "Der Index TOPFLAND.IDX enthält " + std::to_string(held) +
-                     " Einträge, nennt aber nur " + std::to_string(std::int64_t{last} + 1) + ".");
-        ++problems;
+        ui.showMessage("TOPFLAND.IDX enthält hinter seinen " +
+                           std::to_string(std::int64_t{last} + 1) + " Einträgen noch " +
+                           std::to_string(held - last - 1) +
+                           " weitere.\nSie können von früher gelöschten Rezepten stammen oder von "
+                           "einem Schaden; \"Index neu aufbauen\" nimmt ihre Rezepte wieder auf.",
+                       MessageKind::information);
     }
     if (problems > 0) {
         warn(ui,
