@@ -348,5 +348,27 @@ TEST_F(DamagedRecord, PicturePathLongerThanItsBuffer) {
     expectReportedAsEmpty();
 }
 
+// A data file at the 2 GB edge (sparse here): the store is refused, and the message says the
+// database is full and what to do, instead of blaming the disk.
+TEST(RecordStore, AStoreAtTheTwoGigabyteEdgeSaysTheDatabaseIsFull) {
+    TestDatabase t;
+    t.add("Erstes");
+    OpenStatus status;
+    auto data = t.fake.files.open(t.folder.file("TOPFLAND.DAT"), OpenMode::readWrite, status);
+    ASSERT_TRUE(data);
+    ASSERT_TRUE(data->truncate(std::int64_t{0x7FFFFFFF} - 100));
+    data.reset();
+    t.fake.ui.messages.clear();
+    RecipeHeader header{};
+    setFieldText(header.title, "Zuviel");
+    std::int32_t position = 0;
+    EXPECT_FALSE(storeRecipe(t.db, t.db.recordBuffer.data(), position, header, true));
+    ASSERT_EQ(t.fake.ui.messages.size(), 1u);
+    EXPECT_NE(t.fake.ui.messages[0].text.find("die Datenbank ist voll"), std::string::npos);
+    EXPECT_NE(t.fake.ui.messages[0].text.find("zweiten Datenbankordner"), std::string::npos);
+    loadIndex(t.db);
+    EXPECT_EQ(t.db.lastEntry, 0);
+}
+
 }  // namespace
 }  // namespace topfland

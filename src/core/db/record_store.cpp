@@ -51,23 +51,28 @@ bool writeRecordAt(Database& db, File& data, const EncodedRecord& record) {
 // data file it holds open; outside it the file is opened for the record, which is flushed
 // before the index names it. A record that cannot be written whole is taken
 // back, so the file holds only whole records.
-bool appendRecord(Database& db, const EncodedRecord& record, std::int32_t& offset) {
+enum class Appended { yes, databaseFull, failed };
+
+Appended appendRecord(Database& db, const EncodedRecord& record, std::int32_t& offset) {
     std::unique_ptr<File> opened;
     if (!db.turboMode)
         opened = openShared(db.platform.files, db.pathOf(kDataFileName));
     File* data = db.turboMode ? db.heldDataFile.get() : opened.get();
     if (!data)
-        return false;
+        return Appended::failed;
     const std::int64_t end = data->size();
     const std::int64_t needed = 8 + static_cast<std::int64_t>(record.length) + kPicturePathSize +
                                 static_cast<std::int64_t>(kChecksumSize);
-    if (end < 0 || end > std::numeric_limits<std::int32_t>::max() - needed)
-        return false;
+    if (end < 0)
+        return Appended::failed;
+    // Records are named by 32-bit offsets: the data file ends below 2 GB.
+    if (end > std::numeric_limits<std::int32_t>::max() - needed)
+        return Appended::databaseFull;
     offset = static_cast<std::int32_t>(end);
     if (data->seek(end) && writeRecordAt(db, *data, record) && (db.turboMode || data->flush()))
-        return true;
+        return Appended::yes;
     data->truncate(end);
-    return false;
+    return Appended::failed;
 }
 
 }  // namespace
@@ -120,8 +125,11 @@ bool storeRecipe(Database& db, char* textBuffer, std::int32_t& position, RecipeH
     if (record.shortened)
         reportShortenedRecord(db, fieldText(header.title));
     std::int32_t offset = 0;
-    if (!appendRecord(db, record, offset)) {
-        reportUnwritableRecord(db, fieldText(header.title));
+    if (const Appended appended = appendRecord(db, record, offset); appended != Appended::yes) {
+        if (appended == Appended::databaseFull)
+            reportFullDatabase(db, fieldText(header.title));
+        else
+            reportUnwritableRecord(db, fieldText(header.title));
         return false;
     }
     if (isNew && db.turboMode && db.turboChanges.deferPlacement) {
