@@ -10,9 +10,15 @@
 
 #include "core/db/index_entry.h"
 #include "core/db/recipe_record.h"
+#include "core/db/record_checksum.h"
 #include "seam/file_system.h"
 
 namespace topfland {
+
+// The most bytes one record takes in the data file: its block's length, the block, the
+// picture path with its length, and the checksum.
+inline constexpr std::int64_t kLongestStoredRecord =
+    4 + kCompressedBufferSize + 4 + kPicturePathSize + static_cast<std::int64_t>(kChecksumSize);
 
 struct StoredRecord {
     std::vector<unsigned char> block;  // the compressed block as stored

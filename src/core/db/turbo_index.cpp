@@ -13,7 +13,6 @@
 #include "core/db/data_file_window.h"
 #include "core/db/database_lock.h"
 #include "core/db/database_messages.h"
-#include "core/db/record_checksum.h"
 #include "core/db/stored_record.h"
 #include "core/db/title_index.h"
 
@@ -34,11 +33,6 @@ void startCounting(Database& db) {
     db.turboChanges.storesSinceCheckpoint = 0;
     db.turboChanges.lastCheckpointMs = nowMs();
 }
-
-// The most bytes one record takes in the data file: its block's length, the block, the
-// picture path with its length, and the checksum.
-constexpr std::int64_t kLongestStoredRecord =
-    4 + kCompressedBufferSize + 4 + kPicturePathSize + static_cast<std::int64_t>(kChecksumSize);
 
 // Keeps the added entries whose record still carries their key where they point. False
 // when the data file cannot be read: nothing is dropped on a read error. The records are
