@@ -159,7 +159,7 @@ int runImport(Database& db, NameTables& tables, const Options& options) {
     ImportContext context(db, tables, units, settings);
     context.defaultAuthor = options.author;
     if (options.sameTitle == "keep")
-        context.compare = keepUnderNewTitle;
+        context.compare = keepUnderNewTitles();
     int result = 0;
     for (const std::string& file : options.arguments) {
         // As the import dialog does: the index fresh from its file, no picture, then turbo.
