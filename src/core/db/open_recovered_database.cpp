@@ -31,9 +31,9 @@ OpenDatabaseResult failure(const char* text) {
     return result;
 }
 
+// The lock has said why before.
 constexpr const char* kLockedText =
-    "Die Datenbank kann nicht geöffnet werden, solange ein anderes Topfland sie belegt.\n"
-    "Das Programm wird beendet.";
+    "Die Datenbank kann jetzt nicht geöffnet werden.\nDas Programm wird beendet.";
 
 }  // namespace
 
