@@ -183,10 +183,14 @@ DatabaseLock lockThroughHeldDataFile(Database& db) {
         releaseBytesDownTo(state, before);
     }
     DatabaseLock lock = lockDatabase(db, DatabaseAccess::change);
-    if (lock && !db.heldDataFile)
-        db.heldDataFile = openShared(db.platform.files, db.pathOf(kDataFileName));
+    if (!lock)
+        return lock;
     if (!db.heldDataFile)
+        db.heldDataFile = openShared(db.platform.files, db.pathOf(kDataFileName));
+    if (!db.heldDataFile) {
+        warn(db, "Die Datei " + db.pathOf(kDataFileName) + " kann nicht geöffnet werden.");
         return {};
+    }
     return lock;
 }
 

@@ -29,7 +29,9 @@ inline constexpr std::int64_t kReadersByte = 2;
 inline constexpr std::int64_t kChangesByte = 3;
 
 // Held while alive. Nested locks of one instance give at least what the outer ones give;
-// each lets go only of what it took itself.
+// each lets go only of what it took itself. Exclusive access is never asked for within a
+// weaker lock of the same instance: it would not keep out the readers already in, and
+// could wait for a waiter that waits for it.
 class DatabaseLock {
   public:
     DatabaseLock() = default;
