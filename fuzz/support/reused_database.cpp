@@ -30,13 +30,14 @@ void emptyPlatform(MemoryPlatform& p) {
 void resetDatabase(Database& db) {
     // A member added to Database must be put back here too, or one input's state would
     // leak into the next and findings would not reproduce from their file.
-    static_assert(sizeof(Database) == 1344, "reset the new member of Database below");
+    static_assert(sizeof(Database) == 1424, "reset the new member of Database below");
     db.indexBlock.assign(5, IndexEntry{});
     db.lastEntry = -1;
     db.markedCount = 0;
     db.turboMode = false;
     db.turboChanges = {};
     db.heldDataFile.reset();
+    db.lock = {};
     db.checkpointPolicy = {};
     db.indexDamageReported = false;
     db.lastRecordDamaged = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/common/fixed_text.h"
+#include "core/exchange/recipe_conversion.h"
 #include "support/import_fixture.h"
 
 namespace topfland {
@@ -55,6 +56,28 @@ TEST(ImportFile, TheShownRecipeStaysAsItWas) {
     EXPECT_EQ(fieldText(db.currentRows[0].text), "Gezeigte Zutat");
     EXPECT_EQ(fieldText(db.workHeader.title), "Suchtext");
     EXPECT_EQ(db.recordBuffer[0], 'G');
+}
+
+// Many recipes of one title kept under new titles: each takes a look or two, not one for
+// every number before its own (100,000 of them took hours before).
+TEST(ImportFile, RecipesOfOneTitleKeptUnderNewTitlesTakeALookOrTwoEach) {
+    constexpr int kRecipes = 300;
+    testing::ImportFixture fx;
+    fx.base.db.turboMode = true;
+    std::string text;
+    for (int i = 0; i < kRecipes; ++i)
+        text += crlfLines({"MMMMM----- Meal-Master -----", "      Title: Gleich", "MMMMM"});
+    fx.writeImportFile(text);
+    int looks = 0;
+    fx.context.compare = [&looks, keep = keepUnderNewTitles()](std::int32_t position,
+                                                               ImportedRecipe imported) {
+        ++looks;
+        return keep(position, imported);
+    };
+    ASSERT_TRUE(importFile(fx.context));
+    EXPECT_EQ(fx.count(), kRecipes);
+    EXPECT_LE(looks, 2 * kRecipes);
+    EXPECT_EQ(fx.readTitle("Gleich (300)").title, std::string("Gleich (300)"));
 }
 
 TEST(ImportFile, MissingFileIsReported) {

@@ -54,20 +54,20 @@ TEST(ImportIndex, WritesTheSameFilesAsPlacingEveryEntryAtOnce) {
         std::uint64_t index;
         std::uint64_t data;
     } cases[] = {
-        {"one file", {11}, 0, 1500, 8015111066024925021ull, 17482586594792463771ull},
+        {"one file", {11}, 0, 1500, 12492664254003492974ull, 1871067329000242820ull},
         {"one file, a checkpoint every 97 stores",
          {11},
          97,
          1500,
-         8015111066024925021ull,
-         17482586594792463771ull},
+         12492664254003492974ull,
+         1871067329000242820ull},
         {"the same file again: nothing new",
          {11, 11},
          0,
          1500,
-         8015111066024925021ull,
-         17482586594792463771ull},
-        {"a second file", {11, 12}, 250, 2991, 16597521757836672482ull, 3928507035216706540ull},
+         12492664254003492974ull,
+         1871067329000242820ull},
+        {"a second file", {11, 12}, 250, 2991, 17609868096809957611ull, 4872878378039978722ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

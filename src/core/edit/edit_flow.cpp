@@ -31,7 +31,7 @@ void putStoredEntryIntoCookbook(Database& db, std::uint16_t cookbook) {
         return;
     db.currentEntry.cookbook = cookbook;
     const auto lock = lockDatabase(db);
-    if (!loadIndexForChange(db))
+    if (!lock || !loadIndexForChange(db))
         return;
     const std::int32_t found = findEntryOf(db, db.currentEntry, db.currentPos);
     if (found < 0)

@@ -1,7 +1,6 @@
 #include "core/exchange/database_destination.h"
 
 #include "core/common/fixed_text.h"
-#include "core/db/database_lock.h"
 #include "core/db/name_tables.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
@@ -25,7 +24,8 @@ void DatabaseDestination::end(ImportContext& context) {
     Database& database = context.db;
     // Turbo mode merges its new entries into the index as it is on disk now. After a
     // failed write the user has been told once; a second failure here says nothing new.
-    finishTurboIndex(database, !context.writeFailed);
+    if (!finishTurboIndex(database, !context.writeFailed))
+        context.writeFailed = true;
     placeUnplacedEntries(database);  // what a failed merge left waiting
     database.turboChanges.deferPlacement = false;
     database.turboMode = false;
@@ -51,7 +51,7 @@ ImportOutcome DatabaseDestination::store(ImportContext& context, ImportedRecipe 
         // The user may take a while (or the program may be ended meanwhile): what this
         // import stored so far goes into the index on disk first, and the data file is let
         // go. The found recipe's place may have moved with what other instances stored.
-        finishTurboIndex(database);
+        pauseTurboIndex(database);
         if (!findTitle(database, recipe.header, position))
             continue;
         const int answer = context.compare(position, recipe);

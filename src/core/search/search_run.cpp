@@ -246,7 +246,7 @@ SearchOutcome searchLocked(Database& db, const SearchCriteria& criteria, const H
     SearchOutcome outcome;
     const auto started = std::chrono::steady_clock::now();
     const auto lock = lockDatabase(db);
-    if (!reloadIndex(db) || db.lastEntry < 0)
+    if (!lock || !reloadIndex(db) || db.lastEntry < 0)
         return outcome;
     if (!criteria.onlyHitList) {
         for (std::int32_t i = 0; i <= db.lastEntry; ++i)
@@ -316,7 +316,7 @@ SearchOutcome searchLocked(Database& db, const SearchCriteria& criteria, const H
 
 void storeMarks(Database& db) {
     const auto lock = lockDatabase(db);
-    if (reloadIndex(db) && db.lastEntry >= 0)
+    if (lock && reloadIndex(db) && db.lastEntry >= 0)
         writeIndex(db);
 }
 
