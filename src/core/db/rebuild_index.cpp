@@ -181,7 +181,7 @@ RebuildResult rebuildIndex(Database& db) {
     std::set<std::int32_t> keptOffsets;
     std::set<std::string> keptKeys;
     for (const IndexEntry& entry : oldEntries(db)) {
-        if (keptOffsets.count(entry.dataOffset) == 0 && scan.carries(entry)) {
+        if (!keptOffsets.contains(entry.dataOffset) && scan.carries(entry)) {
             entries.push_back(entry);
             keptOffsets.insert(entry.dataOffset);
             keptKeys.insert(foldedKey(entry.titleKey));
@@ -190,10 +190,10 @@ RebuildResult rebuildIndex(Database& db) {
     // The newest record of each title: a changed recipe was appended after its old version.
     std::map<std::string, IndexEntry> newest;
     for (const FoundRecord& found : scan.run(db.platform.ui)) {
-        if (keptOffsets.count(found.entry.dataOffset) != 0)
+        if (keptOffsets.contains(found.entry.dataOffset))
             continue;
         const std::string key = foldedKey(found.entry.titleKey);
-        if (keptKeys.count(key) == 0)
+        if (!keptKeys.contains(key))
             newest[key] = found.entry;
     }
     for (auto& [key, entry] : newest) {
