@@ -13,6 +13,7 @@ namespace {
 
 using testing::crlfLines;
 using testing::expectOnlyRow;
+using testing::expectRows;
 
 constexpr const char* kHeaderLine = "MMMMM----- Meal-Master Format (Topfland, V3.62) -----";
 
@@ -51,22 +52,9 @@ TEST_F(MealMasterReader, StoresTheWorkedExampleFieldByField) {
     EXPECT_EQ(fieldText(header.author), "Redaktion");
     EXPECT_EQ(fieldText(header.date), "15.12.2026");
     EXPECT_EQ(header.rating, 0);
-    ASSERT_EQ(+header.ingredientCount, 3);
-    struct Row {
-        double quantity;
-        const char* code;
-        const char* unit;
-        const char* text;
-    } rows[] = {
-        {1, "c", "Tasse/n", "Milch"}, {0.5, "ts", "Teel.", "Salz"}, {60, "g", "g", "Butter"}};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_DOUBLE_EQ(fx.row(i).quantity, rows[i].quantity) << i;
-        EXPECT_DOUBLE_EQ(fx.row(i).exchangeQuantity, rows[i].quantity) << i;
-        EXPECT_EQ(fieldText(fx.row(i).unitCode), rows[i].code) << i;
-        EXPECT_EQ(fieldText(fx.row(i).unit), rows[i].unit) << i;
-        EXPECT_EQ(fieldText(fx.row(i).text), rows[i].text) << i;
-        EXPECT_EQ(fieldText(fx.row(i).section), "") << i;
-    }
+    expectRows(
+        fx, "Apfelkuchen",
+        {{1, "c", "Tasse/n", "Milch"}, {0.5, "ts", "Teel.", "Salz"}, {60, "g", "g", "Butter"}});
     EXPECT_EQ(fx.text(), "Teig kneten.\r\nBacken.");
     EXPECT_TRUE(fx.hasCategory("Kuchen"));
     EXPECT_TRUE(fx.hasKeyword("Obst"));

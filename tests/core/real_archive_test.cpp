@@ -11,31 +11,18 @@
 #include "core/exchange/meal_master_reader.h"
 #include "core/exchange/meal_master_writer.h"
 #include "core/exchange/rezkonv_reader.h"
-#include "support/expected_row.h"
 #include "support/import_fixture.h"
+#include "support/row_expectations.h"
 
 namespace topfland {
 namespace {
 
 using testing::crlfLines;
+using testing::expectRows;
 
 constexpr const char* kMealMasterHeader = "MMMMM----- Recipe via Meal-Master (tm) v8.06";
 
 using Row = testing::ExpectedRow;
-
-void expectRows(testing::ImportFixture& fx, const char* title, const std::vector<Row>& rows) {
-    const RecipeHeader header = fx.readTitle(title);
-    ASSERT_EQ(fieldText(header.title), title);
-    ASSERT_EQ(+header.ingredientCount, static_cast<int>(rows.size())) << title;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const IngredientLine& row = fx.row(static_cast<int>(i));
-        EXPECT_DOUBLE_EQ(row.quantity, rows[i].quantity) << title << " row " << i;
-        EXPECT_EQ(fieldText(row.unitCode), rows[i].code) << title << " row " << i;
-        EXPECT_EQ(fieldText(row.unit), rows[i].unit) << title << " row " << i;
-        EXPECT_EQ(fieldText(row.text), rows[i].text) << title << " row " << i;
-        EXPECT_EQ(fieldText(row.section), rows[i].section) << title << " row " << i;
-    }
-}
 
 std::string mealMaster(std::initializer_list<std::string_view> body, const char* title = "Test") {
     std::string text = crlfLines({kMealMasterHeader, "", std::string("      Title: ") + title,
