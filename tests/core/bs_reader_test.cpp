@@ -164,6 +164,19 @@ TEST_F(BsReader, CompareAbortEndsWithoutTheAbortFlagButEscSetsIt) {
 }
 
 TEST_F(BsReader, KeywordsStopAtEightyCharacters) {
+    // A "#ST" line is taken while the keywords so far, with their ", ", are shorter than 80.
+    struct Case {
+        std::string first;
+        std::string keywords;
+    } cases[] = {
+        {std::string(77, 'x'), std::string(77, 'x') + ", y"},
+        {std::string(78, 'x'), std::string(78, 'x')},
+    };
+    for (const Case& c : cases) {
+        const std::string title = "Grenze " + std::to_string(c.first.size());
+        import(crlfLines({"#T1 " + title, "#ST " + c.first, "#ST y"}));
+        EXPECT_EQ(fieldText(fx.readTitle(title.c_str()).keywords), c.keywords);
+    }
     std::vector<std::string> lines = {"#T1 Test"};
     for (int i = 0; i < 20; ++i)
         lines.push_back("#ST Stichwort" + std::to_string(i));

@@ -210,6 +210,26 @@ TEST_F(RealArchive, TwoColumnBlocksReadDownTheLeftColumnThenTheRight) {
     EXPECT_EQ(fx.text(), "Bake.");
 }
 
+TEST_F(RealArchive, TheRightColumnBeginsAtColumn40GiveOrTakeOne) {
+    struct Case {
+        std::size_t right;  // the column the right-hand row begins at
+        std::vector<testing::ExpectedRow> rows;
+    } cases[] = {
+        {38, {{1, "c", "Tasse/n", "Flour                            2 ts Salt"}}},
+        {39, {{1, "c", "Tasse/n", "Flour"}, {2, "ts", "Teel.", "Salt"}}},
+        {40, {{1, "c", "Tasse/n", "Flour"}, {2, "ts", "Teel.", "Salt"}}},
+        {41, {{1, "c", "Tasse/n", "Flour"}, {2, "ts", "Teel.", "Salt"}}},
+        {42, {{1, "c", "Tasse/n", "Flour                                2 ts Salt"}}},
+    };
+    for (const Case& c : cases) {
+        std::string line("      1 c  Flour");
+        line.resize(c.right, ' ');
+        const std::string title = "Spalte " + std::to_string(c.right);
+        importMm(mealMaster({line + "      2 ts Salt"}, title.c_str()));
+        expectRows(fx, title.c_str(), c.rows);
+    }
+}
+
 TEST_F(RealArchive, TwoColumnRecipesAreWrittenInOneColumn) {
     std::string left("      1 c  Flour");
     left.resize(40, ' ');

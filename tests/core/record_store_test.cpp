@@ -80,20 +80,24 @@ TEST(RecordStore, UnterminatedHeaderFieldsAreCutOnStore) {
 }
 
 TEST(RecordStore, PicturePathFollowsTheBlock) {
-    TestDatabase t;
-    setFieldText(reinterpret_cast<char(&)[256]>(*t.db.currentPicturePath.data()),
-                 "C:\\BILD\\EI.JPG");
-    t.add("Ei");
-    const auto data = readWholeFile(t.folder.file("TOPFLAND.DAT"));
-    const std::uint32_t k = wordAt(data, 0);
-    ASSERT_EQ(data.size(), 4 + k + 4 + 14);
-    EXPECT_EQ(wordAt(data, 4 + k), 14u);
-    EXPECT_EQ(std::string(data.begin() + 8 + k, data.end()), "C:\\BILD\\EI.JPG");
+    // The longest path the buffer holds with its NUL is 255 characters.
+    for (const std::string& path :
+         {std::string("C:\\BILD\\EI.JPG"), "C:\\" + std::string(252, 'B')}) {
+        SCOPED_TRACE(path.size());
+        TestDatabase t;
+        std::memcpy(t.db.currentPicturePath.data(), path.data(), path.size());
+        t.add("Ei");
+        const auto data = readWholeFile(t.folder.file("TOPFLAND.DAT"));
+        const std::uint32_t k = wordAt(data, 0);
+        ASSERT_EQ(data.size(), 4 + k + 4 + path.size());
+        EXPECT_EQ(wordAt(data, 4 + k), path.size());
+        EXPECT_EQ(std::string(data.begin() + 8 + k, data.end()), path);
 
-    t.db.currentPicturePath.fill(0);
-    t.read(0);
-    EXPECT_STREQ(t.db.currentPicturePath.data(), "C:\\BILD\\EI.JPG");
-    EXPECT_TRUE(t.db.currentEntry.flags & hasPicture);
+        t.db.currentPicturePath.fill(0);
+        t.read(0);
+        EXPECT_EQ(std::string(t.db.currentPicturePath.data()), path);
+        EXPECT_TRUE(t.db.currentEntry.flags & hasPicture);
+    }
 }
 
 TEST(RecordStore, ReplacingAppendsAndKeepsCookbookListedAndText) {
@@ -329,11 +333,16 @@ TEST_F(DamagedRecord, DataOffsetOutsideTheFile) {
 TEST_F(DamagedRecord, PicturePathLongerThanItsBuffer) {
     t.db.indexBlock[0].flags |= hasPicture;
     ASSERT_TRUE(writeIndex(t.db));
-    const std::size_t end = data.size();
-    data.resize(end + 4 + 300, 'p');
-    setWord(data, end, 300);
-    writeWholeFile(t.folder.file("TOPFLAND.DAT"), data);
-    expectReportedAsEmpty();
+    const std::vector<unsigned char> record = data;
+    for (const std::uint32_t length : {256u, 300u}) {  // no room for the NUL
+        SCOPED_TRACE(length);
+        data = record;
+        data.resize(record.size() + 4 + length, 'p');
+        setWord(data, record.size(), length);
+        writeWholeFile(t.folder.file("TOPFLAND.DAT"), data);
+        t.fake.ui.messages.clear();
+        expectReportedAsEmpty();
+    }
 }
 
 }  // namespace
