@@ -10,10 +10,12 @@ UTF-8 only, which no check depends on) and runs run-clang-tidy on them with JOBS
 """
 import json
 import os
+import re
 import subprocess
 import sys
 
 CHECKED_FOLDERS = ("src", "tests", "bench")
+COLOURS = re.compile(r"\x1b\[[0-9;]*m")
 
 
 def checked_commands(commands, source_dir):
@@ -38,15 +40,16 @@ def main():
     with open(os.path.join(tidy_dir, "compile_commands.json"), "w", encoding="utf-8") as f:
         json.dump(commands, f, indent=1)
     print(f"clang-tidy: {len(commands)} files, {jobs} at a time", flush=True)
-    result = subprocess.run(["run-clang-tidy", "-p", tidy_dir, "-j", jobs, "-quiet",
-                             "-extra-arg=-fno-color-diagnostics"],
+    result = subprocess.run(["run-clang-tidy", "-p", tidy_dir, "-j", jobs, "-quiet"],
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-    findings = [line for line in result.stdout.splitlines()
-                if ": error: " in line or ": warning: " in line]
+    output = COLOURS.sub("", result.stdout)
+    # A finding in a header comes once for every file that includes it.
+    findings = list(dict.fromkeys(line for line in output.splitlines()
+                                  if ": error: " in line or ": warning: " in line))
     for line in findings:
         print(line)
     if result.returncode != 0 and not findings:
-        print(result.stdout)  # clang-tidy itself failed; show why
+        print(output)  # clang-tidy itself failed; show why
     print(f"clang-tidy: {len(findings)} findings")
     return 1 if result.returncode != 0 or findings else 0
 
