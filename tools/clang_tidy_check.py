@@ -6,7 +6,7 @@
 Takes the compile commands of BUILD_DIR (src/, tests/, bench/; not the generated word table),
 drops the one option clang does not know (the execution character set: clang compiles in
 UTF-8 only, which no check depends on) and runs run-clang-tidy on them with JOBS instances
-(default: the number of processors). Exits with 1 on any finding: the checks are errors.
+(default: 4, or fewer processors). Exits with 1 on any finding: the checks are errors.
 """
 import json
 import os
@@ -32,7 +32,7 @@ def checked_commands(commands, source_dir):
 
 def main():
     build_dir, source_dir = (os.path.abspath(a) for a in sys.argv[1:3])
-    jobs = sys.argv[3] if len(sys.argv) > 3 else str(os.cpu_count() or 1)
+    jobs = sys.argv[3] if len(sys.argv) > 3 else str(min(4, os.cpu_count() or 1))
     with open(os.path.join(build_dir, "compile_commands.json"), encoding="utf-8") as f:
         commands = checked_commands(json.load(f), source_dir)
     tidy_dir = os.path.join(build_dir, "clang-tidy")
