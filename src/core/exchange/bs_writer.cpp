@@ -22,7 +22,7 @@ std::string rowValue(const IngredientLine& row) {
     std::string_view text = fieldText(row.text);
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
-    const std::string textCopy(text);
+    std::string textCopy(text);
     char value[128];
     if (row.exchangeQuantity == 0)
         return textCopy;
