@@ -11,6 +11,7 @@
 #include "core/settings/settings.h"
 #include "cli/console_platform.h"
 #include "cli/console_text.h"
+#include "cli/servings_commands.h"
 #include "core/common/fixed_text.h"
 #include "core/db/maintenance.h"
 #include "core/db/name_tables.h"
@@ -347,6 +348,7 @@ int run(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
         std::fputs(kUsage, stderr);
+        std::fputs(kServingsUsage, stderr);
         return 2;
     }
     if (options.command == "generate")
@@ -378,9 +380,15 @@ int run(int argc, char** argv) {
         result = runRebuildIndex(db);
     } else if (options.command == "search") {
         result = runSearchCommand(db, options);
+    } else if (options.command == "scale") {
+        result = runScale(db, options.arguments);
+    } else if (options.command == "shopping-list") {
+        result = runShoppingList(db, options.arguments);
     }
-    if (result == 2)
+    if (result == 2) {
         std::fputs(kUsage, stderr);
+        std::fputs(kServingsUsage, stderr);
+    }
     return result;
 }
 

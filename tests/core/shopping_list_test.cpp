@@ -121,7 +121,7 @@ TEST_F(ShoppingListTest, ThreeRecipesMakeOneList) {
               "\r\nObst und Gemüse\r\n"
               "  1 kg Kartoffeln\r\n"
               "  2 Tomaten\r\n"
-              "  50 g + 2 1/2 Zwiebeln\r\n"
+              "  50 g + 3 Zwiebeln\r\n"
               "\r\nMilchprodukte\r\n"
               "  20 g Butter zum Braten\r\n"
               "  4 Eier\r\n"

@@ -1,6 +1,7 @@
 #include "core/shopping/shopping_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/common/fixed_text.h"
@@ -95,7 +96,7 @@ std::string ShoppingList::nameFor(const Item& item) const {
                      [](const Amount& a) { return measureOf(a.code).kind == UnitKind::counted; });
     if (counted == item.amounts.end())
         return item.firstName;
-    if (counted->base > 1) {
+    if (std::ceil(counted->base - 1e-9) > 1) {
         if (!item.pluralName.empty())
             return item.pluralName;
         return pluralForm(item.singularName);
@@ -107,12 +108,15 @@ std::string ShoppingList::lineOf(const Item& item) const {
     std::vector<std::string> measured, counted;
     for (const Amount& amount : item.amounts) {
         const std::string code = baseCode(amount.code);
-        ReadableAmount shown = readableAmount(units_, amount.base, code, {});
+        // Nobody buys a half onion: a count is rounded up to whole ones.
+        const bool isCount = measureOf(code).kind == UnitKind::counted;
+        const double bought = isCount ? std::ceil(amount.base - 1e-9) : amount.base;
+        ReadableAmount shown = readableAmount(units_, bought, code, {});
         // The name the recipes use for the unit shown ("EL"), else the table's ("Essl.").
         const auto seen = item.unitNames.find(shown.unitCode);
         shown.unit =
             seen != item.unitNames.end() ? seen->second : unitNameOf(units_, shown.unitCode);
-        if (measureOf(code).kind == UnitKind::counted)
+        if (isCount)
             counted.push_back(shown.quantity);
         else
             measured.push_back(amountText(shown));

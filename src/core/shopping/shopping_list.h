@@ -1,7 +1,7 @@
 // One shopping list of several recipes, each for its own number of servings: the same
 // ingredient in units of one kind added up (g and kg, ml and l, TL, EL and Tasse, no unit and
-// "Stück"), other units of it listed beside, an ingredient without an amount once, headings
-// left out, the lines grouped by kind and sorted within a group.
+// "Stück"; a count rounded up to whole ones), other units of it listed beside, an ingredient
+// without an amount once, headings left out, the lines grouped by kind and sorted within a group.
 #pragma once
 
 #include <string>
