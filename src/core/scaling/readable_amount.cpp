@@ -83,6 +83,35 @@ const SpoonUnit& spoonUnitFor(double teaspoons) {
     return kSpoonUnits[2];
 }
 
+// The number of a text made here: "1 1/2", "3/4", "2,7", "12".
+double valueOf(std::string_view text) {
+    double value = 0;
+    double number = 0;
+    double divisor = 0;  // after a comma: the place of the next digit
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : ' ';
+        if (c >= '0' && c <= '9') {
+            if (divisor > 0) {
+                number += (c - '0') / divisor;
+                divisor *= 10;
+            } else {
+                number = number * 10 + (c - '0');
+            }
+        } else if (c == ',') {
+            divisor = 10;
+        } else if (c == '/') {
+            const std::size_t end = text.find(' ', i);
+            const std::string_view below = text.substr(i + 1, end - i - 1);
+            return value + number / valueOf(below);
+        } else {
+            value += number;
+            number = 0;
+            divisor = 0;
+        }
+    }
+    return value;
+}
+
 }  // namespace
 
 std::string unitNameOf(const UnitTable& units, std::string_view code) {
@@ -148,7 +177,8 @@ ReadableAmount readableAmount(const UnitTable& units, double quantity, std::stri
             break;
     }
     return {quantityText, shownCode,
-            shownCode == code ? std::string(unitName) : unitNameOf(units, shownCode)};
+            shownCode == code ? std::string(unitName) : unitNameOf(units, shownCode),
+            valueOf(quantityText)};
 }
 
 std::string amountText(const ReadableAmount& amount) {

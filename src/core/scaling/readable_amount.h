@@ -16,6 +16,7 @@ struct ReadableAmount {
     std::string quantity;  // "1 1/2", "2,7", "" for a row without an amount
     std::string unitCode;  // the code the amount is shown in
     std::string unit;      // its name: the row's own for the row's code, else the table's
+    double value = 0;      // the number the text shows, in unitCode: 1.5 for "1 1/2"
 };
 
 ReadableAmount readableAmount(const UnitTable& units, double quantity, std::string_view code,
