@@ -48,6 +48,8 @@ void scaleShownRecipe(Database& db, const UnitTable& units, ScaledView& view, do
     std::copy(view.shownRows.begin(), view.shownRows.end(), db.currentRows.begin());
     setFieldText(db.currentHeader.servings,
                  servingsTextFor(fieldText(view.storedHeader.servings), wanted));
+    view.shownHeader = db.currentHeader;
+    view.record = db.currentEntry.dataOffset;
 }
 
 void unscaleShownRecipe(Database& db, ScaledView& view) {
@@ -58,10 +60,24 @@ void unscaleShownRecipe(Database& db, ScaledView& view) {
     view.active = false;
 }
 
+bool scaledViewShown(const Database& db, const ScaledView& view) {
+    return view.active && db.currentEntry.dataOffset == view.record &&
+           std::memcmp(&db.currentHeader, &view.shownHeader, sizeof(RecipeHeader)) == 0 &&
+           sameRows(db.currentRows.data(), view.shownRows);
+}
+
 bool scaledViewStillShown(const Database& db, ScaledView& view) {
-    if (view.active && !sameRows(db.currentRows.data(), view.shownRows))
-        view.active = false;
+    view.active = scaledViewShown(db, view);
     return view.active;
+}
+
+std::vector<std::string> scaledAmountTexts(const Database& db, const ScaledView& view) {
+    std::vector<std::string> amounts;
+    if (!scaledViewShown(db, view))
+        return amounts;
+    for (const ScaledRow& row : view.scaled)
+        amounts.push_back(amountText(row.shown));
+    return amounts;
 }
 
 void putScaledRecipeToStore(Database& db, ScaledView& view) {
@@ -77,12 +93,10 @@ void putScaledRecipeToStore(Database& db, ScaledView& view) {
 std::string scaledViewText(const Database& db, const ScaledView& view) {
     const std::string_view instructions(db.recordBuffer.data(),
                                         boundedLength(db.recordBuffer.data(), kMaxRecordSize));
-    if (!view.active)
+    if (!scaledViewShown(db, view))
         return buildRecipeViewText(db.currentRows.data(), shownRowCount(db.currentHeader),
                                    instructions);
-    std::vector<std::string> amounts;
-    for (const ScaledRow& row : view.scaled)
-        amounts.push_back(amountText(row.shown));
+    const std::vector<std::string> amounts = scaledAmountTexts(db, view);
     return buildRecipeViewText(view.shownRows.data(), static_cast<int>(view.shownRows.size()),
                                instructions, true, &amounts);
 }

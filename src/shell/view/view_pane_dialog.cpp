@@ -13,6 +13,7 @@
 #include "shell/kit/tree_refresh.h"
 #include "shell/picture/picture_dialog.h"
 #include "shell/picture/picture_window.h"
+#include "shell/view/servings_field.h"
 #include "shell/edit/recipe_editor_dialog.h"
 #include "core/common/fixed_text.h"
 #include "core/db/record_store.h"
@@ -189,6 +190,8 @@ INT_PTR handleViewPane(HWND pane, UINT message, WPARAM wParam, LPARAM lParam, Sh
                 return FALSE;
             return valueColours(shell, reinterpret_cast<HDC>(wParam));
         case WM_COMMAND:
+            if (handleServingsFieldCommand(shell, wParam))
+                return TRUE;
             // Whatever the command did to the index or the marks, an open tree follows it.
             if (runCommand(shell, LOWORD(wParam)))
                 rebuildTree(shell);
@@ -271,6 +274,7 @@ void fillRecipeFields(Shell& shell, const RecipeHeader& header, HWND target) {
         std::string_view(db.recordBuffer.data(),
                          boundedLength(db.recordBuffer.data(), kMaxRecordSize)));
     SetDlgItemTextA(target, IDC_RECIPE_TEXT, text.empty() ? " " : text.c_str());
+    showServingsField(shell, target);
 }
 
 }  // namespace topfland
