@@ -182,7 +182,7 @@ ReadableAmount readableAmount(const UnitTable& units, double quantity, std::stri
 }
 
 std::string amountText(const ReadableAmount& amount) {
-    if (amount.quantity.empty() || amount.unit.empty() || amount.unit == " ")
+    if (amount.quantity.empty() || amount.unit.find_first_not_of(' ') == std::string::npos)
         return amount.quantity;
     return amount.quantity + " " + amount.unit;
 }

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ namespace topfland {
 namespace {
 
 constexpr int kMostServings = 999;
+// From this many recipes on, reading them shows the progress box (and takes Esc there).
+constexpr std::size_t kRecipesWithProgress = 50;
 constexpr int kNoLine = -1;  // the item data of a group's heading
 
 // What reading the recipes for the list takes from the shown recipe's state, given back.
@@ -120,15 +123,19 @@ void showList(HWND dialog, ShoppingDialog& context) {
                                             : "Einkaufsliste (abgebrochen: nicht alle Rezepte)");
 }
 
-// Reads the recipes anew into the list, in the progress box, which Esc stops.
+// Reads the recipes anew into the list; many of them in the progress box, which Esc stops.
 void makeList(HWND dialog, ShoppingDialog& context) {
     Shell& shell = context.shell;
     ShoppingList list(shell.units, context.groups);
     {
         const KeptShownRecipe kept(shell.db);
-        const ProgressBoxScope box(shell);
+        std::optional<ProgressBoxScope> box;
+        if (context.recipes.size() >= kRecipesWithProgress)
+            box.emplace(shell);
         context.complete = addRecipesToList(shell.db, context.recipes, list);
     }
+    // The box took the activation with it.
+    SetActiveWindow(dialog);
     context.list = list.groups();
     showList(dialog, context);
 }
@@ -216,8 +223,8 @@ void initialize(HWND dialog, ShoppingDialog& context) {
     makeList(dialog, context);
 }
 
-INT_PTR onNotify(const NMHDR& header) {
-    if (header.idFrom != IDC_SHOP_LINES || header.code != LVN_ITEMCHANGING)
+INT_PTR onNotify(const NMHDR& header, const ShoppingDialog& context) {
+    if (context.filling || header.idFrom != IDC_SHOP_LINES || header.code != LVN_ITEMCHANGING)
         return FALSE;
     // A heading keeps having no tick box.
     const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
@@ -233,7 +240,7 @@ INT_PTR handleShoppingList(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
             return TRUE;
         case WM_NOTIFY:
             SetWindowLongPtrA(dialog, DWLP_MSGRESULT,
-                              onNotify(*reinterpret_cast<const NMHDR*>(lParam)));
+                              onNotify(*reinterpret_cast<const NMHDR*>(lParam), context));
             return TRUE;
         case WM_COMMAND:
             switch (LOWORD(wParam)) {
