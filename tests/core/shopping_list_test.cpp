@@ -4,6 +4,9 @@
 
 #include "core/common/fixed_text.h"
 #include "core/shopping/plural_forms.h"
+#include "core/shopping/recipes_to_buy_for.h"
+#include "support/recipe_generator.h"
+#include "support/test_database.h"
 
 namespace topfland {
 namespace {
@@ -153,6 +156,47 @@ TEST_F(ShoppingListTest, TickedLinesAndEmptiedGroupsAreLeftOut) {
     // Tomaten, Zwiebel | Eier, Milch | Zucker | Salz: all but the Eier are at home.
     EXPECT_EQ(shoppingListText(shown, {true, true, false, true, true, true}),
               "Einkaufsliste\r\n\r\nMilchprodukte\r\n  2 Eier\r\n");
+}
+
+}  // namespace
+}  // namespace topfland
+
+namespace topfland {
+namespace {
+
+class RecipesToBuyForTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        buildUnitTable(units);
+        for (const char* title : {"Brot", "Kuchen", "Suppe"}) {
+            testing::TestRecipe recipe = testing::makeRecipe(title, {{"Mehl", 500, "g"}});
+            setFieldText(recipe.rows[0].unitCode, "g");
+            setFieldText(recipe.header.servings, title[0] == 'S' ? "" : "2 Stück");
+            testing::storeTestRecipe(t.db, recipe);
+        }
+    }
+    testing::TestDatabase t;
+    UnitTable units;
+    IngredientGroups groups;
+};
+
+TEST_F(RecipesToBuyForTest, EachRecipeCountsForItsServings) {
+    std::vector<RecipeToBuyFor> recipes = markedRecipesToBuyFor(t.db);
+    ASSERT_EQ(recipes.size(), 3u);
+    EXPECT_EQ(recipes[2].title, "Suppe");
+    EXPECT_FALSE(recipes[2].servings.has_value());
+    for (RecipeToBuyFor& recipe : recipes)
+        recipe.wanted = 3;  // the soup names no servings: it counts as written
+    ShoppingList list(units, groups);
+    EXPECT_TRUE(addRecipesToList(t.db, recipes, list));
+    EXPECT_EQ(list.groups()[0].lines, (std::vector<std::string>{"2 kg Mehl"}));
+}
+
+TEST_F(RecipesToBuyForTest, EscStopsTheReading) {
+    t.fake.ui.cancelAtTick = 1;
+    ShoppingList list(units, groups);
+    EXPECT_FALSE(addRecipesToList(t.db, markedRecipesToBuyFor(t.db), list));
+    EXPECT_EQ(list.groups()[0].lines, (std::vector<std::string>{"500 g Mehl"}));
 }
 
 }  // namespace

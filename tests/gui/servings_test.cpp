@@ -87,10 +87,12 @@ TEST_F(Servings, TheFieldScalesThePaneAndLeavesTheStoredRecipe) {
     EXPECT_EQ(shown(IDC_SCALE_SERVINGS), "7");
     EXPECT_EQ(shown(IDC_SERVINGS), "7 Portionen");
 
-    // The copy takes the scaled amounts.
+    // The copy takes the scaled amounts as the pane shows them.
     command(IDM_COPY_TEXT);
     const std::string copied = clipboardText(nullptr);
-    EXPECT_NE(copied.find("440 g Mehl"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("440 g Mehl\r\n875 ml Milch\r\n5 1/4 Eier\r\n3 1/2 EL Zucker"),
+              std::string::npos)
+        << copied;
     EXPECT_NE(copied.find("7 Portionen"), std::string::npos) << copied;
 
     // Back to the recipe's own number: the stored amounts, no mark.

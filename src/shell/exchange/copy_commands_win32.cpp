@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "shell/kit/shell_win32.h"
 #include "core/common/fixed_text.h"
@@ -25,10 +26,13 @@ void copyShownRecipe(Shell& shell, const std::function<std::string(const Databas
 }  // namespace
 
 void copyPlainText(Shell& shell) {
-    copyShownRecipe(shell, [](const Database& db) {
+    copyShownRecipe(shell, [&shell](const Database& db) {
         const std::string text(db.recordBuffer.data(),
                                boundedLength(db.recordBuffer.data(), db.recordBuffer.size()));
-        return buildPlainTextCopy(db.currentHeader, db.currentRows.data(), text.c_str());
+        // A recipe shown for other servings is copied with its amounts as the pane shows them.
+        const std::vector<std::string> amounts = scaledAmountTexts(db, shell.scaledView);
+        return buildPlainTextCopy(db.currentHeader, db.currentRows.data(), text.c_str(),
+                                  amounts.empty() ? nullptr : &amounts);
     });
 }
 
