@@ -71,11 +71,22 @@ TEST_F(ServingsPrint, TheScaledRecipeAndTheShoppingListArePrinted) {
         return true;
     });
     driver.then(answerPrinterDialog);
-    driver.then([](HWND dialog) { return pressInShoppingList(dialog, IDCANCEL); });
+    // The preview of the list draws its pages through the same layout.
+    driver.then([](HWND dialog) { return pressInShoppingList(dialog, IDC_SHOP_PREVIEW); });
+    bool previewShown = false;
+    driver.then([&](HWND dialog) {
+        if (!shell->windows.previewWindow)
+            return false;
+        previewShown = IsWindowVisible(shell->windows.previewWindow) != 0;
+        SendMessageA(shell->windows.previewWindow, WM_RBUTTONDOWN, 0, 0);
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        return true;
+    });
     SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_SHOPPING_LIST, 0);
     pump();
     EXPECT_TRUE(driver.allStepsDone());
     EXPECT_EQ(shell->settings.printA5, 1) << "the dialog's A5 box is the menu's setting";
+    EXPECT_TRUE(previewShown);
 }
 
 }  // namespace

@@ -210,5 +210,36 @@ TEST_F(Servings, TheShoppingListOfThreeMarkedRecipesIsShownTickedAndCopied) {
     EXPECT_EQ(shown(IDC_RECIPE_TEXT), kPancakesFor4);
 }
 
+TEST_F(Servings, TheShoppingListIsSavedAsText) {
+    const std::string path = folder.file("EINKAUF-LISTE.TXT");
+    std::string offered;
+    DialogDriver driver;
+    driver.then([](HWND dialog) {
+        if (windowText(dialog) != "Einkaufsliste")
+            return false;
+        PostMessageA(dialog, WM_COMMAND, IDC_SHOP_EXPORT, 0);
+        return true;
+    });
+    driver.then([&](HWND dialog) {
+        if (!isFileDialog(dialog))
+            return false;
+        offered = fileDialogName(dialog);
+        answerFileDialog(dialog, path);
+        return true;
+    });
+    driver.then([](HWND dialog) {
+        if (windowText(dialog) != "Einkaufsliste")
+            return false;
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        return true;
+    });
+    command(IDM_SHOPPING_LIST);
+    EXPECT_TRUE(driver.allStepsDone());
+    EXPECT_EQ(offered, "Einkaufsliste.txt");
+    const std::vector<unsigned char> saved = readFileBytes(path);
+    EXPECT_EQ(std::string(saved.begin(), saved.end()), kThreeRecipesList);
+    EXPECT_TRUE(driver.messageTexts.empty());
+}
+
 }  // namespace
 }  // namespace topfland::gui
