@@ -57,6 +57,13 @@ TEXT
 "$cli" --db db shopping-list --servings 8 2>err.txt | grep -qx '  1 kg Mehl' || fail "marked recipes"
 grep -q '"Brot" nennt keine Portionen' err.txt || fail "recipe without servings named"
 
+# The user's own groups beside the database; a line that is no "Zutat=Gruppe" is named.
+printf '%s\r\n' "; eigene Gruppen" "Tomate=Frisches" "Unsinn" >db/EINKAUF.TXT
+"$cli" --db db shopping-list Salat >list.txt 2>err.txt
+grep -A1 -x 'Frisches' list.txt | grep -qx '  4 Tomaten' || fail "the user's group"
+grep -q 'unbeachtet: 3' err.txt || fail "the bad line of EINKAUF.TXT named"
+rm db/EINKAUF.TXT
+
 "$cli" --db db scale Brot 4 2>err.txt >/dev/null && fail "scaled without servings"
 grep -q -- '--from' err.txt || fail "message on missing servings"
 "$cli" --db db scale --from 1 Brot 3 | grep -q '1,5 kg' || fail "servings given by --from"
