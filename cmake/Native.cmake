@@ -73,6 +73,8 @@ if(TOPFLAND_CLI_SOURCES)
   target_link_libraries(topfland-cli PRIVATE topfland_core)
   add_test(NAME cli.round_trip
     COMMAND ${PROJECT_SOURCE_DIR}/tests/cli/round_trip.sh $<TARGET_FILE:topfland-cli>)
+  add_test(NAME cli.servings
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/cli/servings.sh $<TARGET_FILE:topfland-cli>)
   # A real full disk: a small tmpfs, mounted by the test; skipped where mounting is not allowed.
   add_test(NAME cli.disk_full
     COMMAND ${PROJECT_SOURCE_DIR}/tests/cli/disk_full.sh $<TARGET_FILE:topfland-cli>)

@@ -153,8 +153,8 @@ foreach(test_source ${TOPFLAND_GUI_TESTS})
   if(CMAKE_HOST_WIN32)
     gtest_discover_tests(gui_${test_name} TEST_PREFIX "gui." DISCOVERY_MODE PRE_TEST
       PROPERTIES TIMEOUT 180 RESOURCE_LOCK desktop)
-  elseif(TOPFLAND_WINE_PREFIX AND test_name STREQUAL "print_test")
-    # Run by print_to_pdf.sh below, with the PDF printer it starts.
+  elseif(TOPFLAND_WINE_PREFIX AND test_name MATCHES "^(servings_)?print_test$")
+    # Run by print_to_pdf.sh and servings_print.sh below, with the PDF printer they start.
   elseif(TOPFLAND_WINE_PREFIX)
     set(work_dir ${CMAKE_BINARY_DIR}/gui-work/${test_name})
     file(MAKE_DIRECTORY ${work_dir})
@@ -189,6 +189,13 @@ if(TOPFLAND_WINE_PREFIX)
             ${CMAKE_BINARY_DIR}/printer ${CMAKE_BINARY_DIR}/print-pages)
   set_tests_properties(gui.print_to_pdf PROPERTIES
     TIMEOUT 1500 FIXTURES_REQUIRED wine_display RESOURCE_LOCK wine_display)
+  add_test(NAME gui.servings_print
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/gui/servings_print.sh ${PROJECT_SOURCE_DIR}/tools/wine-run.sh
+            ${TOPFLAND_WINE_PREFIX} $<TARGET_FILE:gui_servings_print_test>
+            ${CMAKE_BINARY_DIR}/gui-work/servings-print ${CMAKE_BINARY_DIR}/printer
+            ${CMAKE_BINARY_DIR}/servings-print-pages)
+  set_tests_properties(gui.servings_print PROPERTIES
+    TIMEOUT 600 FIXTURES_REQUIRED wine_display RESOURCE_LOCK wine_display)
 endif()
 
 # The installer (installer/topfland.nsi), where makensis is at hand: TopflandSetup.exe for

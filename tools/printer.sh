@@ -5,9 +5,10 @@
 #
 #   printer.sh start DIR   start the server in DIR (socket DIR/cups.sock, PDFs in DIR/pdf)
 #   printer.sh stop DIR    stop it and remove the queue's settings file
+#   printer.sh drain DIR   wait (up to SECONDS, default 600) until every job is a PDF
 set -euo pipefail
 
-action=${1:?start or stop}
+action=${1:?start, stop or drain}
 dir=${2:?folder of the server}
 mkdir -p "$dir"
 dir=$(cd "$dir" && pwd)
@@ -107,8 +108,17 @@ CONF
     stop_server
     as_root rm -f "$pdf_conf"
     ;;
+  drain)
+    # The spooler hands every job to the PDF converter; wait until all are through.
+    export CUPS_SERVER=$dir/cups.sock
+    for _ in $(seq "${3:-600}"); do
+      [ -z "$(lpstat -o 2>/dev/null)" ] && break
+      sleep 1
+    done
+    sleep 1
+    ;;
   *)
-    echo "printer: start or stop" >&2
+    echo "printer: start, stop or drain" >&2
     exit 2
     ;;
 esac

@@ -12,6 +12,7 @@
 #include "core/settings/settings.h"
 #include "cli/console_platform.h"
 #include "cli/console_text.h"
+#include "cli/servings_commands.h"
 #include "core/common/fixed_text.h"
 #include "core/db/database_lock.h"
 #include "core/db/maintenance.h"
@@ -48,7 +49,8 @@ std::string usage() {
            "  reorganize\n"
            "  rebuild-index\n"
            "  search [--all-fields] [--category RUBRIK] [--min-rating N] TEXT...\n"
-           "  generate --format mm|rk|bs --count N [--seed S] DATEI\n";
+           "  generate --format mm|rk|bs --count N [--seed S] DATEI\n" +
+           kServingsUsage;
 }
 
 // The commands that work on a database; generate does not open one.
@@ -427,6 +429,10 @@ int run(int argc, char** argv) {
         result = runRebuildIndex(db);
     } else if (options.command == "search") {
         result = runSearchCommand(db, options);
+    } else if (options.command == "scale") {
+        result = runScale(db, options.arguments);
+    } else if (options.command == "shopping-list") {
+        result = runShoppingList(db, options.arguments);
     }
     if (result == 2)
         std::fputs(usage().c_str(), stderr);

@@ -220,6 +220,28 @@ TEST(PageLayout, IngredientRowsSectionsAndContinuations) {
     EXPECT_EQ(onList.find(eggs)->y, 190);
 }
 
+TEST(PageLayout, ScaledAmountsPrintAsThePaneShowsThem) {
+    Recipe recipe;
+    recipe.rows = {row(1.5, "EL", "Zucker"), row(0, "", "Salz")};
+    const std::vector<std::string> amounts = {"1 1/2 EL", ""};
+    PrintedRecipe printed = recipe.printed();
+    printed.amounts = &amounts;
+    RecordingCanvas canvas(true);
+    drawIngredientPages(canvas, kA4, printed);
+    EXPECT_EQ(canvas.bodyLines(190), (std::vector<std::string>{"1 1/2 EL Zucker", "Salz"}));
+}
+
+TEST(PageLayout, AListOfItsOwnPrintsItsTitleAndLines) {
+    RecordingCanvas canvas(false);
+    EXPECT_EQ(drawListPages(canvas, kA4, "Einkaufsliste", "\r\n\r\nObst\r\n  2 Tomaten\r\n"), 1);
+    EXPECT_EQ(canvas.find("Einkaufsliste")->y, 60);
+    EXPECT_EQ(canvas.find("Einkaufsliste")->font, PrintFont::title);
+    EXPECT_EQ(canvas.bodyLines(190), (std::vector<std::string>{"Obst", "  2 Tomaten"}));
+    EXPECT_EQ(canvas.find("Obst")->y, 240) << "the empty line before a group takes its room";
+    EXPECT_NE(canvas.find("Linke Maustaste zum Drucken..."), nullptr) << "the preview's notes";
+    EXPECT_EQ(canvas.fontsReleased, canvas.fontsCreated);
+}
+
 TEST(PageLayout, LongLinesBreakAfterTheLastBlankWithinAHundredCharacters) {
     const std::string word9 = "abcdefgh ";  // nine characters with the blank
     std::string paragraph250;

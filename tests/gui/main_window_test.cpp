@@ -234,10 +234,16 @@ TEST_F(MainWindow, ValueFieldsAreOfOneColourWithoutTheWhiteBackground) {
 }
 
 TEST_F(MainWindow, TabWalksQuickSearchCookbookListAndThePane) {
-    const std::vector<HWND> order = {
-        shell->windows.quickSearchEdit, shell->windows.cookbookCombo, control(IDC_RECIPE_TEXT),
-        control(IDC_PREVIOUS_RECIPE),   control(IDC_NEXT_RECIPE),     control(IDC_SEARCH),
-        control(IDC_CHANGE_RECIPE),     control(IDC_DELETE_RECIPE),   control(IDC_NEW_RECIPE)};
+    const std::vector<HWND> order = {shell->windows.quickSearchEdit,
+                                     shell->windows.cookbookCombo,
+                                     control(IDC_SCALE_SERVINGS),
+                                     control(IDC_RECIPE_TEXT),
+                                     control(IDC_PREVIOUS_RECIPE),
+                                     control(IDC_NEXT_RECIPE),
+                                     control(IDC_SEARCH),
+                                     control(IDC_CHANGE_RECIPE),
+                                     control(IDC_DELETE_RECIPE),
+                                     control(IDC_NEW_RECIPE)};
     SetFocus(order[0]);
     for (std::size_t i = 1; i <= order.size(); ++i) {
         press(VK_TAB);

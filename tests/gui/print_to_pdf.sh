@@ -27,12 +27,7 @@ convert -size 800x600 gradient:gold-sienna -fill white -draw 'circle 400,300 400
 export TOPFLAND_PRINT_PICTURE="Z:${work//\//\\}\\kuchen.jpg"
 (cd "$work" && "$wine_run" --prefix="$prefix" "$program" --gtest_color=no)
 
-# The spooler hands every job to the PDF converter; wait until all are through.
-for _ in $(seq 600); do
-  [ -z "$(lpstat -o 2>/dev/null)" ] && break
-  sleep 1
-done
-sleep 1
+"$tools/printer.sh" drain "$printer"
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }

@@ -80,6 +80,10 @@ TEST(Resources, MenuBarHasEveryItemAndSeparator) {
               "2109 &Bilder anzeigen\n"
               "-\n"
               "2115 &Rezept vorlesen\n"
+              "-\n"
+              "2300 &Portionen umrechnen\t<Strg>Q\n"
+              "2301 Umgerechnet &speichern\n"
+              "2302 Einkaufs&liste der markierten Rezepte...\t<Strg>E\n"
               "]\n"
               "&Wartung [\n"
               "120 Datenstrukturen &testen\n"
@@ -160,7 +164,8 @@ TEST(Resources, AcceleratorsReachTheirCommands) {
                      std::to_string(entries[i].cmd) + " ";
     }
     EXPECT_EQ(described,
-              "65c=125 67c=110 68c=105 77c=111 80c=106 82c=2119 83c=2028 85c=2123 86c=112 "
+              "65c=125 67c=110 68c=105 69c=2302 77c=111 80c=106 81c=2300 82c=2119 83c=2028 "
+              "85c=2123 86c=112 "
               "112=130 45c=110 45s=112 ");
 }
 

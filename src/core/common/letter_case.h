@@ -27,6 +27,14 @@ inline int compareNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+// A copy with A-Z turned into a-z.
+inline std::string lowerCased(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        c = static_cast<char>(toLowerAscii(static_cast<unsigned char>(c)));
+    return lower;
+}
+
 // A copy with a-z turned into A-Z.
 inline std::string upperCased(std::string_view text) {
     std::string upper(text);

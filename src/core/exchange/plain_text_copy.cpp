@@ -8,7 +8,7 @@
 namespace topfland {
 
 std::string buildPlainTextCopy(const RecipeHeader& header, const IngredientLine* rows,
-                               const char* text) {
+                               const char* text, const std::vector<std::string>* amounts) {
     std::string out;
     out += fieldText(header.title);
     out += "\r\n\r\nRubrik: ";
@@ -23,7 +23,7 @@ std::string buildPlainTextCopy(const RecipeHeader& header, const IngredientLine*
     // The rows as the view pane lists them; the preparation follows after an empty line
     // even when there is none, so that pasted texts always have the same shape.
     out += buildRecipeViewText(rows, std::clamp(int{header.ingredientCount}, 0, kMaxIngredientRows),
-                               {});
+                               {}, true, amounts);
     out += "\r\n";
     out += text;
     return out;

@@ -145,6 +145,24 @@ bool drawBody(PageWriter& writer, std::string_view body, int y, std::string_view
     return true;
 }
 
+// The preview's notes on the last page, the fonts let go; the number of pages.
+int finishPages(PrintCanvas& canvas, PageWriter& writer, bool finished, int shownPage) {
+    if (finished && !canvas.isPrinter()) {
+        canvas.setTextColor(kRed);
+        canvas.textOut(1300, 100, "Linke Maustaste zum Drucken...");
+        canvas.textOut(1300, 150, "Rechte Maustaste zum Beenden...");
+        if (writer.page() > 1) {
+            char line[80];
+            std::snprintf(line, sizeof line, "Seite %d von %d: Bild auf / Bild ab",
+                          shownPage == 0 ? 1 : std::min(shownPage, writer.page()), writer.page());
+            canvas.textOut(1300, 200, line);
+        }
+        canvas.setTextColor(kBlack);
+    }
+    canvas.releaseFonts();
+    return writer.page();
+}
+
 int drawPages(PrintCanvas& canvas, const PageGeometry& geometry, const PrintedRecipe& recipe,
               int shownPage, PageKind kind) {
     canvas.setUpPage(geometry);
@@ -160,29 +178,16 @@ int drawPages(PrintCanvas& canvas, const PageGeometry& geometry, const PrintedRe
         writer.text(PrintFont::label, kLeft, 140, "Zutaten:");
     }
 
-    std::string body =
-        buildRecipeViewText(recipe.rows, std::clamp(recipe.rowCount, 0, kMaxIngredientRows),
-                            recipePages ? recipe.instructions : std::string_view{}, recipePages);
+    std::string body = buildRecipeViewText(
+        recipe.rows, std::clamp(recipe.rowCount, 0, kMaxIngredientRows),
+        recipePages ? recipe.instructions : std::string_view{}, recipePages, recipe.amounts);
     if (body.size() >= kBodyBufferSize)
         body.resize(kBodyBufferSize - 1);
     const bool finished =
         drawBody(writer, body, recipePages ? kBodyStartRecipe : kBodyStartIngredients,
                  fieldText(recipe.header.title));
 
-    if (finished && !canvas.isPrinter()) {
-        canvas.setTextColor(kRed);
-        canvas.textOut(1300, 100, "Linke Maustaste zum Drucken...");
-        canvas.textOut(1300, 150, "Rechte Maustaste zum Beenden...");
-        if (writer.page() > 1) {
-            char line[80];
-            std::snprintf(line, sizeof line, "Seite %d von %d: Bild auf / Bild ab",
-                          shownPage == 0 ? 1 : std::min(shownPage, writer.page()), writer.page());
-            canvas.textOut(1300, 200, line);
-        }
-        canvas.setTextColor(kBlack);
-    }
-    canvas.releaseFonts();
-    return writer.page();
+    return finishPages(canvas, writer, finished, shownPage);
 }
 
 }  // namespace
@@ -209,6 +214,16 @@ int drawRecipePages(PrintCanvas& canvas, const PageGeometry& geometry, const Pri
 int drawIngredientPages(PrintCanvas& canvas, const PageGeometry& geometry,
                         const PrintedRecipe& recipe, int shownPage) {
     return drawPages(canvas, geometry, recipe, shownPage, PageKind::ingredients);
+}
+
+int drawListPages(PrintCanvas& canvas, const PageGeometry& geometry, std::string_view title,
+                  std::string_view text, int shownPage) {
+    canvas.setUpPage(geometry);
+    canvas.createFonts();
+    PageWriter writer(canvas, geometry, shownPage);
+    writer.text(PrintFont::title, kLeft, 60, title);
+    const bool finished = drawBody(writer, text, kBodyStartIngredients, title);
+    return finishPages(canvas, writer, finished, shownPage);
 }
 
 }  // namespace topfland

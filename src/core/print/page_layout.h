@@ -2,7 +2,9 @@
 // line breaking and page breaks, in tenths of a millimetre of the printable area.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/db/database.h"
 #include "core/print/print_canvas.h"
@@ -18,6 +20,8 @@ struct PrintedRecipe {
     std::string_view picturePath;
     const DecodedPicture* picture;  // null when none is held
     bool printPictures;             // [BILD] PRINT
+    // For a recipe shown for other servings: each row's amount as the pane shows it.
+    const std::vector<std::string>* amounts = nullptr;
 };
 
 PrintedRecipe printedRecipeOf(const Database& db, const DecodedPicture* picture,
@@ -35,5 +39,9 @@ int drawRecipePages(PrintCanvas& canvas, const PageGeometry& geometry, const Pri
                     int shownPage = 0);
 int drawIngredientPages(PrintCanvas& canvas, const PageGeometry& geometry,
                         const PrintedRecipe& recipe, int shownPage = 0);
+// A list of the program's own (the shopping list): the title, then the text's lines, CR LF
+// apart, on as many pages as they take.
+int drawListPages(PrintCanvas& canvas, const PageGeometry& geometry, std::string_view title,
+                  std::string_view text, int shownPage = 0);
 
 }  // namespace topfland

@@ -6,6 +6,7 @@ namespace topfland {
 
 inline constexpr int kRecipePages = 1;
 inline constexpr int kIngredientPages = 2;
+inline constexpr int kShoppingListPages = 3;
 inline constexpr int kPreviewStep = 128;  // pixels an arrow key moves the preview
 inline constexpr int kMinPreviewScale = 1;
 inline constexpr int kMaxPreviewScale = 20;

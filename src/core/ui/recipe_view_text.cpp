@@ -11,9 +11,15 @@ bool isContinuation(const IngredientLine& row) {
     return row.quantity == 0 && row.text[0] == '-' && row.section[0] == 0;
 }
 
-void appendRowLine(std::string& out, const IngredientLine& row) {
+void appendRowLine(std::string& out, const IngredientLine& row, const std::string* amount) {
     const std::string_view text = fieldText(row.text);
     if (row.quantity == 0) {
+        out += text;
+        return;
+    }
+    if (amount) {
+        out += *amount;
+        out += ' ';
         out += text;
         return;
     }
@@ -30,7 +36,8 @@ void appendRowLine(std::string& out, const IngredientLine& row) {
 }  // namespace
 
 std::string buildRecipeViewText(const IngredientLine* rows, int rowCount,
-                                std::string_view instructions, bool withSections) {
+                                std::string_view instructions, bool withSections,
+                                const std::vector<std::string>* amounts) {
     std::string out;
     for (int i = 0; i < rowCount; ++i) {
         const IngredientLine& row = rows[i];
@@ -38,7 +45,7 @@ std::string buildRecipeViewText(const IngredientLine* rows, int rowCount,
             out += fieldText(row.section);
             out += "\r\n";
         }
-        appendRowLine(out, row);
+        appendRowLine(out, row, amounts ? &(*amounts)[static_cast<std::size_t>(i)] : nullptr);
         while (i + 1 < rowCount && isContinuation(rows[i + 1])) {
             out += fieldText(rows[++i].text).substr(1);
         }

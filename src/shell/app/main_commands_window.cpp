@@ -28,6 +28,8 @@
 #include "shell/exchange/smart_catch_dialog.h"
 #include "shell/search/search_dialog.h"
 #include "shell/print/print_job.h"
+#include "shell/shopping/shopping_list_dialog.h"
+#include "shell/view/servings_field.h"
 #include "resource.h"
 
 namespace topfland {
@@ -216,6 +218,15 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             break;
         case IDM_CHANGE_KEYWORD:
             showAgainAfterChanges(shell, runChangeKeywordDialog(shell, shell.windows.mainWindow));
+            break;
+        case IDM_SCALE_SERVINGS:
+            focusServingsField(shell);
+            break;
+        case IDM_STORE_SCALED:
+            storeScaledRecipe(shell);
+            break;
+        case IDM_SHOPPING_LIST:
+            runShoppingListDialog(shell, shell.windows.mainWindow);
             break;
         default:
             break;

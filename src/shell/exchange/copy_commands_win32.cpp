@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "shell/kit/shell_win32.h"
 #include "core/common/fixed_text.h"
@@ -24,10 +25,13 @@ void copyShownRecipe(Shell& shell, const std::function<std::string(Database&)>& 
 }  // namespace
 
 void copyPlainText(Shell& shell) {
-    copyShownRecipe(shell, [](Database& db) {
+    copyShownRecipe(shell, [&shell](Database& db) {
         const std::string text(db.recordBuffer.data(),
                                boundedLength(db.recordBuffer.data(), db.recordBuffer.size()));
-        return buildPlainTextCopy(db.currentHeader, db.currentRows.data(), text.c_str());
+        // A recipe shown for other servings is copied with its amounts as the pane shows them.
+        const std::vector<std::string> amounts = scaledAmountTexts(db, shell.scaledView);
+        return buildPlainTextCopy(db.currentHeader, db.currentRows.data(), text.c_str(),
+                                  amounts.empty() ? nullptr : &amounts);
     });
 }
 

@@ -21,5 +21,6 @@ inline constexpr char kCookbooks[] = "TOPFLAND";
 inline constexpr char kCompareImport[] = "VERGLEICH";
 inline constexpr char kCompareScan[] = "VERGLEICH2";
 inline constexpr char kTree[] = "TREE";
+inline constexpr char kShoppingList[] = "EINKAUF";
 
 }  // namespace topfland::dialog_templates

@@ -16,6 +16,7 @@
 #include "core/settings/settings.h"
 #include "core/db/database.h"
 #include "core/db/name_tables.h"
+#include "core/scaling/scaled_view.h"
 #include "core/search/search_criteria.h"
 #include "core/units/unit_table.h"
 #include "core/picture/decoded_picture.h"
@@ -101,6 +102,8 @@ class Shell {
     // takes it (a message names no text, so a second hand-over cannot change or free the
     // text of a first one that is still on its way).
     std::deque<std::string> handedOverTexts;
+    // The shown recipe for other servings, while the pane's servings field asks for them.
+    ScaledView scaledView;
     // The cookbook tree lists marked recipes only; kept while the program runs.
     bool onlyMarkedInTree = false;
     // The last handed-over block asked for the mouse pointer to be put back afterwards.

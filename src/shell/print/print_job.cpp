@@ -1,6 +1,9 @@
 #include "shell/print/print_job.h"
 
 #include "core/print/page_layout.h"
+
+#include <algorithm>
+
 #include "seam/interaction.h"
 #include "shell/kit/modal_scope.h"
 #include "shell/kit/progress_box_dialog.h"
@@ -55,9 +58,20 @@ bool choosePrinter(Shell& shell, bool returnDefault) {
 int drawPrintPages(Shell& shell, int pageKind, HDC dc, int logicalWidth, int logicalHeight,
                    int deviceWidth, int deviceHeight, int shownPage, ABORTPROC abortProc) {
     GdiPrintCanvas canvas(dc, dc == printSession().printerDc, abortProc);
-    const PrintedRecipe recipe =
+    PrintedRecipe recipe =
         printedRecipeOf(shell.db, shell.pictureHandle.get(), shell.settings.printPictures != 0);
     const PageGeometry geometry{logicalWidth, logicalHeight, deviceWidth, deviceHeight};
+    if (pageKind == kShoppingListPages) {
+        const std::string& list = printSession().listText;
+        const std::size_t titleEnd = list.find('\r');
+        return drawListPages(canvas, geometry, std::string_view(list).substr(0, titleEnd),
+                             std::string_view(list).substr(std::min(titleEnd, list.size())),
+                             shownPage);
+    }
+    // A recipe shown for other servings prints its amounts as the pane shows them.
+    const std::vector<std::string> amounts = scaledAmountTexts(shell.db, shell.scaledView);
+    if (!amounts.empty())
+        recipe.amounts = &amounts;
     if (pageKind == kIngredientPages)
         return drawIngredientPages(canvas, geometry, recipe, shownPage);
     return drawRecipePages(canvas, geometry, recipe, shownPage);

@@ -6,6 +6,8 @@
 
 #include <commdlg.h>
 
+#include <string>
+
 #include "core/print/print_state.h"
 
 namespace topfland {
@@ -20,6 +22,7 @@ struct PrintSession {
     HDC printerDc = nullptr;    // of the open preview or the running job
     PRINTDLGA dialog{};         // filled anew by every choosePrinter
     Shell* spooling = nullptr;  // the shell of the job spooling now; none between jobs
+    std::string listText;       // what the shopping-list pages print, its title first
 };
 
 PrintSession& printSession();
@@ -49,7 +52,8 @@ struct PrintJobOutcome {
 PrintJobOutcome runPrintJob(Shell& shell, int pageKind);
 
 // The four print commands: the recipe (page kind 1) or its ingredient list (2), printed
-// after the printer dialog or shown in the preview. How a direct print went.
+// after the printer dialog or shown in the preview, and the shopping list (3) of
+// printSession().listText. How a direct print went.
 PrintJobOutcome startPrintOrPreview(Shell& shell, int pageKind, bool preview);
 
 BOOL CALLBACK printAbortProc(HDC dc, int error);

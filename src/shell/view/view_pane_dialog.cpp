@@ -14,6 +14,7 @@
 #include "shell/kit/tree_refresh.h"
 #include "shell/picture/picture_dialog.h"
 #include "shell/picture/picture_window.h"
+#include "shell/view/servings_field.h"
 #include "shell/edit/recipe_editor_dialog.h"
 #include "core/common/fixed_text.h"
 #include "core/db/record_store.h"
@@ -193,7 +194,8 @@ INT_PTR handleViewPane(HWND pane, UINT message, WPARAM wParam, LPARAM lParam, Sh
                 return FALSE;
             return valueColours(shell, reinterpret_cast<HDC>(wParam));
         case WM_COMMAND:
-            if (refusedDuringOperation(shell, wParam, lParam))
+            if (refusedDuringOperation(shell, wParam, lParam) ||
+                handleServingsFieldCommand(shell, wParam))
                 return TRUE;
             // Whatever the command did to the index or the marks, an open tree follows it.
             if (runCommand(shell, LOWORD(wParam)))
@@ -276,6 +278,7 @@ void fillRecipeFields(Shell& shell, const RecipeHeader& header, HWND target) {
         std::string_view(db.recordBuffer.data(),
                          boundedLength(db.recordBuffer.data(), kMaxRecordSize)));
     setControlText(target, IDC_RECIPE_TEXT, text.empty() ? std::string(" ") : text);
+    showServingsField(shell, target);
 }
 
 }  // namespace topfland
