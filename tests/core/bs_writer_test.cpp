@@ -57,10 +57,9 @@ TEST(BsWriter, RecipeLines) {
     std::string out;
     appendBsRecipe(out, header, rows.data(), "Verrühren.\r\n\r\nBacken.");
     const std::vector<std::string> expected = {
-        "#T1 Apfelkuchen", "#D  01.02.2003",  "#AT Oma",        "#RU Kuchen",
-        "#SC Teig",        "#ZT 2 tb Zucker", "#ZT 1.5 Eier",   "#ZT 0.333333 c Milch",
-        "#ZT Salz",        "#ZT 2   Äpfel",   "#ZB Verrühren.", "#ZB   Backen.",
-        "#ST Obst",        "#ST Backen",      "#ST P4",
+        "#T1 Apfelkuchen", "#D  01.02.2003", "#AT Oma",         "#RU Kuchen", "#SC Teig",
+        "#ZT 2 tb Zucker", "#ZT 1.5 Eier",   "#ZT 1/3 c Milch", "#ZT Salz",   "#ZT 2   Äpfel",
+        "#ZB Verrühren.",  "#ZB   Backen.",  "#ST Obst",        "#ST Backen", "#ST P4",
     };
     EXPECT_EQ(testing::splitCrLf(out), expected);
 }

@@ -4,12 +4,16 @@
 #include <cstdio>
 
 #include "core/common/fixed_text.h"
+#include "core/exchange/amount_field.h"
 #include "core/exchange/export_loop.h"
 #include "core/units/quantity_text.h"
 #include "core/exchange/text_helpers.h"
 
 namespace topfland {
 namespace {
+
+// Room for the longest exact decimal form of a double.
+constexpr std::size_t kAmountWidth = 24;
 
 void tagLine(std::string& out, std::string_view tag, std::string_view value) {
     out += tag;
@@ -22,17 +26,13 @@ std::string rowValue(const IngredientLine& row) {
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
     const std::string textCopy(text);
-    char value[128];
     if (row.exchangeQuantity == 0)
         return textCopy;
-    if (row.unitCode[0] == ' ' && row.unitCode[1] == ' ') {
-        std::snprintf(value, sizeof value, "%g %s", row.exchangeQuantity, textCopy.c_str());
-    } else {
-        const std::string code(fieldText(row.unitCode));
-        std::snprintf(value, sizeof value, "%g %s %s", row.exchangeQuantity, code.c_str(),
-                      textCopy.c_str());
-    }
-    return value;
+    // The amount as the reader takes it back exactly ("1 1/3", "1.33333", "337.5").
+    const std::string amount = exactAmount(row.exchangeQuantity, kAmountWidth);
+    if (row.unitCode[0] == ' ' && row.unitCode[1] == ' ')
+        return amount + " " + textCopy;
+    return amount + " " + std::string(fieldText(row.unitCode)) + " " + textCopy;
 }
 
 }  // namespace

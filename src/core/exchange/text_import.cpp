@@ -121,9 +121,31 @@ bool startsWithColonField(std::string_view line) {
     return false;
 }
 
+std::string_view textAsRead(std::string_view line) {
+    if (line.starts_with(kTextSetIn))
+        return line.substr(kTextSetIn.size());
+    line.remove_prefix(line.starts_with("  ") ? 2 : (line.starts_with(" ") ? 1 : 0));
+    return line;
+}
+
+std::string textLineForReader(std::string_view textLine,
+                              const std::function<bool(const std::string&)>& takenAsText) {
+    std::string fallback;
+    for (const std::string_view setIn :
+         {std::string_view(), std::string_view(" "), std::string_view("  "), kTextSetIn}) {
+        std::string written = std::string(setIn) + std::string(textLine);
+        if (textAsRead(written) != textLine)
+            continue;
+        if (takenAsText(written))
+            return written;
+        if (fallback.empty())
+            fallback = std::move(written);
+    }
+    return fallback;
+}
+
 void appendPreparationLine(RecipeImport& import, std::string line) {
-    const std::size_t blanks = line.starts_with("  ") ? 2 : (line.starts_with(" ") ? 1 : 0);
-    line.erase(0, blanks);
+    line.erase(0, line.size() - textAsRead(line).size());
     if (import.textLength() < kPreparationLimit) {
         wrapText(line, kReaderWrapWidth);
         import.appendText(line);

@@ -1,0 +1,244 @@
+// Lines of real archives that used to come back changed after an export and a new import,
+// or were read into the wrong place: text that looks like rows, indented text, amounts,
+// ranges, continuation lines, set-in blocks, fractions, control characters and long lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/common/fixed_text.h"
+#include "core/exchange/bs_reader.h"
+#include "core/exchange/bs_writer.h"
+#include "core/exchange/meal_master_reader.h"
+#include "core/exchange/meal_master_writer.h"
+#include "core/exchange/rezkonv_reader.h"
+#include "core/exchange/rezkonv_writer.h"
+#include "support/expected_row.h"
+#include "support/import_fixture.h"
+
+namespace topfland {
+namespace {
+
+using testing::crlfLines;
+using testing::ImportFixture;
+using testing::ingredient;
+using testing::recipeHeader;
+using Row = testing::ExpectedRow;
+
+constexpr const char* kForeignHeader = "MMMMM----- Recipe via Meal-Master (tm) v8.06";
+
+std::string mealMaster(std::initializer_list<std::string_view> body, const char* title = "Test") {
+    std::string text = crlfLines({kForeignHeader, "", std::string("      Title: ") + title,
+                                  " Categories: Kuchen", "      Yield: 4 Servings", ""});
+    for (std::string_view line : body)
+        text += std::string(line) + "\r\n";
+    return text + "MMMMM\r\n";
+}
+
+void expectRows(ImportFixture& fx, const std::vector<Row>& rows, const std::string& where) {
+    const RecipeHeader header = fx.readTitle("Test");
+    ASSERT_EQ(+header.ingredientCount, static_cast<int>(rows.size())) << where;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const IngredientLine& row = fx.row(static_cast<int>(i));
+        EXPECT_DOUBLE_EQ(row.quantity, rows[i].quantity) << where << " row " << i;
+        EXPECT_EQ(fieldText(row.unitCode), rows[i].code) << where << " row " << i;
+        EXPECT_EQ(fieldText(row.unit), rows[i].unit) << where << " row " << i;
+        EXPECT_EQ(fieldText(row.text), rows[i].text) << where << " row " << i;
+    }
+}
+
+enum class Format { mealMaster, rezKonv, bs };
+
+const char* nameOf(Format format) {
+    return format == Format::mealMaster ? "Meal-Master"
+           : format == Format::rezKonv  ? "RezKonv"
+                                        : "B&S";
+}
+
+// The recipe "Test" of source written in the format and read back into target.
+void writeAndRead(ImportFixture& source, ImportFixture& target, Format format) {
+    target.context.importFileName = source.base.folder.file("ZURUECK.TXT");
+    const std::string& file = target.context.importFileName;
+    switch (format) {
+        case Format::mealMaster:
+            ASSERT_TRUE(exportMealMaster(source.base.db, false, file, kAllMarked));
+            importMealMaster(target.context);
+            break;
+        case Format::rezKonv:
+            ASSERT_TRUE(exportRezKonvText(source.base.db, source.units, false, file, kAllMarked));
+            importRezKonv(target.context);
+            break;
+        case Format::bs:
+            ASSERT_TRUE(exportBs(source.base.db, file));
+            importBs(target.context);
+            break;
+    }
+    ASSERT_EQ(target.count(), 1) << nameOf(format);
+}
+
+// Lines of preparation text shaped like rows, headings, markers or continuations, and
+// indented lines: each format gives every one of them back as the same line of text.
+TEST(ExchangeFidelity, TextLinesComeBackAsTheSameText) {
+    const std::vector<std::string> lines = {
+        "     15    minutes or until thickened.",
+        "    221    calories per serving.",
+        "   In a small bowl, make the dressing.",
+        "      1 c  Milch",
+        "  2 ts Salz",
+        "1234567 c  Zucker",
+        "  :          soaked overnight",
+        "      Rose, die blüht",
+        "        im Garten so rot,",
+        "Schluss.",
+        " ein Blank",
+        "\xA0 mit festem Leerzeichen",
+        "=====",
+        "-----Teig-----",
+        "MMMMM",
+    };
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\r\n") + line;
+    for (const Format format : {Format::mealMaster, Format::rezKonv}) {
+        ImportFixture source;
+        source.add(recipeHeader("Test"), {ingredient(1, "ea", "Stück", "Ei")}, text);
+        ImportFixture target;
+        writeAndRead(source, target, format);
+        const RecipeHeader header = target.readTitle("Test");
+        EXPECT_EQ(+header.ingredientCount, 1) << nameOf(format);
+        EXPECT_EQ(target.text(), text) << nameOf(format);
+    }
+}
+
+// Indented text read from a foreign file keeps its indentation over any number of trips.
+TEST(ExchangeFidelity, IndentedTextSurvivesTwoTrips) {
+    ImportFixture first;
+    first.writeImportFile(mealMaster(
+        {"      2 c  Mehl", "", "Ein Gedicht:", "      Rose, die blüht", "    im Garten."}));
+    importMealMaster(first.context);
+    first.readTitle("Test");
+    const std::string read = first.text();
+    EXPECT_EQ(read, "Ein Gedicht:\r\n    Rose, die blüht\r\n  im Garten.");
+    ImportFixture second;
+    writeAndRead(first, second, Format::mealMaster);
+    second.readTitle("Test");
+    EXPECT_EQ(second.text(), read);
+    ImportFixture third;
+    writeAndRead(second, third, Format::rezKonv);
+    third.readTitle("Test");
+    EXPECT_EQ(third.text(), read);
+}
+
+// Amounts the quantity columns can hold come back exactly: fractions of every kind, over
+// 100, many decimals; ranges keep their upper end.
+TEST(ExchangeFidelity, AmountsAndRangesComeBackExactly) {
+    const std::vector<IngredientLine> rows = {
+        ingredient(337.5, "g", "g", "Mehl"),
+        ingredient(1.33333, "c", "Tasse/n", "Zucker"),
+        ingredient(1 + 1.0 / 3, "c", "Tasse/n", "Milch"),
+        ingredient(2.0 / 3, "ts", "Teel.", "Salz"),
+        ingredient(0.125, "ts", "Teel.", "Pfeffer"),
+        ingredient(1234.5, "g", "g", "Kartoffeln"),
+        ingredient(1, "tb", "Essl.", "-2 Margarine"),
+        ingredient(8, "sl", "Scheib.", "-10 Speck"),
+        ingredient(1.5, "c", "Tasse/n", "-2 Wasser"),
+    };
+    for (const Format format : {Format::mealMaster, Format::rezKonv, Format::bs}) {
+        ImportFixture source;
+        source.add(recipeHeader("Test"), rows, "");
+        ImportFixture target;
+        writeAndRead(source, target, format);
+        target.readTitle("Test");
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_DOUBLE_EQ(target.row(int(i)).quantity, rows[i].quantity) << nameOf(format);
+            EXPECT_EQ(fieldText(target.row(int(i)).text), fieldText(rows[i].text))
+                << nameOf(format);
+        }
+    }
+}
+
+TEST(ExchangeFidelity, RangesAreReadWithTheirUpperEnd) {
+    ImportFixture mm;
+    mm.writeImportFile(mealMaster({"    1-2 tb Margarine", "   8-10 sl Speck", "1 1/2-2 c  Mehl"}));
+    importMealMaster(mm.context);
+    expectRows(mm,
+               {{1, "tb", "Essl.", "-2 Margarine"},
+                {8, "sl", "Scheib.", "-10 Speck"},
+                {1.5, "c", "Tasse/n", "-2 Mehl"}},
+               "Meal-Master");
+    ImportFixture rk;
+    rk.writeImportFile(
+        crlfLines({"========== REZKONV-Rezept ==========", "  Titel: Test", "",
+                   "    1-2 EL         Margarine", "  1,5-2 Tasse      Mehl", "=====", ""}));
+    importRezKonv(rk.context);
+    expectRows(rk, {{1, "tb", "El", "-2 Margarine"}, {1.5, "c", "Tasse", "-2 Mehl"}}, "RezKonv");
+}
+
+// An ingredient continued on a line with a colon in the quantity columns goes on in a
+// continuation row under it; a colon line after the text stays text.
+TEST(ExchangeFidelity, ColonLinesContinueTheIngredientAbove) {
+    ImportFixture fx;
+    fx.writeImportFile(mealMaster({"      1 c  Bohnen", "  :          soaked overnight",
+                                   "  :          and drained", "      2 ts Salz", "", "Kochen.",
+                                   "  :  so ist es"}));
+    importMealMaster(fx.context);
+    expectRows(fx,
+               {{1, "c", "Tasse/n", "Bohnen"},
+                {0, " ", " ", "- soaked overnight"},
+                {0, " ", " ", "- and drained"},
+                {2, "ts", "Teel.", "Salz"}},
+               "colon lines");
+    EXPECT_EQ(fx.text(), "Kochen.\r\n:  so ist es");
+}
+
+// A set-in block is read as rows; the text after it keeps its columns, and a block after
+// a line of text is found too.
+TEST(ExchangeFidelity, SetInBlocksShiftTheirOwnLinesOnly) {
+    ImportFixture after;
+    after.writeImportFile(mealMaster({"        1 c  Milk", "        2 ts Salt", "", "Stir.",
+                                      "       15    minutes or until thickened."}));
+    importMealMaster(after.context);
+    expectRows(after, {{1, "c", "Tasse/n", "Milk"}, {2, "ts", "Teel.", "Salt"}}, "after");
+    EXPECT_EQ(after.text(), "Stir.\r\n     15    minutes or until thickened.");
+
+    for (const char* first : {"  Ingredients:", "  Servings: 6", "  : for the dough"}) {
+        ImportFixture fx;
+        fx.writeImportFile(
+            mealMaster({first, "        1 c  Milk", "        2 ts Salt", "", "Stir."}));
+        importMealMaster(fx.context);
+        expectRows(fx, {{1, "c", "Tasse/n", "Milk"}, {2, "ts", "Teel.", "Salt"}}, first);
+    }
+}
+
+// The right-hand column's continuation line is a continuation of the right-hand row, also
+// when that column begins one further to the right.
+TEST(ExchangeFidelity, RightColumnContinuationsContinue) {
+    auto twoColumns = [](std::string left, std::string_view right, std::size_t at) {
+        left.resize(at, ' ');
+        return left + std::string(right);
+    };
+    for (const std::size_t at : {40u, 41u}) {
+        ImportFixture fx;
+        fx.writeImportFile(
+            mealMaster({twoColumns("      1 c  Flour", "      2 ts Salt", at),
+                        twoColumns("      2 tb Sugar", "           -finely ground", at)}));
+        importMealMaster(fx.context);
+        expectRows(fx,
+                   {{1, "c", "Tasse/n", "Flour"},
+                    {2, "tb", "Essl.", "Sugar"},
+                    {2, "ts", "Teel.", "Salt"},
+                    {0, " ", " ", "- finely ground"}},
+                   "column " + std::to_string(at));
+    }
+}
+
+TEST(ExchangeFidelity, TitleWithoutItsLeadingBlanksIsTheTitle) {
+    ImportFixture fx;
+    fx.writeImportFile(crlfLines({kForeignHeader, "Title: Test", "      1 c  Milch", "MMMMM"}));
+    importMealMaster(fx.context);
+    ASSERT_EQ(fx.count(), 1);
+    expectRows(fx, {{1, "c", "Tasse/n", "Milch"}}, "title");
+}
+
+}  // namespace
+}  // namespace topfland
