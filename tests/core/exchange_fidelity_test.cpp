@@ -13,6 +13,7 @@
 #include "core/exchange/meal_master_writer.h"
 #include "core/exchange/rezkonv_reader.h"
 #include "core/exchange/rezkonv_writer.h"
+#include "core/exchange/text_helpers.h"
 #include "support/expected_row.h"
 #include "support/import_fixture.h"
 
@@ -27,11 +28,11 @@ using Row = testing::ExpectedRow;
 
 constexpr const char* kForeignHeader = "MMMMM----- Recipe via Meal-Master (tm) v8.06";
 
-std::string mealMaster(std::initializer_list<std::string_view> body, const char* title = "Test") {
+std::string mealMaster(std::initializer_list<std::string> body, const char* title = "Test") {
     std::string text = crlfLines({kForeignHeader, "", std::string("      Title: ") + title,
                                   " Categories: Kuchen", "      Yield: 4 Servings", ""});
-    for (std::string_view line : body)
-        text += std::string(line) + "\r\n";
+    for (const std::string& line : body)
+        text += line + "\r\n";
     return text + "MMMMM\r\n";
 }
 
@@ -238,6 +239,57 @@ TEST(ExchangeFidelity, TitleWithoutItsLeadingBlanksIsTheTitle) {
     importMealMaster(fx.context);
     ASSERT_EQ(fx.count(), 1);
     expectRows(fx, {{1, "c", "Tasse/n", "Milch"}}, "title");
+}
+
+// "1 1/3" written with the one sign for a third in a UTF-8 file is one and a third, in the quantity
+// columns and in the text.
+TEST(ExchangeFidelity, VulgarFractionsAfterADigitKeepTheirValue) {
+    ImportFixture fx;
+    fx.context.utf8 = true;
+    const std::string third = "\xE2\x85\x93";
+    const std::string twoThirds = "\xE2\x85\x94";
+    const std::string eighth = "\xE2\x85\x9B";
+    fx.writeImportFile(mealMaster({"     1" + third + " c  Mehl (1" + third + " cups)",
+                                   "      " + twoThirds + " ts Salz",
+                                   "     2" + eighth + " c  Milch", "", "Kochen."}));
+    importMealMaster(fx.context);
+    expectRows(fx,
+               {{1 + 1.0 / 3, "c", "Tasse/n", "Mehl (1 1/3 cups)"},
+                {2.0 / 3, "ts", "Teel.", "Salz"},
+                {2.125, "c", "Tasse/n", "Milch"}},
+               "fractions");
+}
+
+// The DOS paragraph sign and its neighbours are signs, tabs are blanks, other control
+// characters go.
+TEST(ExchangeFidelity, ControlCharactersBecomeSignsOrGo) {
+    ImportFixture fx;
+    fx.writeImportFile(mealMaster({"      1 c  Milch", "", "\x14 1.\tKochen\x01.\x15 2"}));
+    importMealMaster(fx.context);
+    fx.readTitle("Test");
+    EXPECT_EQ(fx.text(), "\xB6 1. Kochen.\xA7 2");
+}
+
+// A paragraph written as one line longer than the line buffer is wrapped at its blanks.
+TEST(ExchangeFidelity, LongLinesAreWrappedBetweenWords) {
+    std::string paragraph = "Die neue Bauern";
+    for (int i = 0; i < 11; ++i)
+        paragraph += " Die neue Bauern";
+    for (const Format format : {Format::mealMaster, Format::rezKonv}) {
+        ImportFixture fx;
+        if (format == Format::mealMaster) {
+            fx.writeImportFile(mealMaster({"      1 c  Milch", "", paragraph}));
+            importMealMaster(fx.context);
+        } else {
+            fx.writeImportFile(crlfLines({"========== REZKONV-Rezept ==========", "  Titel: Test",
+                                          "", paragraph, "=====", ""}));
+            importRezKonv(fx.context);
+        }
+        fx.readTitle("Test");
+        std::string expected = paragraph;
+        wrapText(expected, 75);
+        EXPECT_EQ(fx.text(), expected) << nameOf(format);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ namespace {
 // one more wrapped line in the 65,000-byte buffer.
 constexpr std::size_t kPreparationLimit = 64850;
 constexpr int kReaderWrapWidth = 75;
+// A line longer than the line buffer is read whole up to this length, so that a paragraph
+// written as one line is wrapped at its blanks rather than cut inside a word.
+constexpr std::size_t kLongestLine = 16 * 1024;
 
 constexpr std::string_view kKeywordMarker = ":Stichwort      : ";
 constexpr std::string_view kRatingMarker = ":Note           : ";
@@ -65,6 +68,7 @@ void runTextImport(ImportContext& context, const TextLineHandler& handleLine) {
     RecipeImport import(context);
     if (!import.open())
         return;
+    import.joinLongLines(kLongestLine);
     TextRecipeState state;
     std::string line;
     while (import.nextLine(line)) {
