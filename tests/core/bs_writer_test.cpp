@@ -25,7 +25,7 @@ TEST(BsWriter, TagLines) {
         {"#RU ", "Kuchen, Torte", "#RU Kuchen, Torte\r\n"},
         {"#ST ", "Obst, Backen,,  Sommer", "#ST Obst\r\n#ST Backen\r\n#ST Sommer\r\n"},
         {"#ST ", "", ""},
-        {"#SC ", "Teig, Boden", "#SC Teig\r\n#SC Boden\r\n"},
+        {"#SC ", "Teig, Boden", "#SC Teig, Boden\r\n"},
         {"#ST P", "4", "#ST P4\r\n"},
         {"#ZB ", "Zeile 1\r\n\r\nZeile 2", "#ZB Zeile 1\r\n#ZB   Zeile 2\r\n"},
         {"#ZB ", "\r\n\r\nA\r\n\r\n\r\nB\r\n", "#ZB   A\r\n#ZB   B\r\n"},

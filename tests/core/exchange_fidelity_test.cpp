@@ -241,6 +241,26 @@ TEST(ExchangeFidelity, TitleWithoutItsLeadingBlanksIsTheTitle) {
     expectRows(fx, {{1, "c", "Tasse/n", "Milch"}}, "title");
 }
 
+// B&S keeps a heading with a comma whole, the unit of a row without an amount, and adds no
+// line end to the text.
+TEST(ExchangeFidelity, BsKeepsHeadingsUnitsAndTheEndOfTheText) {
+    ImportFixture source;
+    const std::string heading = "--------------BRING TO A BOIL, THEN ADD--------------";
+    source.add(recipeHeader("Test"),
+               {ingredient(0, "x", "pro Rezept", "Salz und Pfeffer", heading.c_str()),
+                ingredient(0, "", "", "Zimt")},
+               "Kochen.\r\nAbschmecken.");
+    ImportFixture target;
+    writeAndRead(source, target, Format::bs);
+    const RecipeHeader header = target.readTitle("Test");
+    ASSERT_EQ(+header.ingredientCount, 2);
+    EXPECT_EQ(fieldText(target.row(0).section), heading);
+    EXPECT_EQ(fieldText(target.row(0).unitCode), "x");
+    EXPECT_EQ(fieldText(target.row(0).text), "Salz und Pfeffer");
+    EXPECT_EQ(fieldText(target.row(1).text), "Zimt");
+    EXPECT_EQ(target.text(), "Kochen.\r\nAbschmecken.");
+}
+
 // "1 1/3" written with the one sign for a third in a UTF-8 file is one and a third, in the quantity
 // columns and in the text.
 TEST(ExchangeFidelity, VulgarFractionsAfterADigitKeepTheirValue) {

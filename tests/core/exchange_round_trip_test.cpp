@@ -140,7 +140,7 @@ TEST_F(RoundTrip, BsKeepsWhatItCanAndChangesWhatItMust) {
                 {3, "ea", "Stück", "Äpfel", kCentredBelag},
                 {0, "", "", "Zimt"}},
                "Apfelkuchen");
-    EXPECT_EQ(bs.text(), "Teig kneten.\r\nBacken.\r\n");
+    EXPECT_EQ(bs.text(), "Teig kneten.\r\nBacken.");
 
     header = bs.readTitle("Zwiebelkuchen");
     EXPECT_EQ(fieldText(header.category), "");
@@ -148,7 +148,7 @@ TEST_F(RoundTrip, BsKeepsWhatItCanAndChangesWhatItMust) {
     EXPECT_EQ(fieldText(header.servings), "1");
     EXPECT_EQ(fieldText(header.author), "");
     EXPECT_EQ(fieldText(header.date), "");
-    // Amounts exact; a heading with a comma keeps only its last piece, centred.
+    // Amounts exact; a short heading comes back centred, commas and all.
     expectRows(bs, header.ingredientCount,
                {{250.5, "g", "g", "Speck"},
                 {2, "tb", "Essl.", "Zwiebeln, fein gehackt und"},
@@ -156,9 +156,10 @@ TEST_F(RoundTrip, BsKeepsWhatItCanAndChangesWhatItMust) {
                 {0, "", "", "-gesalzen"},
                 {50, "ml", "ml", "Sahne"},
                 {1.23456, "l", "Ltr.", "Milch",
-                 "-----------------------------Boden-----------------------------"}},
+                 "--------------------------Teig, Boden--------------------------"}},
                "Zwiebelkuchen");
-    EXPECT_EQ(bs.text(), "Eingerückt , mit Raute.\r\n\r\nZweiter Absatz.\r\n");
+    // Two blanks at the start of a line mark a paragraph in B&S: the indentation goes.
+    EXPECT_EQ(bs.text(), "Eingerückt , mit Raute.\r\n\r\nZweiter Absatz.");
 }
 
 TEST_F(RoundTrip, GeneratedRecipesSurviveBothFormatsInNumberAndTitle) {

@@ -26,20 +26,23 @@ std::string rowValue(const IngredientLine& row) {
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
     const std::string textCopy(text);
+    const std::string_view code = fieldText(row.unitCode);
+    const bool hasUnit = !code.empty() && code.front() != ' ';
     if (row.exchangeQuantity == 0)
-        return textCopy;
+        return hasUnit ? std::string(code) + " " + textCopy : textCopy;
     // The amount as the reader takes it back exactly ("1 1/3", "1.33333", "337.5").
     const std::string amount = exactAmount(row.exchangeQuantity, kAmountWidth);
     if (row.unitCode[0] == ' ' && row.unitCode[1] == ' ')
         return amount + " " + textCopy;
-    return amount + " " + std::string(fieldText(row.unitCode)) + " " + textCopy;
+    return amount + " " + std::string(code) + " " + textCopy;
 }
 
 }  // namespace
 
 void writeBsTag(std::string& out, std::string_view tag, std::string_view value) {
     const char kind = tag.size() > 1 ? tag[1] : '\0';
-    if (kind == 'T' || kind == 'R') {
+    // A section heading is one line, commas and all.
+    if (kind == 'T' || kind == 'R' || tag.starts_with("#SC")) {
         tagLine(out, tag, value);
         return;
     }
