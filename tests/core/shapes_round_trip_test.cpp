@@ -119,8 +119,8 @@ std::vector<Stored> withContinuationsJoined(std::vector<Stored> recipes) {
             const std::string_view text = fieldText(row.text);
             if (!joined.empty() && row.quantity == 0 && row.section[0] == 0 &&
                 text.starts_with("- ")) {
-                setFieldText(joined.back().text, std::string(fieldText(joined.back().text)) +
-                                                     " " + std::string(text.substr(2)));
+                setFieldText(joined.back().text, std::string(fieldText(joined.back().text)) + " " +
+                                                     std::string(text.substr(2)));
             } else {
                 joined.push_back(row);
             }
@@ -156,8 +156,8 @@ std::vector<std::string> differences(const std::vector<Stored>& expected,
         const std::string where = std::string(fieldText(a.header.title)) + ": ";
         auto field = [&](const std::string& name, std::string_view x, std::string_view y) {
             if (x != y)
-                found.push_back(where + name + " «" + std::string(x) + "» / «" +
-                                std::string(y) + "»");
+                found.push_back(where + name + " «" + std::string(x) + "» / «" + std::string(y) +
+                                "»");
         };
         field("title", fieldText(a.header.title), fieldText(b.header.title));
         field("category", fieldText(a.header.category), fieldText(b.header.category));
@@ -233,8 +233,8 @@ std::vector<std::vector<Stored>> twoTrips(ImportFixture& source, Way way) {
     once.base.db.turboMode = true;
     switch (way) {
         case Way::mealMaster:
-            EXPECT_TRUE(exportMealMaster(source.base.db, false, once.context.importFileName,
-                                         kAllMarked));
+            EXPECT_TRUE(
+                exportMealMaster(source.base.db, false, once.context.importFileName, kAllMarked));
             importMealMaster(once.context);
             break;
         case Way::rezKonvWriter:
@@ -278,9 +278,9 @@ TEST_F(ShapesRoundTrip, TheArchiveIsReadAsItIsMeant) {
 
 TEST_F(ShapesRoundTrip, MealMasterTwice) {
     const auto trips = twoTrips(source, Way::mealMaster);
-    expectNoDifferences(differences(withContinuationsJoined(imported),
-                                    withContinuationsJoined(trips[0])),
-                        "Meal-Master");
+    expectNoDifferences(
+        differences(withContinuationsJoined(imported), withContinuationsJoined(trips[0])),
+        "Meal-Master");
     expectNoDifferences(differences(trips[0], trips[1]), "Meal-Master, second trip");
 }
 
@@ -298,17 +298,16 @@ TEST_F(ShapesRoundTrip, ConverterBothWaysTwice) {
     std::vector<Stored> previous = imported;
     std::string input = source.context.importFileName;
     for (int round = 0; round < 2; ++round) {
-        testing::TempFolder there, back;
         const std::string rk = folder + "ZWISCHEN" + std::to_string(round) + ".RK";
         const std::string mm = folder + "ZURUECK" + std::to_string(round) + ".MM";
-        ASSERT_TRUE(convertRecipeFile(platform, there.path(), input, rk, ConversionTarget::rezKonv));
+        ASSERT_TRUE(convertRecipeFile(platform, input, rk, ConversionTarget::rezKonv));
         ImportFixture rezKonv;
         rezKonv.context.importFileName = rk;
         rezKonv.context.defaultAuthor = "Importeur";
         importRezKonv(rezKonv.context);
         expectNoDifferences(differences(previous, storedRecipes(rezKonv.base.db)),
                             "converter to RezKonv");
-        ASSERT_TRUE(convertRecipeFile(platform, back.path(), rk, mm, ConversionTarget::mealMaster));
+        ASSERT_TRUE(convertRecipeFile(platform, rk, mm, ConversionTarget::mealMaster));
         ImportFixture mealMaster;
         mealMaster.context.importFileName = mm;
         mealMaster.context.defaultAuthor = "Importeur";
@@ -325,9 +324,9 @@ TEST_F(ShapesRoundTrip, ConverterBothWaysTwice) {
 TEST_F(ShapesRoundTrip, BsTwiceInWhatItCarries) {
     const auto trips = twoTrips(source, Way::bs);
     const Carried bs{false, false, false, false, false};
-    expectNoDifferences(differences(withContinuationsJoined(imported),
-                                    withContinuationsJoined(trips[0]), bs),
-                        "B&S");
+    expectNoDifferences(
+        differences(withContinuationsJoined(imported), withContinuationsJoined(trips[0]), bs),
+        "B&S");
     expectNoDifferences(differences(trips[0], trips[1]), "B&S, second trip");
 }
 

@@ -38,8 +38,7 @@ ProgramEnd FakeConverter::runAndWait(const std::string& commandLine, ShowMode sh
         options += words[i] + " ";
     const auto target = conversionTargetOf(options);
     if (words.size() >= 3 && target) {
-        TempFolder work;
-        convertRecipeFile(platform_, work.path(), words[1], words[2], *target);
+        convertRecipeFile(platform_, words[1], words[2], *target);
     }
     return ProgramEnd::ended;
 }

@@ -1,10 +1,12 @@
 #include "core/exchange/recipe_conversion.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "core/common/fixed_text.h"
-#include "core/db/open_database.h"
 #include "core/exchange/import_file.h"
+#include "core/exchange/recipe_destination.h"
 #include "core/exchange/meal_master_writer.h"
 #include "core/exchange/rezkonv_writer.h"
 
@@ -35,28 +37,67 @@ int keepUnderNewTitle(std::int32_t, ImportedRecipe imported) {
     return compareCheckAgain;
 }
 
-bool convertRecipeFile(Platform& platform, const std::string& workFolder, const std::string& input,
-                       const std::string& output, ConversionTarget target) {
-    Database db(platform, workFolder);
-    NameTables tables;
-    const OpenDatabaseResult opened = openDatabase(db, tables);
-    if (!opened.ok) {
-        platform.ui.showMessage(opened.message, MessageKind::warning);
-        return false;
+namespace {
+
+struct CollectedRecipe {
+    RecipeHeader header;
+    std::vector<IngredientLine> rows;
+    std::string text;
+};
+
+// Takes every recipe as the reader finished it, in the order of the file: a converter
+// changes no title and sorts nothing, and a title that comes twice comes out twice.
+class CollectedRecipes : public RecipeDestination {
+  public:
+    void begin(ImportContext&) override {}
+    void end(ImportContext&) override {}
+    ImportOutcome store(ImportContext& context, char* text) override {
+        const RecipeHeader& header = context.db.workHeader;
+        const auto count = static_cast<std::size_t>(
+            std::clamp(int{header.ingredientCount}, 0, kMaxIngredientRows));
+        recipes.push_back({header,
+                           std::vector<IngredientLine>(
+                               context.db.currentRows.begin(),
+                               context.db.currentRows.begin() + static_cast<std::ptrdiff_t>(count)),
+                           text});
+        return ImportOutcome::stored;
     }
+    void collectNames(ImportContext&) override {}
+
+    std::vector<CollectedRecipe> recipes;
+};
+
+bool writeWholeFile(FileSystem& files, const std::string& name, const std::string& text) {
+    OpenStatus status;
+    auto file = openShared(files, name, OpenMode::create, status);
+    return file && writeExactly(*file, text.data(), text.size());
+}
+
+}  // namespace
+
+bool convertRecipeFile(Platform& platform, const std::string& input, const std::string& output,
+                       ConversionTarget target) {
+    Database db(platform);
+    NameTables tables;
     UnitTable units;
     buildUnitTable(units);
     Settings settings;
     ImportContext context(db, tables, units, settings);
-    context.compare = keepUnderNewTitle;
+    CollectedRecipes collected;
+    context.destination = &collected;
     context.importFileName = input;
-    db.turboMode = true;
     if (!importFile(context))
         return false;
-    const bool written =
-        target == ConversionTarget::rezKonv
-            ? exportRezKonvText(db, units, false, output, kAllMarked)
-            : exportMealMaster(db, false, output, kAllMarked, MealMasterForm::complete);
+    std::string text;
+    for (const CollectedRecipe& recipe : collected.recipes) {
+        if (target == ConversionTarget::rezKonv) {
+            appendRezKonvBlock(text, units, recipe.header, recipe.rows.data(), recipe.text.c_str());
+        } else {
+            appendMealMasterBlock(text, recipe.header, recipe.rows.data(), recipe.text.c_str(),
+                                  MealMasterForm::complete);
+        }
+    }
+    const bool written = writeWholeFile(platform.files, output, text);
     if (!written)
         platform.ui.showMessage("Die Datei " + output + " lässt sich nicht anlegen.",
                                 MessageKind::warning);

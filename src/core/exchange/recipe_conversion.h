@@ -1,6 +1,6 @@
 // Converting a file of recipes from one exchange format into another, as the converter
-// program REZKONV.EXE does: the file is read with the program's own readers into a scratch
-// database and written again with its writers.
+// program REZKONV.EXE does: the file is read with the program's own readers and written
+// again with its writers, recipe by recipe in the order of the file.
 #pragma once
 
 #include <optional>
@@ -21,10 +21,10 @@ std::optional<ConversionTarget> conversionTargetOf(std::string_view options);
 // title "Titel (2)", "Titel (3)", ..., as a user would rename it in the compare dialog.
 int keepUnderNewTitle(std::int32_t storedPosition, ImportedRecipe imported);
 
-// Reads input (Meal-Master, RezKonv or B&S, recognised by its content) into a new database
-// in workFolder (which must exist and be empty) and writes every recipe to output. False,
+// Reads input (Meal-Master, RezKonv or B&S, recognised by its content) and writes every
+// recipe to output as it was read: titles unchanged, in the same order. False,
 // with a message, when nothing could be read or the output cannot be written.
-bool convertRecipeFile(Platform& platform, const std::string& workFolder, const std::string& input,
-                       const std::string& output, ConversionTarget target);
+bool convertRecipeFile(Platform& platform, const std::string& input, const std::string& output,
+                       ConversionTarget target);
 
 }  // namespace topfland

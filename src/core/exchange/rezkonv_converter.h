@@ -28,8 +28,9 @@ std::string copyRezKonvText(Database& db, const Settings& settings);
 // Imports context.importFileName through the converter, with the Meal-Master reader.
 void importRezKonvThroughConverter(ImportContext& context);
 
-// Writes the marked recipes to fileName (upper-cased; it must end in "RK") as RezKonv text
-// through the converter.
+// Writes the marked recipes to fileName (upper-cased; it must end in "RK", else the user is
+// told why nothing is written) as RezKonv text through the converter. A converter that
+// writes no output is told of, here and in the copy and the import.
 void exportRezKonv(Database& db, const Settings& settings, std::string fileName);
 
 }  // namespace topfland
