@@ -12,16 +12,16 @@
 #include "cli/console_platform.h"
 #include "cli/console_text.h"
 #include "core/common/fixed_text.h"
+#include "core/common/letter_case.h"
 #include "core/db/maintenance.h"
 #include "core/db/name_tables.h"
 #include "core/db/open_recovered_database.h"
 #include "core/db/rebuild_index.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
-#include "core/exchange/bs_writer.h"
 #include "core/exchange/code_page.h"
+#include "core/exchange/exchange_formats.h"
 #include "core/exchange/import_file.h"
-#include "core/exchange/meal_master_writer.h"
 #include "core/exchange/recipe_conversion.h"
 #include "core/units/quantity_text.h"
 #include "core/exchange/sample_generator.h"
@@ -32,19 +32,23 @@
 namespace topfland::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "Aufruf: topfland-cli [--db ORDNER] BEFEHL ...\n"
-    "  import [--same-title=skip|keep] [--author NAME] [--dos|--windows|--utf8] [--no-turbo]\n"
-    "         DATEI...   (ohne Angabe erkennt es den Zeichensatz jeder Datei selbst)\n"
-    "  export --format mm|bs [--all] DATEI\n"
-    "  list\n"
-    "  show TITEL\n"
-    "  speak TITEL\n"
-    "  test\n"
-    "  reorganize\n"
-    "  rebuild-index\n"
-    "  search [--all-fields] [--category RUBRIK] [--min-rating N] TEXT...\n"
-    "  generate --format mm|rk|bs --count N [--seed S] DATEI\n";
+std::string usage() {
+    return "Aufruf: topfland-cli [--db ORDNER] BEFEHL ...\n"
+           "  import [--same-title=skip|keep] [--author NAME] [--dos|--windows|--utf8] "
+           "[--no-turbo]\n"
+           "         DATEI...   (ohne Angabe erkennt es den Zeichensatz jeder Datei selbst)\n"
+           "  export --format " +
+           commandLineExportKeys() +
+           " [--all] DATEI\n"
+           "  list\n"
+           "  show TITEL\n"
+           "  speak TITEL\n"
+           "  test\n"
+           "  reorganize\n"
+           "  rebuild-index\n"
+           "  search [--all-fields] [--category RUBRIK] [--min-rating N] TEXT...\n"
+           "  generate --format mm|rk|bs --count N [--seed S] DATEI\n";
+}
 
 struct Options {
     std::string folder = "./";
@@ -161,10 +165,19 @@ int runImport(Database& db, NameTables& tables, const Options& options) {
     return result;
 }
 
+// The RezKonv export writes its file's name in capitals, as the converter has always been
+// given it; the file then goes to the name the user gave.
+void keepTheGivenName(FileSystem& files, const std::string& file) {
+    const std::size_t name = file.find_last_of('/') + 1;
+    const std::string capitals = file.substr(0, name) + upperCased(file.substr(name));
+    if (capitals != file && !files.exists(file) && files.exists(capitals))
+        files.rename(capitals, file);
+}
+
 int runExport(Database& db, const Options& options) {
-    if (options.arguments.size() != 1 || (options.format != "mm" && options.format != "bs")) {
+    const ExchangeFormat* format = commandLineExportFormat(options.format);
+    if (options.arguments.size() != 1 || !format)
         return 2;
-    }
     loadIndex(db);
     if (options.all) {
         // Only the copy in memory is marked; the export writes nothing back to the index.
@@ -174,8 +187,12 @@ int runExport(Database& db, const Options& options) {
     const std::string& file = options.arguments[0];
     auto& ui = static_cast<ConsoleInteraction&>(db.platform.ui);
     const int warningsBefore = ui.warnings();
-    const bool written =
-        options.format == "mm" ? exportMealMaster(db, true, file, kAllMarked) : exportBs(db, file);
+    // RezKonv goes through the converter, as in the program: here in this process.
+    InProcessConverter converter(db.platform);
+    db.platform.programs = &converter;
+    const bool written = format->write(db, Settings{}, file);
+    db.platform.programs = nullptr;
+    keepTheGivenName(db.platform.files, file);
     ui.endProgress();
     if (!written) {
         std::fprintf(stderr, "%s kann nicht geschrieben werden.\n", file.c_str());
@@ -346,7 +363,7 @@ int runGenerate(const Options& options) {
 int run(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fputs(kUsage, stderr);
+        std::fputs(usage().c_str(), stderr);
         return 2;
     }
     if (options.command == "generate")
@@ -380,7 +397,7 @@ int run(int argc, char** argv) {
         result = runSearchCommand(db, options);
     }
     if (result == 2)
-        std::fputs(kUsage, stderr);
+        std::fputs(usage().c_str(), stderr);
     return result;
 }
 

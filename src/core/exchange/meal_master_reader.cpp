@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/exchange/meal_master_markers.h"
 #include "core/common/fixed_text.h"
 #include "core/exchange/amount_field.h"
 #include "core/units/quantity_text.h"
@@ -147,7 +148,7 @@ void flushRightColumn(RecipeImport& import, TextRecipeState& state);
 // Lines that begin with "MMMMM" or "-----": recipe header, end marker or section heading.
 bool handleMarkerLine(RecipeImport& import, TextRecipeState& state, std::string& line) {
     toUpperInPlace(line);
-    const bool header = line.find("MEAL-MASTER") != std::string::npos;
+    const bool header = line.find(kMealMasterSampleWord) != std::string::npos;
     if (header)
         startTextRecipe(import, state);
     if (line.size() < 10) {
@@ -157,7 +158,7 @@ bool handleMarkerLine(RecipeImport& import, TextRecipeState& state, std::string&
         return finishTextRecipe(import, state);
     }
     if (state.inRecipe && !header) {
-        const std::size_t dashes = line.find("-----");
+        const std::size_t dashes = line.find(kMealMasterDashes);
         if (dashes != std::string::npos) {
             flushRightColumn(import, state);
             takeSectionHeading(import, state,
@@ -369,7 +370,7 @@ void handleBodyLine(RecipeImport& import, TextRecipeState& state, std::string& l
 bool handleLine(RecipeImport& import, TextRecipeState& state, std::string& line) {
     if (state.inRecipe && handleFieldLine(import, state, line))
         return true;
-    if (startsWith(line, "MMMMM") || startsWith(line, "-----")) {
+    if (startsWith(line, kMealMasterBlockMark) || startsWith(line, kMealMasterDashes)) {
         return handleMarkerLine(import, state, line);
     }
     if (state.inRecipe)
@@ -380,8 +381,8 @@ bool handleLine(RecipeImport& import, TextRecipeState& state, std::string& line)
 }  // namespace
 
 bool mealMasterReadsAsText(const UnitTable& units, const std::string& line) {
-    if (startsWith(line, "MMMMM") || startsWith(line, "-----") || startsWithColonField(line) ||
-        colonContinuation(line))
+    if (startsWith(line, kMealMasterBlockMark) || startsWith(line, kMealMasterDashes) ||
+        startsWithColonField(line) || colonContinuation(line))
         return false;
     for (const std::string_view marker :
          {"  Title: ", "Categories:", "  Yield: ", ":Stichwort      : "}) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/exchange/meal_master_markers.h"
 #include "core/common/fixed_text.h"
 #include "core/db/record_store.h"
 #include "core/exchange/amount_field.h"
@@ -95,8 +96,8 @@ void appendRow(std::string& out, const IngredientLine& row, MealMasterForm form)
 // A heading is read back only with "-----" in it; one without gets dashes around it, as
 // the headings of the format look.
 std::string sectionLine(std::string_view section) {
-    std::string line("MMMMM");
-    if (section.find("-----") != std::string_view::npos) {
+    std::string line(kMealMasterBlockMark);
+    if (section.find(kMealMasterDashes) != std::string_view::npos) {
         line += section;
         return line;
     }
@@ -141,7 +142,7 @@ bool continuesRow(const IngredientLine& row) {
 
 void appendMealMasterBlock(std::string& out, const RecipeHeader& header, const IngredientLine* rows,
                            const char* text, MealMasterForm form) {
-    line(out, "MMMMM----- Meal-Master Format (Topfland, V3.62) -----");
+    line(out, kMealMasterHeaderLine);
     line(out, "");
     const bool complete = form == MealMasterForm::complete;
     const std::string_view title = fieldText(header.title);
@@ -185,7 +186,7 @@ void appendMealMasterBlock(std::string& out, const RecipeHeader& header, const I
         line(out, ":Datum          : " + std::string(fieldText(header.date)));
     if (header.rating != 0)
         line(out, ":Note           : " + std::to_string(header.rating));
-    line(out, "MMMMM");
+    line(out, kMealMasterBlockMark);
 }
 
 bool exportMealMaster(Database& db, bool showProgress, const std::string& fileName,

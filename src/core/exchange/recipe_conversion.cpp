@@ -104,4 +104,39 @@ bool convertRecipeFile(Platform& platform, const std::string& input, const std::
     return written;
 }
 
+std::vector<std::string> commandLineWords(std::string_view line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false;
+    bool inWord = false;
+    for (const char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (c == ' ' && !quoted) {
+            if (inWord)
+                words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words.push_back(word);
+    return words;
+}
+
+ProgramEnd InProcessConverter::runAndWait(const std::string& commandLine, ShowMode) {
+    const std::vector<std::string> words = commandLineWords(commandLine);
+    std::string options;
+    for (std::size_t i = 3; i < words.size(); ++i)
+        options += words[i] + " ";
+    const auto target = conversionTargetOf(options);
+    if (words.size() >= 3 && target)
+        convertRecipeFile(platform_, words[1], words[2], *target);
+    return ProgramEnd::ended;
+}
+
 }  // namespace topfland

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/exchange/import_context.h"
 #include "seam/platform.h"
@@ -26,5 +27,21 @@ int keepUnderNewTitle(std::int32_t storedPosition, ImportedRecipe imported);
 // with a message, when nothing could be read or the output cannot be written.
 bool convertRecipeFile(Platform& platform, const std::string& input, const std::string& output,
                        ConversionTarget target);
+
+// The words of a converter's command line: separated by blanks; a quoted word keeps its
+// blanks.
+std::vector<std::string> commandLineWords(std::string_view line);
+
+// Runs the converter's command line ("REZKONV INPUT OUTPUT OPTIONS") in this process with
+// convertRecipeFile, where no converter program is started: the command-line tool. The
+// conversion ends as a started converter does; a failed one leaves no output file.
+class InProcessConverter : public Programs {
+  public:
+    explicit InProcessConverter(Platform& platform) : platform_(platform) {}
+    ProgramEnd runAndWait(const std::string& commandLine, ShowMode show) override;
+
+  private:
+    Platform& platform_;
+};
 
 }  // namespace topfland

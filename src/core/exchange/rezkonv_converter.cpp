@@ -115,7 +115,7 @@ std::string copyRezKonvText(Database& db, const Settings& settings) {
     FileSystem& files = db.platform.files;
     files.remove(kCopySource);
     files.remove(kCopyTarget);
-    exportMealMaster(db, false, kCopySource, db.currentPos);
+    exportMealMaster(db, false, kCopySource, db.currentPos, MealMasterForm::complete);
     const ProgramEnd end = runConverter(
         db, settings,
         std::string(kCopySource) + " " + kCopyTarget + " " + settings.rezkonvExportOptions,
@@ -145,27 +145,32 @@ void importRezKonvThroughConverter(ImportContext& context) {
     db.platform.files.remove(kImportTarget);
 }
 
-void exportRezKonv(Database& db, const Settings& settings, std::string fileName) {
-    fileName = upperCased(fileName);
+bool exportRezKonv(Database& db, const Settings& settings, std::string fileName) {
+    // The name in capitals, as the converter has always been given it; the folders keep
+    // their names, which a file system that tells case apart needs.
+    const std::size_t name = fileName.find_last_of("/\\") + 1;
+    fileName = fileName.substr(0, name) + upperCased(fileName.substr(name));
     if (fileName.size() <= 3 || !fileName.ends_with("RK")) {
         db.platform.ui.showMessage(
             "Eine RezKonv-Datei muss auf \"RK\" enden (zum Beispiel "
             "REZEPTE.RK).\nIn " +
                 fileName + " wurde nichts exportiert.",
             MessageKind::warning);
-        return;
+        return false;
     }
     const std::string temporary = fileName.substr(0, fileName.size() - 2) + "$_";
-    if (exportMealMaster(db, true, temporary, kAllMarked)) {
+    bool converted = false;
+    if (exportMealMaster(db, true, temporary, kAllMarked, MealMasterForm::complete)) {
         // Whole names however long: a name cut short would send the converter elsewhere.
         const ProgramEnd end =
             runConverter(db, settings,
                          commandLineArgument(temporary) + " " + commandLineArgument(fileName) +
                              " " + settings.rezkonvExportOptions,
                          exportShowMode(settings));
-        wroteOutput(db, settings, end, fileName);
+        converted = wroteOutput(db, settings, end, fileName);
     }
     db.platform.files.remove(temporary);
+    return converted;
 }
 
 }  // namespace topfland

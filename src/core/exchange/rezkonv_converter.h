@@ -29,8 +29,10 @@ std::string copyRezKonvText(Database& db, const Settings& settings);
 void importRezKonvThroughConverter(ImportContext& context);
 
 // Writes the marked recipes to fileName (upper-cased; it must end in "RK", else the user is
-// told why nothing is written) as RezKonv text through the converter. A converter that
-// writes no output is told of, here and in the copy and the import.
-void exportRezKonv(Database& db, const Settings& settings, std::string fileName);
+// told why nothing is written) as RezKonv text through the converter. False when nothing
+// was converted: a name without "RK", a Meal-Master file that could not be written, a
+// converter that did not run to its end or wrote no file (which the user is told of, here
+// and in the copy and the import).
+bool exportRezKonv(Database& db, const Settings& settings, std::string fileName);
 
 }  // namespace topfland

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/exchange/rezkonv_markers.h"
 #include "core/common/fixed_text.h"
 #include "core/exchange/amount_field.h"
 #include "core/units/quantity_text.h"
@@ -57,7 +58,7 @@ bool handleFieldLine(RecipeImport& import, TextRecipeState& state, const std::st
 // Lines of equals signs: recipe header, end of the recipe or section heading.
 bool handleRuleLine(RecipeImport& import, TextRecipeState& state, std::string& line) {
     toUpperInPlace(line);
-    const bool header = line.find("REZKONV") != std::string::npos;
+    const bool header = line.find(kRezKonvSampleWord) != std::string::npos;
     if (header)
         startTextRecipe(import, state);
     if (line.size() < 10)
@@ -143,7 +144,7 @@ bool takenAsRow(const UnitTable& units, const std::string& line) {
 bool handleLine(RecipeImport& import, TextRecipeState& state, std::string& line) {
     if (state.inRecipe && handleFieldLine(import, state, line))
         return true;
-    if (startsWith(line, "====="))
+    if (startsWith(line, kRezKonvEquals))
         return handleRuleLine(import, state, line);
     if (!state.inRecipe)
         return true;
@@ -158,7 +159,7 @@ bool handleLine(RecipeImport& import, TextRecipeState& state, std::string& line)
 }  // namespace
 
 bool rezKonvReadsAsText(const UnitTable& units, const std::string& line) {
-    if (startsWith(line, "=====") || startsWithColonField(line) || takenAsRow(units, line))
+    if (startsWith(line, kRezKonvEquals) || startsWithColonField(line) || takenAsRow(units, line))
         return false;
     for (const std::string_view marker :
          {"  Titel: ", ":Stichwort      : ", "Kategorien:", "  Menge: "}) {
