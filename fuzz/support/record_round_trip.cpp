@@ -4,11 +4,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "core/common/fixed_text.h"
 #include "core/db/name_tables.h"
 #include "core/db/record_encoding.h"
 #include "core/db/stored_record.h"
+#include "core/exchange/bs_writer.h"
+#include "core/exchange/meal_master_writer.h"
+#include "core/exchange/rezkonv_writer.h"
 #include "support/memory_file_system.h"
 
 namespace topfland::fuzzing {
@@ -34,6 +38,20 @@ RecordBuffers& buffers() {
     return *theBuffers;
 }
 
+// Every writer on the recipe as the reader made it, so that the writers see whatever a
+// reader can make; the text is written only, its buffer is reused.
+void writeInEveryFormat(ImportContext& context, const char* text) {
+    static std::string out;
+    const RecipeHeader& header = context.db.workHeader;
+    const IngredientLine* rows = context.db.currentRows.data();
+    out.clear();
+    for (const MealMasterForm form :
+         {MealMasterForm::file, MealMasterForm::clipboard, MealMasterForm::complete})
+        appendMealMasterBlock(out, header, rows, text, form);
+    appendRezKonvBlock(out, context.units, header, rows, text);
+    appendBsRecipe(out, header, rows, text);
+}
+
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "record round trip: %s\n", what);
     std::abort();
@@ -44,6 +62,7 @@ RecordBuffers& buffers() {
 ImportOutcome RecordRoundTrip::store(ImportContext& context, char* text) {
     Database& db = context.db;
     RecordBuffers& b = buffers();
+    writeInEveryFormat(context, text);
     // Encoded by the store's own code: the record is assembled at the start of text.
     RecipeHeader header = db.workHeader;
     const EncodedRecord encoded = encodeRecord(db, text, header);
