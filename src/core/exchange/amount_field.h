@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/units/quantity_text.h"
 #include "seam/interaction.h"
 
 namespace topfland {
@@ -26,10 +27,6 @@ AmountField readAmountField(Interaction& ui, std::string_view columns);
 
 // The row text that keeps a range's upper end: "-" + top + " " + text.
 std::string textWithRangeTop(std::string_view rangeTop, std::string_view text);
-
-// The upper end of a range at the start of a row text, and the text after it; false for a
-// text that holds none.
-bool splitRangeTop(std::string_view text, std::string_view& rangeTop, std::string_view& rest);
 
 // The amount in at most width characters as the readers take it back exactly: the program's
 // usual short form where it is exact (1/2, 1.5, 250), else the shortest decimal or the whole
