@@ -80,6 +80,10 @@ TEST_F(BsReader, IngredientRows) {
         {"1 Bd. Petersilie", 1, "bn", "Bund", "Petersilie"},
         {"2   Knoblauchzehen   ", 2, "", "", "Knoblauchzehen"},
         {"1/0 TL Zimt", 1, "ts", "Teel.", "Zimt"},
+        // A range's upper end, as the writer writes a range without a unit.
+        {"1   -2 Eier", 1, "", "", "-2 Eier"},
+        // A row without an amount written with its unit code.
+        {"x Salz und Pfeffer", 0, "x", "pro Rezept", "Salz und Pfeffer"},
     };
     int n = 0;
     for (const Case& c : cases) {

@@ -40,7 +40,7 @@ std::vector<std::string> recipeLines(int n) {
         {"      1 c  Milch", "    1/2 ts Salz"},
         {"  1 1/2 c  Mehl, gesiebt", "    2/3 c  Zucker", "    1/3 ts Zimt"},
         {"  337.5 g  Butter", "   1250 g  Kartoffeln, mehlig kochend und geschält"},
-        {"    1-2 tb Margarine", "   8-10 sl Speck", "1 1/2-2 c  Wasser"},
+        {"    1-2 tb Margarine", "   8-10 sl Speck", "1 1/2-2 c  Wasser", "    2-3    Eier"},
         {"      1 c  Bohnen", "  :          über Nacht eingeweicht", "  :          und abgetropft"},
         {twoColumns("      1 c  Flour", "      2 ts Salt"),
          twoColumns("      2 tb Sugar", "      1 ea Egg"),

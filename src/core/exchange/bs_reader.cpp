@@ -111,6 +111,13 @@ void takeIngredientRow(RecipeImport& import, std::string_view value) {
             quantityOver = true;
             continue;
         }
+        // No amount is negative: "-2" after an amount is the upper end of a range, which
+        // stays in front of the row text.
+        if (!quantityOver && word.size() > 1 && word[0] == '-' && word[1] >= '0' &&
+            word[1] <= '9') {
+            isText = true;
+            quantityOver = true;
+        }
         if (!quantityOver) {
             const double number = leadingNumber(word);
             if (number != 0) {
