@@ -1,12 +1,14 @@
 // A generated Meal-Master archive with every shape of line that real archives hold (text
 // lines that look like ingredients, indented texts, fractions, amounts over 100, ranges,
 // colon continuations, two columns, umlauts) imported and sent through each way out and
-// back in: Meal-Master, the RezKonv writer, the converter both ways, B&S. Every field of
+// back in: Meal-Master, the RezKonv writer, the converter both ways, the program's RezKonv
+// export and import through the converter, B&S. Every field of
 // every recipe must come back, twice in a row.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,11 +16,14 @@
 #include "core/db/record_store.h"
 #include "core/exchange/bs_reader.h"
 #include "core/exchange/bs_writer.h"
+#include "core/exchange/import_file.h"
 #include "core/exchange/meal_master_reader.h"
 #include "core/exchange/meal_master_writer.h"
 #include "core/exchange/recipe_conversion.h"
+#include "core/exchange/rezkonv_converter.h"
 #include "core/exchange/rezkonv_reader.h"
 #include "core/exchange/rezkonv_writer.h"
+#include "support/fake_converter.h"
 #include "support/import_fixture.h"
 
 namespace topfland {
@@ -47,7 +52,7 @@ std::vector<std::string> recipeLines(int n) {
          twoColumns("           -sifted", "    1/2 c  Milk, warm")},
         {"      3    Äpfel, süß-säuerlich", "      2 ea Möhren", "        x  Salz und Pfeffer"},
         {"MMMMM----------------------FÜLLUNG-----------------------", "    250 g  Quark",
-         "           -abgetropft", "  1.33333 c Sahne"},
+         "           -abgetropft", "1.33333 c  Sahne"},
         {"      1 lb Hackfleisch", "      2 oz Käse", "      1 pk Hefe"},
     };
     const std::vector<std::vector<std::string>> textShapes = {
@@ -58,7 +63,7 @@ std::vector<std::string> recipeLines(int n) {
         {"Die Äpfel schälen, entkernen und in Spalten schneiden. Die Spalten mit Zitronensaft "
          "beträufeln, damit sie nicht braun werden, und dann in die Form legen."},
         {"-----", "=====", "MMMMM und dann weiter", ":Erfasser       : kein Feld"},
-        {"Backen.", "  2 ts in the text too", "Dazu 1 c  Sahne."},
+        {"Backen.", "  2 ts in the text too", "Dazu 1 c  Schmand."},
     };
     std::vector<std::string> lines = {
         "MMMMM----- Recipe via Meal-Master (tm) v8.06",
@@ -269,7 +274,8 @@ class ShapesRoundTrip : public ::testing::Test {
 TEST_F(ShapesRoundTrip, TheArchiveIsReadAsItIsMeant) {
     for (const Stored& recipe : imported) {
         const std::string title(fieldText(recipe.header.title));
-        for (const char* ingredient : {"Milch", "eingeweicht", "Margarine", "Quark", "Salt"})
+        for (const char* ingredient :
+             {"Milch", "eingeweicht", "Margarine", "Quark", "Sahne", "Salt", "Eier"})
             EXPECT_EQ(recipe.text.find(ingredient), std::string::npos) << title;
         for (const IngredientLine& row : recipe.rows)
             EXPECT_EQ(fieldText(row.text).find("minutes"), std::string::npos) << title;
@@ -316,6 +322,36 @@ TEST_F(ShapesRoundTrip, ConverterBothWaysTwice) {
         expectNoDifferences(differences(previous, again), "converter back to Meal-Master");
         previous = again;
         input = mm;
+    }
+}
+
+// The program's own way: the RezKonv export (Meal-Master text handed to the converter),
+// then the import through the converter (its Meal-Master text read by the Meal-Master
+// reader), twice.
+TEST_F(ShapesRoundTrip, ProgramsRezKonvExportAndImportThroughTheConverterTwice) {
+    testing::CurrentFolder here(source.base.folder.path());
+    std::vector<Stored> previous = imported;
+    ImportFixture* from = &source;
+    std::vector<std::unique_ptr<ImportFixture>> fixtures;
+    for (int round = 0; round < 2; ++round) {
+        InProcessConverter converter(from->base.fake.platform);
+        from->base.fake.platform.programs = &converter;
+        const std::string rk = "RUNDE" + std::to_string(round) + ".RK";
+        ASSERT_TRUE(exportRezKonv(from->base.db, from->settings, rk));
+        from->base.fake.platform.programs = nullptr;
+        auto& back = *fixtures.emplace_back(std::make_unique<ImportFixture>());
+        InProcessConverter backConverter(back.base.fake.platform);
+        back.base.fake.platform.programs = &backConverter;
+        back.settings.rezkonvForImport = 1;
+        back.context.converterImport = importRezKonvThroughConverter;
+        back.context.importFileName = source.base.folder.file(rk);
+        back.context.defaultAuthor = "Importeur";
+        ASSERT_TRUE(importFile(back.context));
+        back.base.fake.platform.programs = nullptr;
+        const std::vector<Stored> again = storedRecipes(back.base.db);
+        expectNoDifferences(differences(previous, again), "RezKonv export and import");
+        previous = again;
+        from = &back;
     }
 }
 
