@@ -31,6 +31,7 @@ TEST(BsWriter, TagLines) {
         {"#ZB ", "\r\n\r\nA\r\n\r\n\r\nB\r\n", "#ZB   A\r\n#ZB   B\r\n"},
         {"#ZB ", "", ""},
         {"#ZB ", "ohne Zeilenende", "#ZB ohne Zeilenende\r\n"},
+        {"#ZB ", "A\r\n   eingerückt\r\n eins", "#ZB A\r\n#ZB eingerückt\r\n#ZB  eins\r\n"},
         {"#ZT ", "2 g Mehl", "#ZT 2 g Mehl\r\n"},
     };
     for (const Case& c : cases) {

@@ -141,11 +141,26 @@ struct Carried {
     bool servingsText = true;  // else only the number at its start
     bool unitName = true;      // else the table's first name for the code
     bool shortHeading = true;  // else a heading under 40 characters comes back centred
-    bool indentation = true;   // else two leading blanks of a line mark a paragraph
+    // Else the text is compared without the blanks at the start of its lines: two of them
+    // mark a paragraph, and the writer drops a set-in of two or more.
+    bool indentation = true;
 };
 
 std::string noUnit(std::string_view unit) {
     return unit == " " ? std::string() : std::string(unit);
+}
+
+// The text with the blanks at the start of its lines taken off.
+std::string withoutIndentation(std::string_view text) {
+    std::string result;
+    bool lineStart = true;
+    for (const char c : text) {
+        if (lineStart && c == ' ')
+            continue;
+        lineStart = c == '\n';
+        result += c;
+    }
+    return result;
 }
 
 std::vector<std::string> differences(const std::vector<Stored>& expected,
@@ -173,8 +188,8 @@ std::vector<std::string> differences(const std::vector<Stored>& expected,
         field("date", fieldText(a.header.date), fieldText(b.header.date));
         if (carried.rating)
             field("rating", std::to_string(a.header.rating), std::to_string(b.header.rating));
-        if (carried.indentation)
-            field("text", a.text, b.text);
+        field("text", carried.indentation ? a.text : withoutIndentation(a.text),
+              carried.indentation ? b.text : withoutIndentation(b.text));
         field("rows", std::to_string(a.rows.size()), std::to_string(b.rows.size()));
         for (std::size_t r = 0; r < std::min(a.rows.size(), b.rows.size()); ++r) {
             const IngredientLine& x = a.rows[r];

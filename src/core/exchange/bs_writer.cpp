@@ -60,7 +60,11 @@ void writeBsTag(std::string& out, std::string_view tag, std::string_view value) 
     std::size_t start = 0;
     while (start < value.size()) {
         std::size_t end = std::min(value.find('\r', start), value.size());
-        const std::string_view textLine = value.substr(start, end - start);
+        std::string_view textLine = value.substr(start, end - start);
+        // Two blanks in front mark a paragraph: a line set in by two or more goes without
+        // its set-in rather than gain an empty line before it.
+        if (textLine.starts_with("  "))
+            textLine.remove_prefix(std::min(textLine.find_first_not_of(' '), textLine.size()));
         start = end + 1;
         if (start < value.size() && value[start] == '\n')
             ++start;
