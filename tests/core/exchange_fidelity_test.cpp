@@ -261,6 +261,21 @@ TEST(ExchangeFidelity, BsKeepsHeadingsUnitsAndTheEndOfTheText) {
     EXPECT_EQ(target.text(), "Kochen.\r\nAbschmecken.");
 }
 
+// A paragraph typed as one long line comes back from B&S with every word, in lines.
+TEST(ExchangeFidelity, BsKeepsEveryWordOfALongLine) {
+    std::string paragraph = "Anfang";
+    for (int i = 0; i < 30; ++i)
+        paragraph += " Wort" + std::to_string(i);
+    ImportFixture source;
+    source.add(recipeHeader("Test"), {ingredient(1, "ea", "Stück", "Ei")}, paragraph);
+    ImportFixture target;
+    writeAndRead(source, target, Format::bs);
+    target.readTitle("Test");
+    std::string expected = paragraph;
+    wrapText(expected, 73);
+    EXPECT_EQ(target.text(), expected);
+}
+
 // "1 1/3" written with the one sign for a third in a UTF-8 file is one and a third, in the quantity
 // columns and in the text.
 TEST(ExchangeFidelity, VulgarFractionsAfterADigitKeepTheirValue) {

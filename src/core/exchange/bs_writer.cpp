@@ -13,6 +13,10 @@
 namespace topfland {
 namespace {
 
+// The longest line of text the reader takes whole, and the width longer ones are wrapped at
+// (the first line of a wrapped text holds one character more).
+constexpr std::size_t kLongestTextLine = 75;
+constexpr int kTextWrapWidth = 73;
 // Room for the longest exact decimal form of a double.
 constexpr std::size_t kAmountWidth = 24;
 
@@ -72,12 +76,22 @@ void writeBsTag(std::string& out, std::string_view tag, std::string_view value) 
             previousEmpty = true;
             continue;
         }
-        out += tag;
-        if (previousEmpty)
-            out += "  ";
-        out += textLine;
-        out += "\r\n";
-        previousEmpty = false;
+        // The reader takes a line of up to 75 characters whole and cuts a longer one after
+        // its second piece: a longer line goes in lines it takes whole.
+        std::string pieces(textLine);
+        if (pieces.size() > kLongestTextLine)
+            wrapText(pieces, kTextWrapWidth);
+        std::size_t at = 0;
+        while (at <= pieces.size()) {
+            const std::size_t lineEnd = std::min(pieces.find("\r\n", at), pieces.size());
+            out += tag;
+            if (previousEmpty)
+                out += "  ";
+            out.append(pieces, at, lineEnd - at);
+            out += "\r\n";
+            previousEmpty = false;
+            at = lineEnd + 2;
+        }
     }
 }
 
