@@ -40,16 +40,14 @@ RecordBuffers& buffers() {
 
 // Every writer on the recipe as the reader made it, so that the writers see whatever a
 // reader can make; the text is written only, its buffer is reused.
-void writeInEveryFormat(ImportContext& context, const char* text) {
+void writeInEveryFormat(const UnitTable& units, const ImportedRecipe& recipe) {
     static std::string out;
-    const RecipeHeader& header = context.db.workHeader;
-    const IngredientLine* rows = context.db.currentRows.data();
     out.clear();
     for (const MealMasterForm form :
          {MealMasterForm::file, MealMasterForm::clipboard, MealMasterForm::complete})
-        appendMealMasterBlock(out, header, rows, text, form);
-    appendRezKonvBlock(out, context.units, header, rows, text);
-    appendBsRecipe(out, header, rows, text);
+        appendMealMasterBlock(out, recipe.header, recipe.rows, recipe.text, form);
+    appendRezKonvBlock(out, units, recipe.header, recipe.rows, recipe.text);
+    appendBsRecipe(out, recipe.header, recipe.rows, recipe.text);
 }
 
 [[noreturn]] void fail(const char* what) {
@@ -59,13 +57,13 @@ void writeInEveryFormat(ImportContext& context, const char* text) {
 
 }  // namespace
 
-ImportOutcome RecordRoundTrip::store(ImportContext& context, char* text) {
+ImportOutcome RecordRoundTrip::store(ImportContext& context, ImportedRecipe recipe) {
     Database& db = context.db;
     RecordBuffers& b = buffers();
-    writeInEveryFormat(context, text);
-    // Encoded by the store's own code: the record is assembled at the start of text.
-    RecipeHeader header = db.workHeader;
-    const EncodedRecord encoded = encodeRecord(db, text, header);
+    writeInEveryFormat(context.units, recipe);
+    // Encoded by the store's own code: the record is assembled in db.recordAssembly.
+    RecipeHeader header = recipe.header;
+    const EncodedRecord encoded = encodeRecord(db, header, recipe.rows, recipe.text);
 
     // Stored as the data file holds it: the block's length, then the block.
     if (!b.file->seek(0) || !writeInt32(*b.file, static_cast<std::int32_t>(encoded.length)) ||
@@ -77,13 +75,12 @@ ImportOutcome RecordRoundTrip::store(ImportContext& context, char* text) {
     if (readRecordInto(*b.file, dataSize, entry, target) != RecordStatus::ok)
         fail("the record written does not read back");
     if (target.recordLength != encoded.recordLength ||
-        std::memcmp(target.record, text, encoded.recordLength) != 0)
+        std::memcmp(target.record, db.recordAssembly.data(), encoded.recordLength) != 0)
         fail("the record read back differs from the one written");
     return ImportOutcome::stored;
 }
 
-void RecordRoundTrip::collectNames(ImportContext& context) {
-    const RecipeHeader& header = context.db.workHeader;
+void RecordRoundTrip::collectNames(ImportContext& context, const RecipeHeader& header) {
     addCategories(context.db, context.tables, fieldText(header.category), 0);
     addKeywords(context.db, context.tables, fieldText(header.keywords), 0);
 }

@@ -51,6 +51,7 @@ void resetDatabase(Database& db) {
     db.currentCookbook = 0;
     db.workHeader = {};
     std::memset(db.workText.data(), 0, db.workText.size());
+    std::memset(db.recordAssembly.data(), 0, db.recordAssembly.size());
     std::memset(db.compressedBuffer.data(), 0, db.compressedBuffer.size());
     std::memset(db.lzoWorkMemory.data(), 0, db.lzoWorkMemory.size());
     db.releasePicture = nullptr;

@@ -321,7 +321,7 @@ int runSearchCommand(Database& db, const Options& options) {
     request.ratingText = options.minRating;
     request.allFields = options.allFields;
     request.cookbook = -1;
-    const SearchCriteria criteria = takeCriteria(db, request);
+    const SearchCriteria criteria = takeCriteria(request);
     const SearchOutcome outcome = runSearch(db, criteria, [](std::int32_t, std::string_view title) {
         std::printf("%s\n", toConsole(title).c_str());
     });

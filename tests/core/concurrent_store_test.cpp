@@ -48,7 +48,8 @@ std::string titleFor(int process, int recipe) {
                      "Zubereitung von " + titleFor(process, recipe));
         db.currentEntry = IndexEntry{};
         std::int32_t position = 0;
-        if (!storeRecipe(db, db.recordBuffer.data(), position, header, true))
+        if (!storeRecipe(db, {header, db.currentRows.data(), db.recordBuffer.data()}, position,
+                         true, db.currentEntry.cookbook))
             _exit(2);
     }
     _exit(fake.ui.messages.empty() ? 0 : 3);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/common/fixed_text.h"
 #include "support/import_fixture.h"
 
 namespace topfland {
@@ -37,6 +38,23 @@ TEST(ImportFile, RecognisesTheFormatFromTheStartOfTheFile) {
                                                   fx.context.importFileName + "\nexistiert nicht.");
         }
     }
+}
+
+TEST(ImportFile, TheShownRecipeStaysAsItWas) {
+    testing::ImportFixture fx;
+    Database& db = fx.base.db;
+    setFieldText(db.currentHeader.title, "Gezeigt");
+    setFieldText(db.currentRows[0].text, "Gezeigte Zutat");
+    setFieldText(db.workHeader.title, "Suchtext");
+    db.recordBuffer[0] = 'G';
+    fx.writeImportFile(crlfLines({"MMMMM----- Meal-Master -----", "      Title: Neu", "",
+                                  "    250 g  Mehl", "", "Backen.", "MMMMM"}));
+    EXPECT_TRUE(importFile(fx.context));
+    EXPECT_EQ(fx.count(), 1);
+    EXPECT_EQ(fieldText(db.currentHeader.title), "Gezeigt");
+    EXPECT_EQ(fieldText(db.currentRows[0].text), "Gezeigte Zutat");
+    EXPECT_EQ(fieldText(db.workHeader.title), "Suchtext");
+    EXPECT_EQ(db.recordBuffer[0], 'G');
 }
 
 TEST(ImportFile, MissingFileIsReported) {

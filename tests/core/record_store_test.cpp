@@ -61,6 +61,28 @@ TEST(RecordStore, RowsTextAndFieldsComeBack) {
     EXPECT_TRUE(t.db.currentEntry.flags & marked);
 }
 
+TEST(RecordStore, StoreLeavesTheRecipeAsGivenAndTakesTheCookbookGiven) {
+    TestDatabase t;
+    t.db.currentEntry.cookbook = 3;  // the shown recipe's cookbook is not the new one's
+    RecipeHeader header{};
+    setFieldText(header.title, "Brot");
+    header.ingredientCount = 1;
+    std::vector<IngredientLine> rows(kMaxIngredientRows);
+    setFieldText(rows[0].text, "Mehl");
+    std::vector<char> text(kMaxRecordSize);
+    setFieldText(reinterpret_cast<char(&)[kMaxRecordSize]>(*text.data()), "Kneten.");
+    const RecipeHeader given = header;
+    std::int32_t position = 0;
+    ASSERT_TRUE(storeRecipe(t.db, {header, rows.data(), text.data()}, position, true, 9));
+    EXPECT_STREQ(text.data(), "Kneten.");
+    EXPECT_STREQ(rows[0].text, "Mehl");
+    EXPECT_EQ(std::memcmp(&header, &given, sizeof header), 0);
+    EXPECT_EQ(t.db.indexBlock[position].cookbook, 9);
+    t.read(position);
+    EXPECT_EQ(t.text(), "Kneten.");
+    EXPECT_STREQ(t.db.currentRows[0].text, "Mehl");
+}
+
 TEST(RecordStore, UnterminatedHeaderFieldsAreCutOnStore) {
     TestDatabase t;
     RecipeHeader header{};
@@ -69,7 +91,8 @@ TEST(RecordStore, UnterminatedHeaderFieldsAreCutOnStore) {
     header.reserved304 = 8;
     t.db.recordBuffer[0] = 0;
     std::int32_t position = 0;
-    ASSERT_TRUE(storeRecipe(t.db, t.db.recordBuffer.data(), position, header, true));
+    ASSERT_TRUE(storeRecipe(t.db, {header, t.db.currentRows.data(), t.db.recordBuffer.data()},
+                            position, true, t.db.currentEntry.cookbook));
     const RecipeHeader back = t.read(0);
     EXPECT_EQ(std::strlen(back.title), 67u);
     EXPECT_EQ(std::strlen(back.category), 39u);
@@ -107,7 +130,8 @@ TEST(RecordStore, ReplacingAppendsAndKeepsCookbookListedAndText) {
     RecipeHeader header = t.read(1);
     std::int32_t position = 1;
     setFieldText(header.servings, "4 Personen");
-    ASSERT_TRUE(storeRecipe(t.db, t.db.recordBuffer.data(), position, header, false));
+    ASSERT_TRUE(storeRecipe(t.db, {header, t.db.currentRows.data(), t.db.recordBuffer.data()},
+                            position, false, t.db.currentEntry.cookbook));
 
     EXPECT_EQ(position, 1);
     EXPECT_EQ(t.db.lastEntry, 1);
@@ -128,7 +152,8 @@ TEST(RecordStore, ChangedTitleMovesTheRecipe) {
     RecipeHeader header = t.read(0);
     setFieldText(header.title, "Dampfnudeln");
     std::int32_t position = 0;
-    ASSERT_TRUE(storeRecipe(t.db, t.db.recordBuffer.data(), position, header, false));
+    ASSERT_TRUE(storeRecipe(t.db, {header, t.db.currentRows.data(), t.db.recordBuffer.data()},
+                            position, false, t.db.currentEntry.cookbook));
     EXPECT_EQ(position, 1);
     EXPECT_EQ(t.keyAt(0), "Csardas");
     EXPECT_EQ(t.keyAt(1), "Dampfnudeln");
@@ -213,7 +238,8 @@ TEST(RecordStore, IncompressibleRecordIsCutUntilItsBlockFits) {
     std::vector<char> text(kMaxRecordSize, 0);
     randomFill(text.data(), 8);
     std::int32_t position = 0;
-    ASSERT_TRUE(storeRecipe(t.db, text.data(), position, header, true));
+    ASSERT_TRUE(storeRecipe(t.db, {header, t.db.currentRows.data(), text.data()}, position, true,
+                            t.db.currentEntry.cookbook));
     EXPECT_EQ(t.fake.ui.messages.size(), 1u);
 
     const auto data = readWholeFile(t.folder.file("TOPFLAND.DAT"));

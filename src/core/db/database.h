@@ -86,11 +86,12 @@ struct Database {
     std::int32_t currentPos = -1;
     std::int16_t currentCookbook = 0;
 
-    // Scratch recipe shared by the importers (the recipe being read), the search (its
-    // criteria) and the duplicate scan.
+    // Scratch recipe of the duplicate scan (the first recipe of a similar pair); the search
+    // reads the records it looks at into workText.
     RecipeHeader workHeader{};
     std::vector<char> workText;  // kMaxRecordSize bytes
 
+    std::vector<char> recordAssembly;             // kMaxRecordSize bytes: a record being stored
     std::vector<unsigned char> compressedBuffer;  // kCompressionBound bytes
     std::vector<unsigned char> lzoWorkMemory;     // kLzoWorkMemorySize bytes, zeroed
 

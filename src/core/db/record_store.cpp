@@ -73,8 +73,11 @@ bool appendRecord(Database& db, const EncodedRecord& record, std::int32_t& offse
 // record is written before the index names it, so a failed or interrupted write never
 // leaves an entry without its record, and a replaced recipe keeps its old record until
 // the new one is safely there. In turbo mode the index is written at checkpoints only.
-bool storeRecipe(Database& db, char* textBuffer, std::int32_t& position, RecipeHeader header,
-                 bool isNew) {
+bool storeRecipe(Database& db, const RecipeToStore& recipe, std::int32_t& position, bool isNew,
+                 std::uint16_t cookbook) {
+    RecipeHeader header = recipe.header;
+    if (isNew)
+        db.currentEntry.cookbook = cookbook;
     const auto lock = db.turboMode ? lockThroughHeldDataFile(db) : lockDatabase(db);
     if (!lock) {
         // Without the lock another instance's store could write its index over this one's.
@@ -113,7 +116,7 @@ bool storeRecipe(Database& db, char* textBuffer, std::int32_t& position, RecipeH
     } else {
         db.currentEntry.flags &= static_cast<std::uint16_t>(~hasPicture);
     }
-    const EncodedRecord record = encodeRecord(db, textBuffer, header);
+    const EncodedRecord record = encodeRecord(db, header, recipe.rows, recipe.text);
     if (record.shortened)
         reportShortenedRecord(db, fieldText(header.title));
     std::int32_t offset = 0;

@@ -51,18 +51,15 @@ class CollectedRecipes : public RecipeDestination {
   public:
     void begin(ImportContext&) override {}
     void end(ImportContext&) override {}
-    ImportOutcome store(ImportContext& context, char* text) override {
-        const RecipeHeader& header = context.db.workHeader;
-        const auto count = static_cast<std::size_t>(
-            std::clamp(int{header.ingredientCount}, 0, kMaxIngredientRows));
-        recipes.push_back({header,
-                           std::vector<IngredientLine>(
-                               context.db.currentRows.begin(),
-                               context.db.currentRows.begin() + static_cast<std::ptrdiff_t>(count)),
-                           text});
+    ImportOutcome store(ImportContext&, ImportedRecipe recipe) override {
+        const auto count = static_cast<std::ptrdiff_t>(
+            std::clamp(int{recipe.header.ingredientCount}, 0, kMaxIngredientRows));
+        recipes.push_back({recipe.header,
+                           std::vector<IngredientLine>(recipe.rows, recipe.rows + count),
+                           recipe.text});
         return ImportOutcome::stored;
     }
-    void collectNames(ImportContext&) override {}
+    void collectNames(ImportContext&, const RecipeHeader&) override {}
 
     std::vector<CollectedRecipe> recipes;
 };

@@ -1,10 +1,11 @@
 #include "shell/exchange/smart_catch_dialog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
 
-#include "core/db/record_store.h"
+#include "core/db/title_index.h"
 #include "core/exchange/handed_over_text.h"
 #include "core/exchange/import_file.h"
 #include "core/exchange/rezkonv_converter.h"
@@ -57,7 +58,7 @@ void open(HWND dialog, SmartCatch& catcher) {
     setChecked(dialog, IDC_SMART_CATCH_DOS, shell.dosCharset);
     setChecked(dialog, IDC_SMART_CATCH_SAME_TITLES, shell.settings.ignoreSameTitles != 0);
     shell.windows.smartCatchDialog = dialog;
-    SendDlgItemMessageA(dialog, IDC_SMART_CATCH_TEXT, EM_LIMITTEXT, 0, 0);
+    limitControlText(dialog, IDC_SMART_CATCH_TEXT, 0);
     const bool handedOver = catcher.source == SmartCatchText::handedOver;
     if (handedOver) {
         setControlText(dialog, IDC_SMART_CATCH_TEXT, takeHandedOverText(shell).value_or(""));
@@ -89,6 +90,8 @@ void importText(HWND dialog, SmartCatch& catcher) {
         return;
     std::string text = controlText(dialog, IDC_SMART_CATCH_TEXT);
     text.resize(std::min(text.size(), kTextLimit));
+    // The recipes stored land among the others: the shown one is found again by its entry.
+    const IndexEntry shown = shell.db.currentEntry;
     std::FILE* file = std::fopen(name, "wb");
     const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
     if (file)
@@ -101,9 +104,11 @@ void importText(HWND dialog, SmartCatch& catcher) {
         context.defaultAuthor = shell.defaultAuthor;
         context.dosCharset = shell.dosCharset;
         context.converterImport = importRezKonvThroughConverter;
-        context.compare = [&](std::int32_t storedPosition, ImportedRecipe) {
-            return askAboutKnownTitle(shell, storedPosition, &catcher.savedCursor);
+        context.compare = [&](std::int32_t storedPosition, ImportedRecipe imported) {
+            return askAboutKnownTitle(shell, storedPosition, imported, &catcher.savedCursor);
         };
+        // A long operation inside the dialog: a text handed over meanwhile is refused.
+        const ModalScope importing(shell, dialog);
         shell.windows.progressBox = dialog;
         shell.ui.setProgressBox(dialog);
         catcher.imported = importFile(context);
@@ -111,15 +116,11 @@ void importText(HWND dialog, SmartCatch& catcher) {
         shell.windows.progressBox = nullptr;
     }
     DeleteFileA(name);
-    // The import worked in the buffers of the shown recipe.
+    // The same recipe at its new place (and with its picture, which the import cleared), or
+    // the first one when the compare dialog replaced it.
     Database& db = shell.db;
-    if (db.lastEntry >= 0) {
-        if (db.currentPos < 0 || db.currentPos > db.lastEntry)
-            db.currentPos = 0;
-        readRecipe(db, db.currentHeader, db.currentRows.data(), db.currentPos,
-                   ReadMode::wholeRecord);
-        fillRecipeFields(shell, db.currentHeader, shell.windows.viewPane);
-    }
+    if (db.lastEntry >= 0)
+        showRecipeAt(shell, std::max(findEntryOf(db, shown, db.currentPos), 0), RecipeFocus::keep);
 }
 
 INT_PTR handleSmartCatch(HWND dialog, UINT message, WPARAM wParam, LPARAM, SmartCatch& catcher) {
