@@ -4,11 +4,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "core/common/fixed_text.h"
 #include "core/db/name_tables.h"
 #include "core/db/record_encoding.h"
 #include "core/db/stored_record.h"
+#include "core/exchange/bs_writer.h"
+#include "core/exchange/meal_master_writer.h"
+#include "core/exchange/rezkonv_writer.h"
 #include "support/memory_file_system.h"
 
 namespace topfland::fuzzing {
@@ -34,6 +38,18 @@ RecordBuffers& buffers() {
     return *theBuffers;
 }
 
+// Every writer on the recipe as the reader made it, so that the writers see whatever a
+// reader can make; the text is written only, its buffer is reused.
+void writeInEveryFormat(const UnitTable& units, const ImportedRecipe& recipe) {
+    static std::string out;
+    out.clear();
+    for (const MealMasterForm form :
+         {MealMasterForm::file, MealMasterForm::clipboard, MealMasterForm::complete})
+        appendMealMasterBlock(out, recipe.header, recipe.rows, recipe.text, form);
+    appendRezKonvBlock(out, units, recipe.header, recipe.rows, recipe.text);
+    appendBsRecipe(out, recipe.header, recipe.rows, recipe.text);
+}
+
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "record round trip: %s\n", what);
     std::abort();
@@ -44,6 +60,7 @@ RecordBuffers& buffers() {
 ImportOutcome RecordRoundTrip::store(ImportContext& context, ImportedRecipe recipe) {
     Database& db = context.db;
     RecordBuffers& b = buffers();
+    writeInEveryFormat(context.units, recipe);
     // Encoded by the store's own code: the record is assembled in db.recordAssembly.
     RecipeHeader header = recipe.header;
     const EncodedRecord encoded = encodeRecord(db, header, recipe.rows, recipe.text);

@@ -1,7 +1,7 @@
 // A destination of imported recipes in memory, for the reader fuzz targets: each recipe is
-// encoded by the store's own code (header, rows, preparation text, cut to fit,
-// LZO-compressed), read back through the store's checks and compared with what went in,
-// byte for byte. A recipe that does not come back the same aborts the run.
+// written by the three writers, and encoded by the store's own code (header, rows, preparation
+// text, cut to fit, LZO-compressed), read back through the store's checks and compared with what
+// went in, byte for byte. A recipe that does not come back the same aborts the run.
 #pragma once
 
 #include "core/exchange/recipe_destination.h"

@@ -15,6 +15,7 @@
 #include "cli/servings_commands.h"
 #include "core/common/fixed_text.h"
 #include "core/db/database_lock.h"
+#include "core/common/letter_case.h"
 #include "core/db/maintenance.h"
 #include "core/db/name_tables.h"
 #include "core/db/open_recovered_database.h"
@@ -54,8 +55,9 @@ std::string usage() {
 }
 
 // The commands that work on a database; generate does not open one.
-constexpr const char* kDatabaseCommands[] = {
-    "import", "export", "list", "show", "speak", "test", "reorganize", "rebuild-index", "search"};
+constexpr const char* kDatabaseCommands[] = {"import", "export", "list",         "show",
+                                             "speak",  "test",   "reorganize",   "rebuild-index",
+                                             "search", "scale",  "shopping-list"};
 
 struct Options {
     bool help = false;
@@ -189,6 +191,15 @@ int runImport(Database& db, NameTables& tables, const Options& options) {
     return result;
 }
 
+// The RezKonv export writes its file's name in capitals, as the converter has always been
+// given it; the file then goes to the name the user gave.
+void keepTheGivenName(FileSystem& files, const std::string& file) {
+    const std::size_t name = file.find_last_of('/') + 1;
+    const std::string capitals = file.substr(0, name) + upperCased(file.substr(name));
+    if (capitals != file && !files.exists(file) && files.exists(capitals))
+        files.rename(capitals, file);
+}
+
 int runExport(Database& db, const Options& options) {
     const ExchangeFormat* format = commandLineExportFormat(options.format);
     loadIndex(db);
@@ -200,7 +211,12 @@ int runExport(Database& db, const Options& options) {
     const std::string& file = options.arguments[0];
     auto& ui = static_cast<ConsoleInteraction&>(db.platform.ui);
     const int warningsBefore = ui.warnings();
+    // RezKonv goes through the converter, as in the program: here in this process.
+    InProcessConverter converter(db.platform);
+    db.platform.programs = &converter;
     const bool written = format->write(db, Settings{}, file);
+    db.platform.programs = nullptr;
+    keepTheGivenName(db.platform.files, file);
     ui.endProgress();
     if (!written) {
         std::fprintf(stderr, "%s kann nicht geschrieben werden.\n", file.c_str());

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The command-line tool end to end: generate, import (known titles skipped or kept),
-# export in both formats, import the exports elsewhere, list and show.
+# export in all three formats, import the exports elsewhere, list and show.
 set -euo pipefail
 cli=$1
 work=$(mktemp -d)
@@ -10,7 +10,7 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 count() { "$cli" --db "$1" list | wc -l; }
 
 "$cli" generate --format mm --count 50 --seed 9 sample.mm
-mkdir one two three
+mkdir one two three four
 "$cli" --db one import sample.mm 2>/dev/null >/dev/null
 [ "$(count one)" -eq 50 ] || fail "first import"
 "$cli" --db one import sample.mm 2>/dev/null >/dev/null
@@ -23,8 +23,18 @@ mkdir one two three
 "$cli" --db one export --format bs --all all.txt 2>/dev/null
 "$cli" --db two import all.mm 2>/dev/null >/dev/null
 "$cli" --db three import all.txt 2>/dev/null >/dev/null
+"$cli" --db one export --format rk --all all.rk 2>/dev/null
+"$cli" --db four import all.rk 2>/dev/null >/dev/null
 [ "$(count two)" -eq 100 ] || fail "Meal-Master export read back"
 [ "$(count three)" -eq 100 ] || fail "B&S export read back"
+[ "$(count four)" -eq 100 ] || fail "RezKonv export read back"
+# The recipes shown from the RezKonv export are those of the database; only a unit too
+# long for RezKonv's ten unit columns ("fluid ounce") comes back as a word of the text, in
+# another column.
+for db in one four; do
+    "$cli" --db "$db" list | cut -f3 | while read -r t; do "$cli" --db "$db" show "$t"; done >"$db.txt"
+done
+diff -b one.txt four.txt || fail "RezKonv export changed recipes"
 diff <("$cli" --db one list | cut -f3) <("$cli" --db two list | cut -f3) || fail "titles differ"
 
 title=$("$cli" --db one list | head -1 | cut -f3)

@@ -44,7 +44,7 @@ TEST_F(BsReader, StoresTheWorkedExampleFieldByField) {
     EXPECT_EQ(fieldText(header.date), "");
     expectRows(fx, "Apfelkuchen",
                {{2, "tb", "Essl.", "Zucker"}, {1.5, "l", "Ltr.", "Milch"}, {0, "", "", "Salz"}});
-    EXPECT_EQ(fx.text(), "Alles verrühren.\r\n");
+    EXPECT_EQ(fx.text(), "Alles verrühren.");
     EXPECT_TRUE(fx.hasCategory("Kuchen"));
     EXPECT_TRUE(fx.hasKeyword("Backen"));
 }
@@ -69,6 +69,10 @@ TEST_F(BsReader, IngredientRows) {
         {"1 Bd. Petersilie", 1, "bn", "Bund", "Petersilie"},
         {"2   Knoblauchzehen   ", 2, "", "", "Knoblauchzehen"},
         {"1/0 TL Zimt", 1, "ts", "Teel.", "Zimt"},
+        // A range's upper end, as the writer writes a range without a unit.
+        {"1   -2 Eier", 1, "", "", "-2 Eier"},
+        // A row without an amount written with its unit code.
+        {"x Salz und Pfeffer", 0, "x", "pro Rezept", "Salz und Pfeffer"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -106,7 +110,7 @@ TEST_F(BsReader, TitleContinuationAndTagVariants) {
     EXPECT_EQ(fieldText(header.date), "01.02.2003");
     EXPECT_EQ(fieldText(header.author), "Oma");
     EXPECT_EQ(fieldText(header.servings), "1");
-    EXPECT_EQ(fx.text(), "Notiz\r\n");
+    EXPECT_EQ(fx.text(), "Notiz");
     // "#T0" and "#T " start recipes as "#T1" does.
     import(crlfLines({"#T0 Null", "#ZB a", "#T  Leer", "#ZB b"}));
     EXPECT_EQ(fieldText(fx.readTitle("Null").title), "Null");
@@ -116,8 +120,8 @@ TEST_F(BsReader, TitleContinuationAndTagVariants) {
 TEST_F(BsReader, PreparationTextParagraphsAndLongLines) {
     const std::string longLine = std::string(70, 'a') + " " + std::string(20, 'b');
     importOne({"#ZB Zeile 1", "#ZB   Zeile 2", "#ZB " + longLine});
-    EXPECT_EQ(fx.text(), "Zeile 1\r\n\r\nZeile 2\r\n" + std::string(70, 'a') + "\r\n" +
-                             std::string(20, 'b') + "\r\n");
+    EXPECT_EQ(fx.text(),
+              "Zeile 1\r\n\r\nZeile 2\r\n" + std::string(70, 'a') + "\r\n" + std::string(20, 'b'));
 }
 
 TEST_F(BsReader, OverLongLinesAreReadInPiecesOfTheLineBuffer) {
@@ -126,14 +130,14 @@ TEST_F(BsReader, OverLongLinesAreReadInPiecesOfTheLineBuffer) {
     const std::string first = std::string(60, 'a') + " " + std::string(36, 'b');  // 97
     importOne({"#ZB " + first + "xZB Rest", "#ZB " + first + "aaaaaaaa"});
     EXPECT_EQ(fx.text(), std::string(60, 'a') + "\r\n" + std::string(36, 'b') + "\r\nRest\r\n" +
-                             std::string(60, 'a') + "\r\n" + std::string(36, 'b') + "\r\n");
+                             std::string(60, 'a') + "\r\n" + std::string(36, 'b'));
 }
 
 TEST_F(BsReader, LinesBeforeTheFirstTitleAreDropped) {
     import(crlfLines({"#ZT 2 EL Zucker", "#ZB Text", "#T1 Echt", "#ZB Echt."}));
     EXPECT_EQ(fx.count(), 1);
     EXPECT_EQ(fx.readTitle("Echt").ingredientCount, 0);
-    EXPECT_EQ(fx.text(), "Echt.\r\n");
+    EXPECT_EQ(fx.text(), "Echt.");
 }
 
 TEST_F(BsReader, KnownTitleSkippedAndTheNextRecipeStillRead) {
@@ -144,7 +148,7 @@ TEST_F(BsReader, KnownTitleSkippedAndTheNextRecipeStillRead) {
     EXPECT_TRUE(fx.hasCategory("Obst"));
     EXPECT_EQ(fx.text(), "");
     fx.readTitle("Birne");
-    EXPECT_EQ(fx.text(), "Text\r\n");
+    EXPECT_EQ(fx.text(), "Text");
 }
 
 TEST_F(BsReader, CompareAbortEndsWithoutTheAbortFlagButEscSetsIt) {
@@ -194,7 +198,7 @@ TEST_F(BsReader, DosCharsetConvertsOnlyTheValue) {
     fx.context.dosCharset = true;
     import(crlfLines({"#T1 K\x84se", "#ZB s\x81\xe1"}));
     fx.readTitle("Käse");
-    EXPECT_EQ(fx.text(), "süß\r\n");
+    EXPECT_EQ(fx.text(), "süß");
 }
 
 }  // namespace

@@ -25,12 +25,13 @@ TEST(BsWriter, TagLines) {
         {"#RU ", "Kuchen, Torte", "#RU Kuchen, Torte\r\n"},
         {"#ST ", "Obst, Backen,,  Sommer", "#ST Obst\r\n#ST Backen\r\n#ST Sommer\r\n"},
         {"#ST ", "", ""},
-        {"#SC ", "Teig, Boden", "#SC Teig\r\n#SC Boden\r\n"},
+        {"#SC ", "Teig, Boden", "#SC Teig, Boden\r\n"},
         {"#ST P", "4", "#ST P4\r\n"},
         {"#ZB ", "Zeile 1\r\n\r\nZeile 2", "#ZB Zeile 1\r\n#ZB   Zeile 2\r\n"},
         {"#ZB ", "\r\n\r\nA\r\n\r\n\r\nB\r\n", "#ZB   A\r\n#ZB   B\r\n"},
         {"#ZB ", "", ""},
         {"#ZB ", "ohne Zeilenende", "#ZB ohne Zeilenende\r\n"},
+        {"#ZB ", "A\r\n   eingerückt\r\n eins", "#ZB A\r\n#ZB eingerückt\r\n#ZB  eins\r\n"},
         {"#ZT ", "2 g Mehl", "#ZT 2 g Mehl\r\n"},
     };
     for (const Case& c : cases) {
@@ -57,10 +58,9 @@ TEST(BsWriter, RecipeLines) {
     std::string out;
     appendBsRecipe(out, header, rows.data(), "Verrühren.\r\n\r\nBacken.");
     const std::vector<std::string> expected = {
-        "#T1 Apfelkuchen", "#D  01.02.2003",  "#AT Oma",        "#RU Kuchen",
-        "#SC Teig",        "#ZT 2 tb Zucker", "#ZT 1.5 Eier",   "#ZT 0.333333 c Milch",
-        "#ZT Salz",        "#ZT 2   Äpfel",   "#ZB Verrühren.", "#ZB   Backen.",
-        "#ST Obst",        "#ST Backen",      "#ST P4",
+        "#T1 Apfelkuchen", "#D  01.02.2003", "#AT Oma",         "#RU Kuchen", "#SC Teig",
+        "#ZT 2 tb Zucker", "#ZT 1.5 Eier",   "#ZT 1/3 c Milch", "#ZT Salz",   "#ZT 2   Äpfel",
+        "#ZB Verrühren.",  "#ZB   Backen.",  "#ST Obst",        "#ST Backen", "#ST P4",
     };
     EXPECT_EQ(testing::splitCrLf(out), expected);
 }

@@ -219,12 +219,11 @@ TEST(ConverterFidelity, MealMasterToRezKonvAndBackKeepsEveryField) {
     importInto(original, folder + "QUELLE.MM");
     ASSERT_EQ(original.count(), 1000);
 
-    testing::TempFolder there, back;
     Platform& platform = original.base.fake.platform;
-    ASSERT_TRUE(convertRecipeFile(platform, there.path(), folder + "QUELLE.MM",
-                                  folder + "ZWISCHEN.RK", ConversionTarget::rezKonv));
-    ASSERT_TRUE(convertRecipeFile(platform, back.path(), folder + "ZWISCHEN.RK",
-                                  folder + "ZURUECK.MM", ConversionTarget::mealMaster));
+    ASSERT_TRUE(convertRecipeFile(platform, folder + "QUELLE.MM", folder + "ZWISCHEN.RK",
+                                  ConversionTarget::rezKonv));
+    ASSERT_TRUE(convertRecipeFile(platform, folder + "ZWISCHEN.RK", folder + "ZURUECK.MM",
+                                  ConversionTarget::mealMaster));
     ImportFixture again;
     importInto(again, folder + "ZURUECK.MM");
     expectNoDifferences(differences(withRows(storedRecipes(original.base.db), afterRezKonv),

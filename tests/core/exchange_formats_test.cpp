@@ -59,9 +59,9 @@ TEST(ExchangeFormats, SampleCallsForTheReadersInTheirOrder) {
 }
 
 TEST(ExchangeFormats, CommandLineExportsWhatNeedsNoConverter) {
-    EXPECT_EQ(commandLineExportKeys(), "mm|bs");
+    EXPECT_EQ(commandLineExportKeys(), "mm|rk|bs");
     EXPECT_EQ(commandLineExportFormat("mm"), &exchangeFormat("mm"));
-    EXPECT_EQ(commandLineExportFormat("rk"), nullptr);
+    EXPECT_EQ(commandLineExportFormat("rk"), &exchangeFormat("rk"));
     EXPECT_EQ(commandLineExportFormat("xx"), nullptr);
 }
 

@@ -89,20 +89,19 @@ TEST_F(RoundTrip, MealMasterKeepsWhatItCanAndChangesWhatItMust) {
     EXPECT_EQ(fieldText(header.author), "Importeur");
     EXPECT_EQ(fieldText(header.date), "15.12.2026");
     EXPECT_EQ(header.rating, 0);
-    // Quantities above 100 lose their fraction, others keep four digits; the long text wraps
-    // into a continuation row; "cl" is converted again on the way in; a heading without
-    // dashes comes back between dashes.
+    // Quantities come back as they were; the long text wraps into a continuation row; "cl"
+    // is converted again on the way in; a heading without dashes comes back between dashes.
     expectRows(mm, header.ingredientCount,
-               {{250, "g", "g", "Speck"},
+               {{250.5, "g", "g", "Speck"},
                 {2, "tb", "Essl.", "Zwiebeln, fein gehackt und"},
                 {0, " ", " ", "- in Ringe geschnitten"},
                 {0, " ", " ", "- gesalzen"},
                 {50, "ml", "ml", "Sahne"},
-                {1.235, "l", "Ltr.", "Milch",
+                {1.23456, "l", "Ltr.", "Milch",
                  "--------------------------TEIG, BODEN--------------------------"}},
                "Zwiebelkuchen");
-    // Leading blanks of a line go, the "#" becomes ",".
-    EXPECT_EQ(mm.text(), "Eingerückt , mit Raute.\r\n\r\nZweiter Absatz.");
+    // Leading blanks of a line stay, the "#" becomes ",".
+    EXPECT_EQ(mm.text(), "  Eingerückt , mit Raute.\r\n\r\nZweiter Absatz.");
 }
 
 TEST_F(RoundTrip, BsKeepsWhatItCanAndChangesWhatItMust) {
@@ -124,11 +123,11 @@ TEST_F(RoundTrip, BsKeepsWhatItCanAndChangesWhatItMust) {
     expectRows(bs, header.ingredientCount,
                {{250, "g", "g", "Mehl"},
                 {0.5, "ts", "Teel.", "Salz"},
-                {0.333333, "c", "Tasse/n", "Milch"},
+                {1.0 / 3, "c", "Tasse/n", "Milch"},
                 {3, "ea", "Stück", "Äpfel", kCentredBelag},
                 {0, "", "", "Zimt"}},
                "Apfelkuchen");
-    EXPECT_EQ(bs.text(), "Teig kneten.\r\nBacken.\r\n");
+    EXPECT_EQ(bs.text(), "Teig kneten.\r\nBacken.");
 
     header = bs.readTitle("Zwiebelkuchen");
     EXPECT_EQ(fieldText(header.category), "");
@@ -136,7 +135,7 @@ TEST_F(RoundTrip, BsKeepsWhatItCanAndChangesWhatItMust) {
     EXPECT_EQ(fieldText(header.servings), "1");
     EXPECT_EQ(fieldText(header.author), "");
     EXPECT_EQ(fieldText(header.date), "");
-    // Six significant digits; a heading with a comma keeps only its last piece, centred.
+    // Amounts exact; a short heading comes back centred, commas and all.
     expectRows(bs, header.ingredientCount,
                {{250.5, "g", "g", "Speck"},
                 {2, "tb", "Essl.", "Zwiebeln, fein gehackt und"},
@@ -144,9 +143,10 @@ TEST_F(RoundTrip, BsKeepsWhatItCanAndChangesWhatItMust) {
                 {0, "", "", "-gesalzen"},
                 {50, "ml", "ml", "Sahne"},
                 {1.23456, "l", "Ltr.", "Milch",
-                 "-----------------------------Boden-----------------------------"}},
+                 "--------------------------Teig, Boden--------------------------"}},
                "Zwiebelkuchen");
-    EXPECT_EQ(bs.text(), "Eingerückt , mit Raute.\r\n\r\nZweiter Absatz.\r\n");
+    // Two blanks at the start of a line mark a paragraph in B&S: the indentation goes.
+    EXPECT_EQ(bs.text(), "Eingerückt , mit Raute.\r\n\r\nZweiter Absatz.");
 }
 
 TEST_F(RoundTrip, GeneratedRecipesSurviveBothFormatsInNumberAndTitle) {

@@ -109,7 +109,7 @@ TEST(MealMasterWriter, RowLines) {
     } cases[] = {
         {ingredient(0, " ", " ", "Salz"), {"           Salz"}},
         {ingredient(0, "", "", "Salz"), {"           Salz"}},
-        {ingredient(250.5, "g", "g", "Mehl"), {"    250 g  Mehl"}},
+        {ingredient(250.5, "g", "g", "Mehl"), {"  250.5 g  Mehl"}},
         {ingredient(1234567890, "g", "g", "Mehl"), {"1234567890 g  Mehl"}},
         {ingredient(0.75, "l", "l", "Wasser"), {"   0.75 l  Wasser"}},
         {ingredient(2, "x", "pro Rezept", "Eier"), {"      2 x  Eier"}},

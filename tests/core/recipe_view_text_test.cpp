@@ -21,6 +21,8 @@ TEST(RecipeViewText, OneRowLine) {
         {row(2, "  ", "Zucker"), "2 Zucker\r\n"},
         {row(0, "EL", "Zucker"), "Zucker\r\n"},
         {row(0.5, "l", "Milch"), "1/2 l Milch\r\n"},
+        {row(1, "EL", "-2 Margarine"), "1-2 EL Margarine\r\n"},
+        {row(1, "EL", "-Margarine"), "1 EL -Margarine\r\n"},
         {row(0, "", ""), "\r\n"},
     };
     for (const Case& c : cases)

@@ -3,6 +3,7 @@
 // conversion our own converter makes, checked against the program's direct readers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -254,6 +255,65 @@ TEST(ExportRezKonv, ATargetNotEndingInRkExportsNothing) {
         exportRezKonv(c.fx.base.db, c.fx.settings, name);
     EXPECT_TRUE(c.converter.commandLines.empty());
     EXPECT_FALSE(c.exists("REZEPTE.TXT"));
+    // The user hears why.
+    ASSERT_EQ(c.fx.ui.messages.size(), 3u);
+    EXPECT_NE(c.fx.ui.messages[0].text.find("REZEPTE.TXT wurde nichts exportiert"),
+              std::string::npos)
+        << c.fx.ui.messages[0].text;
+}
+
+// A converter that starts but writes nothing (an exit with an error) is told of in the
+// export, the copy and the import.
+TEST(ExportRezKonv, AConverterThatWritesNothingIsTold) {
+    ConverterFixture c;
+    c.fx.base.add("Linsensuppe");
+    c.fx.base.read(0);
+    c.fx.settings.rezkonvExportOptions = "/Zww";  // no direction: our converter writes nothing
+    c.fx.settings.rezkonvImportOptions = "/Zww";
+    exportRezKonv(c.fx.base.db, c.fx.settings, "rezepte.rk");
+    EXPECT_EQ(copyRezKonvText(c.fx.base.db, c.fx.settings), "");
+    c.fx.settings.rezkonvForImport = 1;
+    c.fx.context.converterImport = importRezKonvThroughConverter;
+    c.fx.writeImportFile(generateSampleFile(SampleFormat::rezKonv, 2, 1));
+    importFile(c.fx.context);
+    ASSERT_EQ(c.fx.ui.messages.size(), 3u);
+    for (const char* output : {"REZEPTE.RK", "RK_TEMP.RK", "MM.TMP"}) {
+        const bool told =
+            std::any_of(c.fx.ui.messages.begin(), c.fx.ui.messages.end(),
+                        [output](const testing::RecordedMessage& message) {
+                            return message.text.find(std::string(" hat keine Datei ") + output) !=
+                                   std::string::npos;
+                        });
+        EXPECT_TRUE(told) << output;
+    }
+}
+
+// The converter changes no title and keeps the order of the file: a recipe that comes
+// twice comes out twice, as a direct import sees it.
+TEST(RecipeConversion, KeepsTitlesAndOrderAsTheyAre) {
+    ImportFixture fx;
+    const std::string mm = fx.base.folder.file("DOPPELT.MM");
+    const std::string rk = fx.base.folder.file("DOPPELT.RK");
+    std::string recipes;
+    for (const char* title : {"Zwiebelsuppe", "Apfelkuchen", "Zwiebelsuppe"})
+        recipes +=
+            testing::crlfLines({"MMMMM----- Meal-Master", std::string("      Title: ") + title,
+                                "      1 c  Milch", "MMMMM"});
+    testing::writeWholeFile(mm, recipes);
+    ASSERT_TRUE(convertRecipeFile(fx.base.fake.platform, mm, rk, ConversionTarget::rezKonv));
+    std::vector<std::string> titles;
+    for (const std::string& line : testing::splitCrLf(testing::readTextFile(rk))) {
+        if (line.starts_with("  Titel: "))
+            titles.push_back(line.substr(9));
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Zwiebelsuppe", "Apfelkuchen", "Zwiebelsuppe"}));
+}
+
+// The converter's lines reach the clipboard whole, however long.
+TEST(ConverterOutput, LongLinesAreNotCut) {
+    const std::string longLine(150, 'x');
+    EXPECT_EQ(takeConverterOutput("========== REZKONV-Rezept x\r\n" + longLine + "\r\n"),
+              "========== REZKONV-Rezept (Topfland, V3.62) ==========\r\n" + longLine + "\r\n");
 }
 
 TEST(ExportRezKonv, AConverterThatDoesNotStartIsToldAndLeavesNoFiles) {
@@ -326,12 +386,10 @@ TEST(RecipeConversion, MealMasterToRezKonvAndBackKeepsEveryRecipe) {
     }
     importInto(original, mm);
 
-    testing::TempFolder there, back;
     Platform& platform = original.base.fake.platform;
-    ASSERT_TRUE(convertRecipeFile(platform, there.path(), mm, folder + "ZWISCHEN.RK",
-                                  ConversionTarget::rezKonv));
-    ASSERT_TRUE(convertRecipeFile(platform, back.path(), folder + "ZWISCHEN.RK",
-                                  folder + "ZURUECK.MM", ConversionTarget::mealMaster));
+    ASSERT_TRUE(convertRecipeFile(platform, mm, folder + "ZWISCHEN.RK", ConversionTarget::rezKonv));
+    ASSERT_TRUE(convertRecipeFile(platform, folder + "ZWISCHEN.RK", folder + "ZURUECK.MM",
+                                  ConversionTarget::mealMaster));
     ImportFixture again;
     importInto(again, folder + "ZURUECK.MM");
     expectSameRecipes(original.base.db, again.base.db, "Meal-Master, RezKonv, Meal-Master");

@@ -86,6 +86,7 @@ class SmartCatch : public ShellTest {
 };
 
 TEST_F(SmartCatch, ClipboardTextImportsIntoCookbookZeroAndLeavesNoTemporaryFile) {
+    shell->importFileName = "C:\\Rezepte\\ALLE.MM";
     putOnClipboard(kRecipe);
     DialogDriver driver;
     std::string field;
@@ -99,6 +100,9 @@ TEST_F(SmartCatch, ClipboardTextImportsIntoCookbookZeroAndLeavesNoTemporaryFile)
     EXPECT_EQ(shell->windows.smartCatchDialog, nullptr);
     for (const auto& entry : std::filesystem::directory_iterator("."))
         EXPECT_FALSE(entry.path().filename().string().starts_with("TL")) << entry.path();
+    // The import and export dialogs go on offering the last real file, not the deleted
+    // temporary one.
+    EXPECT_EQ(shell->importFileName, "C:\\Rezepte\\ALLE.MM");
 }
 
 TEST_F(SmartCatch, TheShownRecipeStaysShownWhenImportedOnesLandBeforeIt) {

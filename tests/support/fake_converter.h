@@ -12,9 +12,6 @@
 
 namespace topfland::testing {
 
-// The blank-separated words of a command line; quoted words keep their blanks.
-std::vector<std::string> splitCommandLine(const std::string& line);
-
 class FakeConverter : public Programs {
   public:
     explicit FakeConverter(Platform& platform) : platform_(platform) {}

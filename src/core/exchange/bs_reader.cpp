@@ -80,6 +80,11 @@ void takePreparationText(RecipeImport& import, std::string_view value) {
     import.appendText("\r\n");
 }
 
+// A unit code as the writer writes it: lower case, as the table holds it.
+bool isWrittenUnitCode(const UnitTable& units, std::string_view word) {
+    return word.size() <= 2 && findUnitCode(units, word) > 0;
+}
+
 void takeIngredientRow(RecipeImport& import, std::string_view value) {
     const ImportContext& context = import.context();
     Interaction& ui = import.db().platform.ui;
@@ -99,6 +104,20 @@ void takeIngredientRow(RecipeImport& import, std::string_view value) {
         if (word.empty())
             continue;
         bool isText = quantityOver;
+        if (!quantityOver && quantity == 0 && text.empty() &&
+            isWrittenUnitCode(context.units, word) && i < value.find_last_not_of(' ')) {
+            // A row without an amount written with its unit code ("x Salz und Pfeffer").
+            unit = word;
+            quantityOver = true;
+            continue;
+        }
+        // No amount is negative: "-2" after an amount is the upper end of a range, which
+        // stays in front of the row text.
+        if (!quantityOver && word.size() > 1 && word[0] == '-' && word[1] >= '0' &&
+            word[1] <= '9') {
+            isText = true;
+            quantityOver = true;
+        }
         if (!quantityOver) {
             const double number = leadingNumber(word);
             if (number != 0) {
@@ -232,6 +251,10 @@ bool finishBsRecipe(RecipeImport& import, std::optional<std::string_view> newTit
         if (header.servings[0] == 0)
             setFieldText(header.servings, "1");
         replaceHashWithComma(import.text(), import.textLength());
+        // Every text line ends in a line end; the last one belongs to no line after it.
+        while (import.textLength() >= 2 && import.text()[import.textLength() - 1] == '\n' &&
+               import.text()[import.textLength() - 2] == '\r')
+            import.cutText(import.textLength() - 2);
         if (import.storeUnlessKnown() == RecipeImport::Outcome::importEnded)
             return true;
         import.collectNames();

@@ -8,8 +8,8 @@
 
 namespace topfland {
 
-// Appends one field as B&S lines to out: titles and categories as one line, keywords and
-// sections one line per comma-separated piece, texts one line per non-empty line.
+// Appends one field as B&S lines to out: titles, categories and section headings as one
+// line, keywords one line per comma-separated piece, texts one line per non-empty line.
 void writeBsTag(std::string& out, std::string_view tag, std::string_view value);
 
 // Appends the lines of one recipe.

@@ -161,9 +161,17 @@ constexpr StandIn kStandIns[] = {
     {0x2024, "."},   {0x2027, "."},   {0x2219, "\x95"}, {0x00A0, "\xA0"},
 };
 
+bool isFractionStandIn(std::string_view text) {
+    return text.find('/') != std::string_view::npos && text.size() > 1;
+}
+
 }  // namespace
 
-DecodedCharacter decodeUtf8Character(std::string_view text) {
+std::size_t standInExtra(const DecodedCharacter& character) {
+    return character.replaced && isFractionStandIn(character.text) ? character.text.size() - 1 : 0;
+}
+
+DecodedCharacter decodeUtf8Character(std::string_view text, char previous) {
     DecodedCharacter result;
     const auto first = static_cast<unsigned char>(text[0]);
     if (first < 0x80) {
@@ -194,6 +202,8 @@ DecodedCharacter decodeUtf8Character(std::string_view text) {
     for (const StandIn& standIn : kStandIns) {
         if (standIn.codePoint == codePoint) {
             result.text = standIn.text;
+            if (isDigit(previous) && isFractionStandIn(result.text))
+                result.text.insert(0, 1, ' ');
             return result;
         }
     }
@@ -205,7 +215,7 @@ std::string utf8ToWindows(std::string_view text, std::size_t* replaced) {
     std::string out;
     out.reserve(text.size());
     while (!text.empty()) {
-        const DecodedCharacter c = decodeUtf8Character(text);
+        const DecodedCharacter c = decodeUtf8Character(text, out.empty() ? '\0' : out.back());
         out += c.text;
         if (c.replaced && replaced)
             ++*replaced;

@@ -26,13 +26,18 @@ SourceCharset recogniseFileCharset(FileSystem& files, const std::string& path);
 // One character taken out of UTF-8 text, as Windows-1252: the code point at text and the
 // bytes it used. Characters Windows-1252 lacks come as a stand-in (plain quotes, "-", "1/3"
 // and the like, "?" where nothing fits), and replaced is then true; bytes that are no
-// UTF-8 are taken as Windows-1252 bytes as they stand.
+// UTF-8 are taken as Windows-1252 bytes as they stand. A fraction right after a digit
+// (previous) gets a blank in front, so that "1⅓" reads "1 1/3", not "11/3".
 struct DecodedCharacter {
     std::string text;  // nothing for characters that are left out (zero-width marks)
     std::size_t length = 1;
     bool replaced = false;
 };
-DecodedCharacter decodeUtf8Character(std::string_view text);
+DecodedCharacter decodeUtf8Character(std::string_view text, char previous = 0);
+
+// A fraction's stand-in makes the line this many characters longer than the one character
+// it stands for (0 for any other character).
+std::size_t standInExtra(const DecodedCharacter& character);
 
 // A whole UTF-8 text as Windows-1252; the count of characters replaced on the way.
 std::string utf8ToWindows(std::string_view text, std::size_t* replaced = nullptr);

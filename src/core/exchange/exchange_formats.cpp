@@ -71,7 +71,7 @@ const std::array kFormats{
         .write = [](Database& db, const Settings& settings,
                     const std::string& fileName) { return exportRezKonv(db, settings, fileName); },
         .copy = copyRezKonvOrMealMaster,
-        .commandLineExport = false,
+        .commandLineExport = true,
     },
     ExchangeFormat{
         .key = "bs",

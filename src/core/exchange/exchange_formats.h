@@ -36,7 +36,7 @@ struct ExchangeFormat {
     bool (*write)(Database& db, const Settings& settings, const std::string& fileName);
     // The shown recipe as clipboard text; none for a format without a copy command.
     std::string (*copy)(Database& db, const Settings& settings);
-    // topfland-cli offers the export (the writer needs no external program).
+    // topfland-cli offers the export (which runs the RezKonv converter in its own process).
     bool commandLineExport;
 };
 

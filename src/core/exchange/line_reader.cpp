@@ -67,7 +67,16 @@ int LineReader::decodedByte() {
             break;
         bytes += static_cast<char>(rawByte());
     }
-    pending_ = utf8ToWindows(bytes, replaced_);
+    const DecodedCharacter decoded = decodeUtf8Character(bytes, previous_);
+    if (decoded.length == bytes.size()) {
+        pending_ = decoded.text;
+        if (decoded.replaced && replaced_)
+            ++*replaced_;
+        fractionExtra_ = standInExtra(decoded);
+    } else {
+        // Bytes that are no UTF-8 stand for themselves, one by one.
+        pending_ = utf8ToWindows(bytes, replaced_);
+    }
     pendingAt_ = 0;
     if (pending_.empty())
         return decodedByte();  // a mark that carries nothing, such as the byte order mark
@@ -92,18 +101,22 @@ int LineReader::get() {
 
 bool LineReader::next(std::string& line) {
     line.clear();
+    previous_ = 0;
+    fractionAt_ = std::string::npos;
     if (finished_)
         return false;
     for (;;) {
         // The plain bytes the buffer holds go into the line in one piece; get() takes the
         // rest one by one.
         if (!ended_ && pendingAt_ >= pending_.size()) {
-            const std::size_t limit = std::min(filled_ - used_, kMaxLineLength - line.size());
+            const std::size_t limit = std::min(filled_ - used_, maxLength_ - line.size());
             const std::size_t run = plainRun(buffer_.data() + used_, limit, utf8_);
             line.append(reinterpret_cast<const char*>(buffer_.data() + used_), run);
+            if (run > 0)
+                previous_ = line.back();
             used_ += run;
             position_ += static_cast<std::int64_t>(run);
-            if (line.size() == kMaxLineLength)
+            if (line.size() == maxLength_)
                 break;
         }
         const int c = get();
@@ -114,13 +127,34 @@ bool LineReader::next(std::string& line) {
         if (c == '\n')
             break;
         line.push_back(static_cast<char>(c));
-        if (line.size() == kMaxLineLength)
+        previous_ = static_cast<char>(c);
+        if (fractionExtra_ > 0) {
+            if (fractionAt_ == std::string::npos) {
+                fractionAt_ = line.size() - 1;
+                fractionWidth_ = fractionExtra_;
+            }
+            fractionExtra_ = 0;
+        }
+        if (line.size() == maxLength_)
             break;
     }
     const std::size_t nul = line.find('\0');
     if (nul != std::string::npos)
         line.resize(nul);
+    keepQuantityColumns(line);
     return true;
+}
+
+// "    1⅓ c  Mehl" read as "    1 1/3 c  Mehl" would move the unit and the text out of
+// their columns: a fraction in the quantity columns takes the room it needs from the
+// blanks in front of the amount.
+void LineReader::keepQuantityColumns(std::string& line) const {
+    if (fractionAt_ == std::string::npos || fractionAt_ > line.size())
+        return;
+    const std::size_t blanks = line.find_first_not_of(' ');
+    if (blanks < fractionWidth_ || line.find_first_not_of("0123456789 ", blanks) < fractionAt_)
+        return;
+    line.erase(0, fractionWidth_);
 }
 
 int LineReader::percent() const {

@@ -26,6 +26,9 @@ class LineReader {
     std::int64_t size() const { return size_; }
     // position() as a percentage of size(); 100 for an empty file.
     int percent() const;
+    // Hands over lines of up to limit characters instead of kMaxLineLength: a paragraph
+    // written as one long line stays one line rather than being cut inside a word.
+    void joinLongLines(std::size_t limit) { maxLength_ = limit; }
     // Reads the file as UTF-8 and hands its lines over in Windows-1252; characters that
     // Windows-1252 lacks are replaced, and counted in replaced.
     void decodeUtf8(std::size_t* replaced) {
@@ -49,8 +52,16 @@ class LineReader {
     bool finished_ = false;  // the last line has been handed over
     bool utf8_ = false;
     std::size_t* replaced_ = nullptr;
+    std::size_t maxLength_ = kMaxLineLength;
+    void keepQuantityColumns(std::string& line) const;
+
     std::string pending_;  // decoded bytes not handed over yet
     std::size_t pendingAt_ = 0;
+    char previous_ = 0;              // the last character of the line so far
+    std::size_t fractionExtra_ = 0;  // of the stand-in in pending_
+    // Where the line's first fraction stand-in begins, and how much longer it made the line.
+    std::size_t fractionAt_ = std::string::npos;
+    std::size_t fractionWidth_ = 0;
 };
 
 }  // namespace topfland

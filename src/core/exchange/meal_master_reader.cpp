@@ -1,11 +1,13 @@
 #include "core/exchange/meal_master_reader.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/exchange/meal_master_markers.h"
 #include "core/common/fixed_text.h"
+#include "core/exchange/amount_field.h"
 #include "core/units/quantity_text.h"
 #include "core/exchange/text_import.h"
 
@@ -51,13 +53,20 @@ bool unitFieldAt(const UnitTable& units, const std::string& line, std::size_t in
     return isMealMasterUnitField(units, padded) || mealMasterSpoonCode(padded) != nullptr;
 }
 
-// Columns 0-6 hold nothing but a quantity (digits, blanks, "/" and ".").
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Columns 0-6 hold nothing but a quantity (digits, blanks, "/" and ".", a range's "-"
+// between two digits).
 bool quantityColumns(std::string_view line) {
     if (line.size() < kQuantityColumns)
         return false;
     for (std::size_t i = 0; i < kQuantityColumns; ++i) {
         const char c = line[i];
-        if (c != ' ' && c != '/' && c != '.' && (c < '0' || c > '9'))
+        const bool rangeDash = c == '-' && i > 0 && i + 1 < kQuantityColumns &&
+                               isDigit(line[i - 1]) && isDigit(line[i + 1]);
+        if (c != ' ' && c != '/' && c != '.' && !isDigit(c) && !rangeDash)
             return false;
     }
     return true;
@@ -102,7 +111,12 @@ void handleCategories(RecipeImport& import, std::string_view value) {
 bool handleFieldLine(RecipeImport& import, TextRecipeState& state, const std::string& line) {
     RecipeHeader& header = import.header();
     std::string_view value;
-    if (valueAfter(line, "  Title: ", value)) {
+    // Some writers put "Title:" at the start of the line, without the blanks before it.
+    const bool bareTitle =
+        !state.headerDone && (startsWith(line, "Title: ") || startsWith(line, " Title: "));
+    if (bareTitle)
+        value = std::string_view(line).substr(line.find(':') + 2);
+    if (bareTitle || valueAfter(line, "  Title: ", value)) {
         if (!value.empty()) {
             import.clearText();
             setFieldText(header.title, value);
@@ -158,8 +172,12 @@ bool handleMarkerLine(RecipeImport& import, TextRecipeState& state, std::string&
 // nothing but text too long for a row, which stays text.
 bool takeIngredientLine(RecipeImport& import, TextRecipeState& state, const std::string& line) {
     std::string_view text = std::string_view(line).substr(kTextColumn);
+    // A right-hand column that begins a column late puts a continuation's dash in column 12.
+    if (text.starts_with(" -") && isBlank(std::string_view(line).substr(0, kTextColumn)))
+        text.remove_prefix(1);
+    const AmountField amount = readAmountField(import.db().platform.ui, line);
     std::string continued;
-    if (text.starts_with('-')) {
+    if (text.starts_with('-') && amount.quantity == 0) {
         // "-x", "--x", "- x" and "-- x" all continue the row before as "- x".
         text.remove_prefix(text.starts_with("--") ? 2 : 1);
         if (text.starts_with(' '))
@@ -175,7 +193,7 @@ bool takeIngredientLine(RecipeImport& import, TextRecipeState& state, const std:
     const ImportContext& context = import.context();
     Interaction& ui = import.db().platform.ui;
     IngredientLine& row = import.row();
-    double quantity = parseQuantityField(ui, line);
+    double quantity = amount.quantity;
     std::memset(row.unitCode, 0, sizeof row.unitCode);
     char padded[4];
     if (const char* spoon = mealMasterSpoonCode(columns(line, kUnitColumn, padded))) {
@@ -188,7 +206,7 @@ bool takeIngredientLine(RecipeImport& import, TextRecipeState& state, const std:
         convertImportedUnit(quantity, row.unitCode);
     row.exchangeQuantity = row.quantity = quantity;
     normalizeUnitCode(context.units, ui, import.header().title, row.unitCode, row.unit);
-    takeRowText(import, state, text, " ");
+    takeRowText(import, state, textWithRangeTop(amount.rangeTop, text), " ");
     return true;
 }
 
@@ -196,18 +214,24 @@ bool takeIngredientLine(RecipeImport& import, TextRecipeState& state, const std:
 // quantity stays, the code stays in the text.
 void takeUnknownUnitLine(RecipeImport& import, TextRecipeState& state, const std::string& line) {
     IngredientLine& row = import.row();
-    const double quantity = parseQuantityField(import.db().platform.ui, line);
-    row.exchangeQuantity = row.quantity = quantity;
+    const AmountField amount = readAmountField(import.db().platform.ui, line);
+    row.exchangeQuantity = row.quantity = amount.quantity;
     setFieldText(row.unitCode, " ");
     setFieldText(row.unit, " ");
     const std::size_t start = line.find_first_not_of(' ', kUnitColumn);
-    takeRowText(import, state, std::string_view(line).substr(std::min(start, line.size())), " ");
+    takeRowText(import, state,
+                textWithRangeTop(amount.rangeTop,
+                                 std::string_view(line).substr(std::min(start, line.size()))),
+                " ");
 }
 
 // A whole ingredient block set in by a few columns is read as if it stood where it belongs:
 // the first row with a quantity or unit shows the indentation, later lines follow it.
-void undoIndent(const UnitTable& units, TextRecipeState& state, std::string& line) {
+void undoIndent(const UnitTable& units, TextRecipeState& state, std::string& line, bool noRowYet) {
     if (state.indent > 0) {
+        // The block's lines only: text further down keeps its own columns.
+        if (state.blockEnded)
+            return;
         const std::size_t indent = static_cast<std::size_t>(state.indent);
         if (line.size() > indent && isBlank(std::string_view(line).substr(0, indent)) &&
             (exactRow(units, line.substr(indent), false) || hasUnknownUnit(line.substr(indent)))) {
@@ -215,7 +239,8 @@ void undoIndent(const UnitTable& units, TextRecipeState& state, std::string& lin
         }
         return;
     }
-    if (state.indent == 0 || !inIngredientBlock(state))
+    // A block may follow a line of text ("Ingredients:"), as long as no row came before.
+    if (state.indent == 0 || !(inIngredientBlock(state) || noRowYet))
         return;
     if (exactRow(units, line, true)) {
         state.indent = 0;
@@ -297,14 +322,43 @@ void handleIngredientOrText(RecipeImport& import, TextRecipeState& state, std::s
         return;
     }
     state.lastWasIngredient = false;
+    if (import.rowCount() > 0 && !isBlank(line))
+        state.blockEnded = true;
     takePreparationLine(import, state, line);
+}
+
+// "  :          soaked overnight": the ingredient above goes on, with a colon in the
+// quantity columns. The text after it, or nothing.
+std::optional<std::string_view> colonContinuation(std::string_view line) {
+    const std::size_t colon = line.find_first_not_of(' ');
+    if (colon == std::string_view::npos || colon >= kQuantityColumns || line[colon] != ':' ||
+        colon + 1 >= line.size() || line[colon + 1] != ' ')
+        return std::nullopt;
+    const std::size_t text = line.find_first_not_of(' ', colon + 1);
+    if (text == std::string_view::npos)
+        return std::nullopt;
+    return line.substr(text);
+}
+
+void takeContinuation(RecipeImport& import, TextRecipeState& state, std::string_view text) {
+    IngredientLine& row = import.row();
+    row.exchangeQuantity = row.quantity = 0;
+    setFieldText(row.unitCode, " ");
+    setFieldText(row.unit, " ");
+    takeRowText(import, state, "- " + std::string(text), " ");
 }
 
 // Any other line inside a recipe: an ingredient row or preparation text.
 void handleBodyLine(RecipeImport& import, TextRecipeState& state, std::string& line) {
     const UnitTable& units = import.context().units;
+    if (state.lastWasIngredient) {
+        if (const auto continued = colonContinuation(line)) {
+            takeContinuation(import, state, *continued);
+            return;
+        }
+    }
     if (!hasWideQuantity(units, line))
-        undoIndent(units, state, line);
+        undoIndent(units, state, line, import.rowCount() == 0);
     if (!splitTwoColumns(units, state, line))
         return;
     // A line that is no row of the block ends it: the right-hand column comes first.
@@ -325,6 +379,37 @@ bool handleLine(RecipeImport& import, TextRecipeState& state, std::string& line)
 }
 
 }  // namespace
+
+bool mealMasterReadsAsText(const UnitTable& units, const std::string& line) {
+    if (startsWith(line, kMealMasterBlockMark) || startsWith(line, kMealMasterDashes) ||
+        startsWithColonField(line) || colonContinuation(line))
+        return false;
+    for (const std::string_view marker :
+         {"  Title: ", "Categories:", "  Yield: ", ":Stichwort      : "}) {
+        if (line.find(marker) != std::string::npos)
+            return false;
+    }
+    if (startsWith(line, "Title: ") || startsWith(line, " Title: ") ||
+        startsWith(line, "   Servings: "))
+        return false;
+    // The tests of handleBodyLine, in any state of the recipe.
+    if (hasWideQuantity(units, line) || hasUnknownUnit(line) || exactRow(units, line, false))
+        return false;
+    for (std::size_t indent = 1; indent <= kMostIndent && indent < line.size(); ++indent) {
+        if (line[indent - 1] != ' ')
+            break;
+        if (exactRow(units, line.substr(indent), false) || hasUnknownUnit(line.substr(indent)))
+            return false;
+    }
+    for (const std::size_t right : kRightColumns) {
+        if (line.size() > right + kTextColumn && exactRow(units, line.substr(right), false))
+            return false;
+    }
+    const std::size_t length = line.size();
+    return !(length > 12 && line[7] == ' ' && line[10] == ' ' &&
+             ((line[0] == ' ' && length < 41 && leadingNumber(line) != 0) ||
+              startsWith(line, "      ")));
+}
 
 void importMealMaster(ImportContext& context) {
     runTextImport(context, handleLine);

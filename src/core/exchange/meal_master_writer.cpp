@@ -7,8 +7,10 @@
 #include "core/exchange/meal_master_markers.h"
 #include "core/common/fixed_text.h"
 #include "core/db/record_store.h"
+#include "core/exchange/amount_field.h"
 #include "core/exchange/export_loop.h"
 #include "core/exchange/line_reader.h"
+#include "core/exchange/meal_master_reader.h"
 #include "core/units/quantity_text.h"
 #include "core/exchange/text_helpers.h"
 #include "core/exchange/text_import.h"
@@ -48,6 +50,10 @@ std::string categoryList(const RecipeHeader& header, MealMasterForm form) {
 
 void appendRow(std::string& out, const IngredientLine& row, MealMasterForm form) {
     std::string_view text = fieldText(row.text);
+    // Eight blanks for no amount: the quantity columns and the blank after them.
+    const std::string amount = row.exchangeQuantity == 0
+                                   ? std::string(7, ' ')
+                                   : amountColumns(row.exchangeQuantity, text, 7, '.');
     std::string_view rest;
     if (text.size() > kRowTextWidth && form != MealMasterForm::complete) {
         std::size_t at = kRowTextWidth - 1;
@@ -66,15 +72,9 @@ void appendRow(std::string& out, const IngredientLine& row, MealMasterForm form)
         text = text.substr(0, at);
     }
     const std::string_view code = fieldText(row.unitCode).substr(0, 2);
-    char buffer[160];
-    if (row.exchangeQuantity == 0) {
-        std::snprintf(buffer, sizeof buffer, "        %-2.*s %s", static_cast<int>(code.size()),
-                      code.data(), std::string(text).c_str());
-    } else {
-        std::snprintf(buffer, sizeof buffer, "%s %-2.*s %s",
-                      formatQuantityFixed(row.exchangeQuantity).c_str(),
-                      static_cast<int>(code.size()), code.data(), std::string(text).c_str());
-    }
+    char buffer[200];
+    std::snprintf(buffer, sizeof buffer, "%s %-2.*s %s", amount.c_str(),
+                  static_cast<int>(code.size()), code.data(), std::string(text).c_str());
     line(out, buffer);
     // The whole rest, in as many wrap lines as it needs: a row loses no letter on the way out.
     std::size_t at = 0;
@@ -106,20 +106,31 @@ std::string sectionLine(std::string_view section) {
     return line;
 }
 
-// Preparation text lines that the reader would take for a marker ("MMMMM...", "-----...")
-// or a field (":Erfasser       : ...") are set in by one blank, which the reader takes off
-// again.
+// The unit codes the reader knows, to see which lines of text it would take for rows.
+const UnitTable& readerUnits() {
+    static const UnitTable units = [] {
+        UnitTable table;
+        buildUnitTable(table);
+        return table;
+    }();
+    return units;
+}
+
+// Every line of the preparation text as the reader takes it back: set in where it would
+// look like a marker, a field or a row, and where its own leading blanks would be lost.
 void appendPreparation(std::string& out, std::string_view text) {
+    const auto takenAsText = [](const std::string& written) {
+        return mealMasterReadsAsText(readerUnits(), written);
+    };
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find("\r\n", start);
-        end = end == std::string_view::npos ? text.size() : end + 2;
-        const std::string_view textLine = text.substr(start, end - start);
-        if (textLine.starts_with(kMealMasterBlockMark) || textLine.starts_with(kMealMasterDashes) ||
-            startsWithColonField(textLine))
-            out += ' ';
-        out += textLine;
-        start = end;
+        const bool lineEnd = end != std::string_view::npos;
+        end = lineEnd ? end : text.size();
+        out += textLineForReader(text.substr(start, end - start), takenAsText);
+        if (lineEnd)
+            out += "\r\n";
+        start = lineEnd ? end + 2 : end;
     }
 }
 

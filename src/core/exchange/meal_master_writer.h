@@ -15,7 +15,7 @@ enum class MealMasterForm {
     // As the file, but with everything the program's own reader takes back: the title
     // whole, every category name (in more than one "Categories:" line where needed), the
     // servings as they are, every row's text whole in its line rather than wrapped at 27.
-    // The converter writes it.
+    // The converter writes it, and is given it by the RezKonv export and copy.
     complete,
 };
 

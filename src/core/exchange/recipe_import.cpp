@@ -10,6 +10,25 @@ namespace {
 
 constexpr std::size_t kKeywordLimit = sizeof(RecipeHeader::keywords);
 
+// Control characters as the DOS code page draws them: the paragraph and section signs
+// (0x14, 0x15) become theirs, a tab a blank; the others, which show as boxes, go.
+void replaceControlCharacters(std::string& line, std::size_t fromColumn) {
+    std::size_t kept = fromColumn;
+    for (std::size_t i = fromColumn; i < line.size(); ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        if (c >= 0x20 && c != 0x7F) {
+            line[kept++] = line[i];
+        } else if (c == 0x14) {
+            line[kept++] = '\xB6';
+        } else if (c == 0x15) {
+            line[kept++] = '\xA7';
+        } else if (c == '\t') {
+            line[kept++] = ' ';
+        }
+    }
+    line.resize(kept);
+}
+
 }  // namespace
 
 RecipeImport::RecipeImport(ImportContext& context)
@@ -45,9 +64,11 @@ bool RecipeImport::open() {
 }
 
 void RecipeImport::convertLine(std::string& line, std::size_t fromColumn) {
-    if (!context_.dosCharset || line.size() <= fromColumn)
+    if (line.size() <= fromColumn)
         return;
-    db().platform.codepage.oemToAnsi(line.data() + fromColumn, line.size() - fromColumn);
+    if (context_.dosCharset)
+        db().platform.codepage.oemToAnsi(line.data() + fromColumn, line.size() - fromColumn);
+    replaceControlCharacters(line, fromColumn);
 }
 
 bool RecipeImport::tick() {

@@ -30,7 +30,10 @@ class RecipeImport {
     bool open();
     // The next line, or false at the end of the file.
     bool nextLine(std::string& line) { return reader_->next(line); }
-    // DOS code page to Windows-1252 from the given column on, when the user asked for it.
+    // Lines longer than the line buffer are handed over whole (up to limit characters).
+    void joinLongLines(std::size_t limit) { reader_->joinLongLines(limit); }
+    // DOS code page to Windows-1252 from the given column on, when the user asked for it;
+    // control characters replaced (tabs by blanks) or dropped.
     void convertLine(std::string& line, std::size_t fromColumn = 0);
     // Shows the progress; false when the user pressed Esc.
     bool tick();

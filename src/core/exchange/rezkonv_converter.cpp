@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/common/letter_case.h"
-#include "core/exchange/line_reader.h"
 #include "core/exchange/meal_master_reader.h"
 #include "core/exchange/meal_master_writer.h"
 
@@ -32,6 +31,20 @@ ProgramEnd runConverter(Database& db, const Settings& settings, const std::strin
                                    MessageKind::warning);
     }
     return end;
+}
+
+// A converter that ended without writing its output is told too: the user would otherwise
+// see nothing happen. False then.
+bool wroteOutput(Database& db, const Settings& settings, ProgramEnd end,
+                 const std::string& output) {
+    if (end != ProgramEnd::ended || db.platform.files.exists(output))
+        return end == ProgramEnd::ended;
+    db.platform.ui.showMessage("Das Umwandlungsprogramm " + converterProgram(db, settings) +
+                                   " hat keine Datei " + output +
+                                   " geschrieben.\nBitte das Programm und die Aufrufoptionen "
+                                   "unter \"Einstellungen\" prüfen.",
+                               MessageKind::warning);
+    return false;
 }
 
 ShowMode exportShowMode(const Settings& settings) {
@@ -81,7 +94,6 @@ std::string takeConverterOutput(std::string_view converted) {
         start = end + 1;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        line.resize(std::min(line.size(), kMaxLineLength));
         if (line.find("=========") != std::string::npos &&
             upperCased(line).find("REZKONV") != std::string::npos) {
             // The last word goes; the blank before it stays, and the program's name follows.
@@ -103,10 +115,12 @@ std::string copyRezKonvText(Database& db, const Settings& settings) {
     FileSystem& files = db.platform.files;
     files.remove(kCopySource);
     files.remove(kCopyTarget);
-    exportMealMaster(db, false, kCopySource, db.currentPos);
-    runConverter(db, settings,
-                 std::string(kCopySource) + " " + kCopyTarget + " " + settings.rezkonvExportOptions,
-                 exportShowMode(settings));
+    exportMealMaster(db, false, kCopySource, db.currentPos, MealMasterForm::complete);
+    const ProgramEnd end = runConverter(
+        db, settings,
+        std::string(kCopySource) + " " + kCopyTarget + " " + settings.rezkonvExportOptions,
+        exportShowMode(settings));
+    wroteOutput(db, settings, end, kCopyTarget);
     std::string text = takeConverterOutput(readWholeFile(files, kCopyTarget));
     files.remove(kCopySource);
     files.remove(kCopyTarget);
@@ -122,7 +136,7 @@ void importRezKonvThroughConverter(ImportContext& context) {
                      commandLineArgument(context.importFileName) + " " + kImportTarget + " " +
                          context.settings.rezkonvImportOptions,
                      show);
-    if (end == ProgramEnd::ended) {
+    if (wroteOutput(db, context.settings, end, kImportTarget)) {
         const std::string original = context.importFileName;
         context.importFileName = kImportTarget;
         importMealMaster(context);
@@ -132,18 +146,28 @@ void importRezKonvThroughConverter(ImportContext& context) {
 }
 
 bool exportRezKonv(Database& db, const Settings& settings, std::string fileName) {
-    fileName = upperCased(fileName);
-    if (fileName.size() <= 3 || !fileName.ends_with("RK"))
+    // The name in capitals, as the converter has always been given it; the folders keep
+    // their names, which a file system that tells case apart needs.
+    const std::size_t name = fileName.find_last_of("/\\") + 1;
+    fileName = fileName.substr(0, name) + upperCased(fileName.substr(name));
+    if (fileName.size() <= 3 || !fileName.ends_with("RK")) {
+        db.platform.ui.showMessage(
+            "Eine RezKonv-Datei muss auf \"RK\" enden (zum Beispiel "
+            "REZEPTE.RK).\nIn " +
+                fileName + " wurde nichts exportiert.",
+            MessageKind::warning);
         return false;
+    }
     const std::string temporary = fileName.substr(0, fileName.size() - 2) + "$_";
     bool converted = false;
-    if (exportMealMaster(db, true, temporary, kAllMarked)) {
+    if (exportMealMaster(db, true, temporary, kAllMarked, MealMasterForm::complete)) {
         // Whole names however long: a name cut short would send the converter elsewhere.
-        converted =
+        const ProgramEnd end =
             runConverter(db, settings,
                          commandLineArgument(temporary) + " " + commandLineArgument(fileName) +
                              " " + settings.rezkonvExportOptions,
-                         exportShowMode(settings)) == ProgramEnd::ended;
+                         exportShowMode(settings));
+        converted = wroteOutput(db, settings, end, fileName);
     }
     db.platform.files.remove(temporary);
     return converted;

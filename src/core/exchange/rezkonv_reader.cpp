@@ -5,6 +5,7 @@
 
 #include "core/exchange/rezkonv_markers.h"
 #include "core/common/fixed_text.h"
+#include "core/exchange/amount_field.h"
 #include "core/units/quantity_text.h"
 #include "core/exchange/text_import.h"
 
@@ -96,7 +97,8 @@ void takeIngredientLine(RecipeImport& import, TextRecipeState& state, std::strin
         if (line[i] == ',')
             line[i] = '.';
     }
-    const double quantity = parseQuantityField(import.db().platform.ui, line);
+    const AmountField amount = readAmountField(import.db().platform.ui, line);
+    const double quantity = amount.quantity;
     const std::string_view unitColumn = from(line, 8).substr(0, 10);
     const UnitTable& units = import.context().units;
     const int unit = findRezKonvUnit(units, unitColumn);
@@ -122,7 +124,21 @@ void takeIngredientLine(RecipeImport& import, TextRecipeState& state, std::strin
         text += ' ';
     }
     text += from(line, textColumn(line));
-    takeRowText(import, state, text);
+    takeRowText(import, state, textWithRangeTop(amount.rangeTop, text));
+}
+
+// An amount that needs all seven quantity columns leaves no blank in column 0; such a line
+// is a row only with a unit the table knows.
+bool fullWidthRow(const UnitTable& units, const std::string& line) {
+    if (line.size() <= 13 || line[7] != ' ' || line[0] < '0' || line[0] > '9' ||
+        std::string_view(line).substr(0, 7).find_first_not_of("0123456789,./-") !=
+            std::string_view::npos)
+        return false;
+    return findRezKonvUnit(units, from(line, 8).substr(0, 10)) > 0;
+}
+
+bool takenAsRow(const UnitTable& units, const std::string& line) {
+    return (line.size() > 13 && line[0] == ' ' && line[7] == ' ') || fullWidthRow(units, line);
 }
 
 bool handleLine(RecipeImport& import, TextRecipeState& state, std::string& line) {
@@ -132,7 +148,7 @@ bool handleLine(RecipeImport& import, TextRecipeState& state, std::string& line)
         return handleRuleLine(import, state, line);
     if (!state.inRecipe)
         return true;
-    if (line.size() > 13 && line[0] == ' ' && line[7] == ' ') {
+    if (takenAsRow(import.context().units, line)) {
         takeIngredientLine(import, state, line);
     } else {
         takePreparationLine(import, state, line);
@@ -141,6 +157,17 @@ bool handleLine(RecipeImport& import, TextRecipeState& state, std::string& line)
 }
 
 }  // namespace
+
+bool rezKonvReadsAsText(const UnitTable& units, const std::string& line) {
+    if (startsWith(line, kRezKonvEquals) || startsWithColonField(line) || takenAsRow(units, line))
+        return false;
+    for (const std::string_view marker :
+         {"  Titel: ", ":Stichwort      : ", "Kategorien:", "  Menge: "}) {
+        if (line.find(marker) != std::string::npos)
+            return false;
+    }
+    return true;
+}
 
 void importRezKonv(ImportContext& context) {
     runTextImport(context, handleLine);

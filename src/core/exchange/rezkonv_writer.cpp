@@ -6,7 +6,9 @@
 
 #include "core/exchange/rezkonv_markers.h"
 #include "core/common/fixed_text.h"
+#include "core/exchange/amount_field.h"
 #include "core/exchange/export_loop.h"
+#include "core/exchange/rezkonv_reader.h"
 #include "core/exchange/line_reader.h"
 #include "core/exchange/text_helpers.h"
 #include "core/exchange/text_import.h"
@@ -25,19 +27,29 @@ void line(std::string& out, std::string_view text) {
 }
 
 // The quantity as the reader's columns 0-6 want it: right-aligned, with a decimal comma,
-// and column 0 blank (the reader takes a line only with a blank there for a row), so a
-// quantity whose short form needs all seven columns loses a digit.
-std::string quantityColumns(double quantity) {
-    std::string text = quantity == 0 ? std::string() : formatQuantity(quantity);
-    for (int digits = 3; text.size() > 6 && digits > 0; --digits) {
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.*g", digits, quantity);
-        text = buffer;
+// and column 0 blank (the reader takes a line with a blank there for a row). An amount that
+// six columns cannot give back exactly takes all seven, which the reader takes with a
+// unit it knows; else the nearest that six columns hold. A range's upper end moves from
+// the front of text into the columns where it fits.
+std::string quantityColumns(double quantity, std::string_view& text, bool knownUnit) {
+    if (quantity == 0)
+        return std::string(7, ' ');
+    std::string_view top;
+    std::string_view rest;
+    if (splitRangeTop(text, top, rest)) {
+        const std::string field = exactAmountField(quantity, top, 6, ',');
+        if (!field.empty()) {
+            text = rest;
+            return " " + field;
+        }
     }
-    std::replace(text.begin(), text.end(), '.', ',');
-    if (text.size() < 7)
-        text.insert(0, 7 - text.size(), ' ');
-    return text.substr(0, 7);
+    const std::string field = exactAmountField(quantity, {}, 6, ',');
+    if (!field.empty())
+        return " " + field;
+    const std::string wide = exactAmountField(quantity, {}, 7, ',');
+    if (knownUnit && !wide.empty())
+        return wide;
+    return " " + nearestAmountField(quantity, 6, ',');
 }
 
 // The unit name the reader finds again in its ten columns: the row's own name when the
@@ -67,9 +79,11 @@ void appendRow(std::string& out, const UnitTable& units, const IngredientLine& r
         line(out, std::string(19, ' ') + text);
         return;
     }
+    std::string_view rowText = text;
+    const std::string amount = quantityColumns(row.quantity, rowText, !unit.empty());
     char buffer[200];
-    std::snprintf(buffer, sizeof buffer, "%s %-10s %s", quantityColumns(row.quantity).c_str(),
-                  unit.c_str(), text.c_str());
+    std::snprintf(buffer, sizeof buffer, "%s %-10s %s", amount.c_str(), unit.c_str(),
+                  std::string(rowText).c_str());
     line(out, buffer);
 }
 
@@ -80,26 +94,6 @@ std::string sectionLine(std::string_view section) {
     if (!heading.starts_with(kRezKonvEquals))
         heading = std::string(kRezKonvEquals) + heading + std::string(kRezKonvEquals);
     return heading;
-}
-
-// The reader takes a line of more than 13 characters with blanks in columns 0 and 7 for a row.
-bool readAsRow(std::string_view textLine) {
-    return textLine.size() > 13 && textLine[0] == ' ' && textLine[7] == ' ';
-}
-
-// A text line that the reader would take for a marker ("=====" ends the recipe or starts a
-// heading, ":Erfasser       : " and the other colon fields) is set in by one blank, which
-// the reader takes off again; by two where one would make it look like a row. A line that
-// begins with a blank is set in by two, as the reader takes off up to two. A marker line
-// with blanks in columns 5 and 6 (":Note           : 5", "=====  Ende") cannot be set in
-// either way: the reader takes it for a row.
-std::string_view setIn(std::string_view textLine) {
-    if (textLine.starts_with(' '))
-        return "  ";
-    if (!textLine.starts_with(kRezKonvEquals) && !startsWithColonField(textLine))
-        return "";
-    return readAsRow(" " + std::string(textLine)) && !readAsRow("  " + std::string(textLine)) ? "  "
-                                                                                              : " ";
 }
 
 // Calls visit for every line of text, the line ends taken off.
@@ -118,16 +112,19 @@ void forEachLine(std::string_view text, Visit visit) {
 // The preparation text in lines the reader does not wrap again: each line wrapped as the
 // reader wraps every line it reads (which also keeps it within the 101 characters it reads
 // a line), each piece set in where the reader would misread it.
-void appendPreparation(std::string& out, std::string_view text) {
+void appendPreparation(std::string& out, const UnitTable& units, std::string_view text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.remove_suffix(1);
     if (text.empty())
         return;
-    forEachLine(text, [&out](std::string_view textLine) {
+    const auto takenAsText = [&units](const std::string& written) {
+        return rezKonvReadsAsText(units, written);
+    };
+    forEachLine(text, [&](std::string_view textLine) {
         std::string wrapped(textLine);
         wrapText(wrapped, kPreparationWidth);
-        forEachLine(wrapped, [&out](std::string_view piece) {
-            line(out, std::string(setIn(piece)) + std::string(piece));
+        forEachLine(wrapped, [&](std::string_view piece) {
+            line(out, textLineForReader(piece, takenAsText));
         });
     });
 }
@@ -153,7 +150,7 @@ void appendRezKonvBlock(std::string& out, const UnitTable& units, const RecipeHe
         appendRow(out, units, rows[i]);
     }
     line(out, "");
-    appendPreparation(out, text);
+    appendPreparation(out, units, text);
     line(out, "");
     if (header.author[0] != 0)
         line(out, ":Erfasser       : " + std::string(fieldText(header.author)));

@@ -14,6 +14,9 @@ namespace {
 // one more wrapped line in the 65,000-byte buffer.
 constexpr std::size_t kPreparationLimit = 64850;
 constexpr int kReaderWrapWidth = 75;
+// A line longer than the line buffer is read whole up to this length, so that a paragraph
+// written as one line is wrapped at its blanks rather than cut inside a word.
+constexpr std::size_t kLongestLine = 16 * 1024;
 
 constexpr std::string_view kKeywordMarker = ":Stichwort      : ";
 constexpr std::string_view kRatingMarker = ":Note           : ";
@@ -65,6 +68,7 @@ void runTextImport(ImportContext& context, const TextLineHandler& handleLine) {
     RecipeImport import(context);
     if (!import.open())
         return;
+    import.joinLongLines(kLongestLine);
     TextRecipeState state;
     std::string line;
     while (import.nextLine(line)) {
@@ -121,9 +125,31 @@ bool startsWithColonField(std::string_view line) {
     return false;
 }
 
+std::string_view textAsRead(std::string_view line) {
+    if (line.starts_with(kTextSetIn))
+        return line.substr(kTextSetIn.size());
+    line.remove_prefix(line.starts_with("  ") ? 2 : (line.starts_with(" ") ? 1 : 0));
+    return line;
+}
+
+std::string textLineForReader(std::string_view textLine,
+                              const std::function<bool(const std::string&)>& takenAsText) {
+    std::string fallback;
+    for (const std::string_view setIn :
+         {std::string_view(), std::string_view(" "), std::string_view("  "), kTextSetIn}) {
+        std::string written = std::string(setIn) + std::string(textLine);
+        if (textAsRead(written) != textLine)
+            continue;
+        if (takenAsText(written))
+            return written;
+        if (fallback.empty())
+            fallback = std::move(written);
+    }
+    return fallback;
+}
+
 void appendPreparationLine(RecipeImport& import, std::string line) {
-    const std::size_t blanks = line.starts_with("  ") ? 2 : (line.starts_with(" ") ? 1 : 0);
-    line.erase(0, blanks);
+    line.erase(0, line.size() - textAsRead(line).size());
     if (import.textLength() < kPreparationLimit) {
         wrapText(line, kReaderWrapWidth);
         import.appendText(line);

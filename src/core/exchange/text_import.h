@@ -22,6 +22,8 @@ struct TextRecipeState {
     // Columns by which this recipe's ingredient block stands right of where it belongs;
     // -1 until a row shows it.
     int indent = -1;
+    // A line of text after the rows ended the ingredient block: the set-in is undone no more.
+    bool blockEnded = false;
     // Right-hand ingredients of a two-column block, read once the block ends.
     std::vector<std::string> rightColumn;
 };
@@ -41,6 +43,23 @@ bool handleColonField(RecipeImport& import, const std::string& line);
 // (":Stichwort      : " counts anywhere): a writer sets such a line of the text in by a
 // blank, which the readers take off again.
 bool startsWithColonField(std::string_view line);
+
+// The text a reader keeps of a line of preparation text: the line without up to two leading
+// blanks, or without kTextSetIn, which writers put in front where blanks would make a line
+// look like a row.
+std::string_view textAsRead(std::string_view line);
+
+// A non-breaking space and a blank: other programs show it as a set-in by two, the readers
+// take it off as they take off two blanks.
+inline constexpr std::string_view kTextSetIn = "\xA0 ";
+
+// The line a writer writes for a line of text so that its reader takes the line back as
+// that same text (takenAsText tells whether the reader reads a written line as text): the
+// line itself, or set in by one or two blanks, or by kTextSetIn. A line that no set-in
+// saves (one holding a field marker such as "  Title: ") is written as the reader would
+// have it least changed.
+std::string textLineForReader(std::string_view textLine,
+                              const std::function<bool(const std::string&)>& takenAsText);
 
 // A line of preparation text: wrapped and appended, or dropped with a beep when the text is
 // full.

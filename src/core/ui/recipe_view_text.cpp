@@ -12,7 +12,7 @@ bool isContinuation(const IngredientLine& row) {
 }
 
 void appendRowLine(std::string& out, const IngredientLine& row, const std::string* amount) {
-    const std::string_view text = fieldText(row.text);
+    std::string_view text = fieldText(row.text);
     if (row.quantity == 0) {
         out += text;
         return;
@@ -24,6 +24,12 @@ void appendRowLine(std::string& out, const IngredientLine& row, const std::strin
         return;
     }
     out += formatQuantity(row.quantity);
+    // A range reads "1-2 Essl. Margarine".
+    std::string_view rangeTop;
+    if (splitRangeTop(text, rangeTop, text)) {
+        out += '-';
+        out += rangeTop;
+    }
     out += ' ';
     const std::string_view unit = fieldText(row.unit);
     if (unit.substr(0, 2) != "  ") {

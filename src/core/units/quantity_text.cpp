@@ -148,6 +148,18 @@ double parseQuantityField(Interaction& ui, std::string_view line) {
     return sum;
 }
 
+bool splitRangeTop(std::string_view text, std::string_view& rangeTop, std::string_view& rest) {
+    if (text.size() < 2 || text[0] != '-' || !isDigit(text[1]))
+        return false;
+    const std::size_t blank = std::min(text.find(' '), text.size());
+    const std::string_view top = text.substr(1, blank - 1);
+    if (top.find_first_not_of("0123456789./") != std::string_view::npos)
+        return false;
+    rangeTop = top;
+    rest = text.substr(std::min(blank + 1, text.size()));
+    return true;
+}
+
 double parseFraction(Interaction& ui, std::string_view word) {
     const double numerator = leadingNumber(word);
     const std::size_t slash = word.find('/');

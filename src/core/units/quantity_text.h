@@ -29,4 +29,9 @@ double parseQuantityField(Interaction& ui, std::string_view line);
 // a/b for a word holding "a/b"; a denominator below 1 is reported and counts as 1.
 double parseFraction(Interaction& ui, std::string_view word);
 
+// A range ("1-2 tb Margarine") is kept as its lower end in the quantity and "-" and its
+// upper end in front of the row text ("-2 Margarine"). The upper end and the text after it
+// of such a row text; false for a text that begins with no range's upper end.
+bool splitRangeTop(std::string_view text, std::string_view& rangeTop, std::string_view& rest);
+
 }  // namespace topfland

@@ -85,9 +85,9 @@ void close(HWND dialog, SmartCatch& catcher) {
 void importText(HWND dialog, SmartCatch& catcher) {
     Shell& shell = catcher.shell;
     char name[MAX_PATH] = {};
+    // (The import and export dialogs keep offering the last file the user chose.)
     if (!GetTempFileNameA(".", "TL", 0, name))
         return;
-    shell.importFileName = name;
     std::string text = controlText(dialog, IDC_SMART_CATCH_TEXT);
     text.resize(std::min(text.size(), kTextLimit));
     // The recipes stored land among the others: the shown one is found again by its entry.
