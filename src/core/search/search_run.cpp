@@ -67,8 +67,8 @@ RecordView viewRecord(const char* record, std::size_t length) {
 // goes through, so that nothing is allocated per record.
 class SearchRun {
   public:
-    SearchRun(Database& db, const SearchCriteria& criteria)
-        : db_(db), criteria_(criteria), titleOnly_(isTitleOnly(criteria.mask)) {
+    explicit SearchRun(const SearchCriteria& criteria)
+        : criteria_(criteria), titleOnly_(isTitleOnly(criteria.mask)) {
         const std::string_view text = fieldText(criteria.title);
         if (titleOnly_) {
             char key[2 * kTitleKeyLength + 1] = {};
@@ -158,7 +158,6 @@ class SearchRun {
         return allFieldWords_.passes(joined_);
     }
 
-    Database& db_;
     const SearchCriteria& criteria_;
     bool titleOnly_;
     WordList titleWords_;
@@ -255,7 +254,7 @@ SearchOutcome searchLocked(Database& db, const SearchCriteria& criteria, const H
 
     auto data = openShared(db.platform.files, db.pathOf(kDataFileName), OpenMode::readOnly);
     const std::int64_t dataSize = data ? data->size() : 0;
-    SearchRun run(db, criteria);
+    SearchRun run(criteria);
     char picturePath[kPicturePathSize];
     RecordTarget target{db.compressedBuffer.data(), db.workText.data(), picturePath};
     // Reads the entry's record into workText; false for a damaged or missing one.
