@@ -128,11 +128,13 @@ if(TOPFLAND_WINE_PREFIX)
 endif()
 
 # Pictures for the picture tests, made with ImageMagick: plain colours whose drawn size can be
-# read back, built-in photos for the screenshots, and a progressive JPEG the decoder refuses.
+# read back, built-in photos for the screenshots, progressive ones, and a CMYK one the decoder
+# does not read.
 find_program(TOPFLAND_CONVERT convert REQUIRED)
 set(picture_dir ${CMAKE_BINARY_DIR}/picture-fixtures)
 set(picture_fixtures ${picture_dir}/QUER.JPG ${picture_dir}/HOCH.JPG ${picture_dir}/FOTO.JPG
-                     ${picture_dir}/PORTRAET.JPG ${picture_dir}/PROGRESS.JPG)
+                     ${picture_dir}/PORTRAET.JPG ${picture_dir}/PROGRESS.JPG
+                     ${picture_dir}/QUADRAT.JPG ${picture_dir}/CMYK.JPG)
 add_custom_command(OUTPUT ${picture_fixtures}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${picture_dir}
   COMMAND ${TOPFLAND_CONVERT} -size 400x300 "xc:#D02020" ${picture_dir}/QUER.JPG
@@ -140,7 +142,12 @@ add_custom_command(OUTPUT ${picture_fixtures}
   COMMAND ${TOPFLAND_CONVERT} logo: -resize 640x480 ${picture_dir}/FOTO.JPG
   COMMAND ${TOPFLAND_CONVERT} wizard: -background white -flatten ${picture_dir}/PORTRAET.JPG
   COMMAND ${TOPFLAND_CONVERT} -size 64x48 "xc:#20A040" -interlace JPEG ${picture_dir}/PROGRESS.JPG
-  COMMENT "Making the pictures of the picture tests")
+  COMMAND ${TOPFLAND_CONVERT} logo: -gravity center -crop 480x480+0+0 +repage +gravity
+          -resize 300x300 -fill "#2040C0" -draw "rectangle 0,0 299,14"
+          -draw "rectangle 0,285 299,299" -interlace JPEG ${picture_dir}/QUADRAT.JPG
+  COMMAND ${TOPFLAND_CONVERT} -size 64x48 "xc:#C08020" -colorspace CMYK ${picture_dir}/CMYK.JPG
+  COMMENT "Making the pictures of the picture tests"
+  VERBATIM)
 add_custom_target(picture_fixtures DEPENDS ${picture_fixtures})
 
 foreach(test_source ${TOPFLAND_GUI_TESTS})

@@ -130,7 +130,7 @@ class Print : public ShellTest {
     void holdPicture() {
         const char* path = std::getenv("TOPFLAND_PRINT_PICTURE");
         ASSERT_NE(path, nullptr) << "print_to_pdf.sh names the picture";
-        shell->pictureHandle = decodeJpegFile(shell->platform, path);
+        shell->pictureHandle = decodeJpegFile(shell->platform, path).picture;
         ASSERT_NE(shell->pictureHandle, nullptr) << path;
         std::copy(path, path + std::strlen(path) + 1, shell->db.currentPicturePath.begin());
         shell->settings.printPictures = 1;

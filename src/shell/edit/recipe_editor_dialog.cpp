@@ -220,18 +220,16 @@ void choosePictureFile(HWND dialog, Shell& shell) {
     request.lStructSize = sizeof request;
     // Owned by the editor, so that the editor stays the one window that takes input.
     request.hwndOwner = dialog;
-    request.lpstrFilter = "JPG-Format\0*.jpg\0";
+    request.lpstrFilter = "JPEG-Bilder (*.jpg, *.jpeg)\0*.jpg;*.jpeg\0Alle Dateien\0*.*\0";
     request.lpstrFile = fileName;
     request.nMaxFile = sizeof fileName;
     request.lpstrInitialDir =
         shell.settings.pictureFolder.empty() ? nullptr : shell.settings.pictureFolder.c_str();
     request.lpstrTitle = "Bildposition einlesen";
     request.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-    if (!GetOpenFileNameA(&request)) {
-        // Cancelling the choice takes the picture away from the recipe.
-        db.currentPicturePath.fill(0);
+    // Cancelling the choice keeps the picture; "Kein Bild" takes it away.
+    if (!GetOpenFileNameA(&request))
         return;
-    }
     shell.settings.pictureFolder = folderOf(fileName);
     const std::string stored = storedPicturePath(fileName, db.programFolder);
     db.currentPicturePath.fill(0);
@@ -282,6 +280,7 @@ bool isButton(int command) {
         case IDC_EDITOR_INSERT_ROW:
         case IDC_EDITOR_DELETE_ROW:
         case IDC_EDITOR_PICTURE_FILE:
+        case IDC_EDITOR_NO_PICTURE:
         case IDC_EDITOR_ACCEPT:
             return true;
         default:
@@ -343,6 +342,10 @@ void runCommand(HWND dialog, EditorContext& context, int command, int notificati
             break;
         case IDC_EDITOR_PICTURE_FILE:
             choosePictureFile(dialog, shell);
+            setControlText(dialog, IDC_PICTURE, picturePathText(shell.db));
+            break;
+        case IDC_EDITOR_NO_PICTURE:
+            shell.db.currentPicturePath.fill(0);
             setControlText(dialog, IDC_PICTURE, picturePathText(shell.db));
             break;
         case IDC_EDITOR_ACCEPT:
