@@ -40,7 +40,8 @@ target_include_directories(topfland_shell PUBLIC ${PROJECT_SOURCE_DIR}/src
                                                  ${PROJECT_SOURCE_DIR}/resources)
 target_compile_definitions(topfland_shell PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX STRICT
                                                  _WIN32_WINNT=0x0601)
-target_link_libraries(topfland_shell PUBLIC topfland_core comctl32 comdlg32 gdi32 shell32 user32)
+target_link_libraries(topfland_shell PUBLIC topfland_core comctl32 comdlg32 gdi32 shell32 user32
+                                            winspool)
 
 add_executable(topfland WIN32 ${TOPFLAND_ENTRY_POINT})
 topfland_target_defaults(topfland)
