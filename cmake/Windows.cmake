@@ -210,20 +210,55 @@ if(TOPFLAND_MAKENSIS)
     set(installer_arch x86)
     set(installer ${CMAKE_BINARY_DIR}/TopflandSetup-32bit.exe)
   endif()
+  # What ships goes in stripped of its debug information (topfland.exe and REZKONV.exe would
+  # be a hundred times their size); the symbols stay beside the build, in symbols/, linked
+  # from each shipped file by name, for reading crash reports.
+  set(ship_dir ${CMAKE_BINARY_DIR}/installer-files)
+  set(symbol_dir ${CMAKE_BINARY_DIR}/symbols)
+  set(shipped)
+  foreach(target topfland sprech haken rezkonv topfland-send)
+    set(shipped_file ${ship_dir}/$<TARGET_FILE_NAME:${target}>)
+    set(symbols ${symbol_dir}/$<TARGET_FILE_NAME:${target}>.debug)
+    add_custom_command(OUTPUT ${symbol_dir}/${target}.stripped
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${ship_dir} ${symbol_dir}
+      COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}> ${symbols}
+      COMMAND ${CMAKE_OBJCOPY} --strip-all --add-gnu-debuglink=${symbols}
+              $<TARGET_FILE:${target}> ${shipped_file}
+      COMMAND ${CMAKE_COMMAND} -E touch ${symbol_dir}/${target}.stripped
+      DEPENDS ${target}
+      COMMENT "Stripping ${target} for the installer"
+      VERBATIM)
+    list(APPEND shipped ${symbol_dir}/${target}.stripped)
+  endforeach()
+  # The installer's own pictures, made from the program's icon: the welcome and finish
+  # pages' side picture and the header of the other pages.
+  set(installer_art ${ship_dir}/welcome.bmp ${ship_dir}/header.bmp)
+  add_custom_command(OUTPUT ${installer_art}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ship_dir}
+    COMMAND ${TOPFLAND_CONVERT} -size 164x314 "gradient:#FFF4DC-#E8A85C"
+            ( ${PROJECT_SOURCE_DIR}/resources/mehlwerk.ico[4] -resize 112x112 )
+            -gravity center -geometry +0-40 -composite -type TrueColor BMP3:${ship_dir}/welcome.bmp
+    COMMAND ${TOPFLAND_CONVERT} -size 150x57 xc:white
+            ( ${PROJECT_SOURCE_DIR}/resources/mehlwerk.ico[4] -resize 48x48 )
+            -gravity east -geometry +8+0 -composite -type TrueColor BMP3:${ship_dir}/header.bmp
+    DEPENDS ${PROJECT_SOURCE_DIR}/resources/mehlwerk.ico
+    COMMENT "Making the installer's pictures"
+    VERBATIM)
   add_custom_command(OUTPUT ${installer}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different
+            ${PROJECT_SOURCE_DIR}/resources/help/topfland-hilfe.html ${ship_dir}
     COMMAND ${TOPFLAND_MAKENSIS} -V2 -INPUTCHARSET UTF8 -DARCH=${installer_arch}
-            -DPROGRAM_DIR=$<TARGET_FILE_DIR:topfland> -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -DPROGRAM_DIR=${ship_dir} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
             -DOUT_FILE=${installer} ${PROJECT_SOURCE_DIR}/installer/topfland.nsi
     DEPENDS ${PROJECT_SOURCE_DIR}/installer/topfland.nsi ${PROJECT_SOURCE_DIR}/resources/mehlwerk.ico
-            ${PROJECT_SOURCE_DIR}/resources/help/topfland-hilfe.html
-            topfland sprech haken rezkonv topfland-send
+            ${PROJECT_SOURCE_DIR}/resources/help/topfland-hilfe.html ${shipped} ${installer_art}
     COMMENT "Making the installer")
   add_custom_target(installer ALL DEPENDS ${installer})
   # Installed, started, installed over and removed again under Wine.
   if(TOPFLAND_WINE_PREFIX AND installer_arch STREQUAL "x64")
     add_test(NAME gui.installer
       COMMAND ${PROJECT_SOURCE_DIR}/tests/gui/installer.sh ${PROJECT_SOURCE_DIR}/tools/wine-run.sh
-              ${TOPFLAND_WINE_PREFIX} ${installer})
+              ${TOPFLAND_WINE_PREFIX} ${installer} ${CMAKE_BINARY_DIR}/installer-pages)
     set_tests_properties(gui.installer PROPERTIES
       TIMEOUT 300 FIXTURES_REQUIRED wine_display RESOURCE_LOCK wine_display)
   endif()
