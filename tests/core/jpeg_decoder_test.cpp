@@ -590,6 +590,23 @@ TEST(JpegDecoder, CancelKeyStopsTheDecode) {
     calls = 0;
     EXPECT_TRUE(decodeBytes(folder, grey, [&] { return ++calls, 0; }).picture);
     EXPECT_EQ(calls, 10);  // one per MCU row; grey needs no conversion
+
+    // A progressive file is asked in every scan and in the conversion after the last.
+    const Bytes progressive = encodeTestPicture(folder, 100, 75, "-progressive -sample 2x2");
+    calls = 0;
+    EXPECT_TRUE(decodeBytes(folder, progressive, [&] { return ++calls, 0; }).picture);
+    const int asked = calls;
+    EXPECT_GT(asked, 85);
+    for (int stopAt : {1, asked / 2, asked}) {
+        FakePlatform fake;
+        testing::writeWholeFile(folder.file("p.jpg"), progressive);
+        calls = 0;
+        const JpegDecodeResult result = decodeJpegFile(fake.platform, folder.file("p.jpg"),
+                                                       [&] { return ++calls == stopAt ? 1 : 0; });
+        EXPECT_FALSE(result.picture) << stopAt;
+        EXPECT_EQ(result.failure, PictureFailure::cancelled) << stopAt;
+        EXPECT_EQ(calls, stopAt);
+    }
 }
 
 TEST(CheckCancelKey, OnlyBrowseKeysWhileTheSettingIsOn) {
