@@ -157,6 +157,18 @@ void decodeAcFirst(EntropyBitReader& reader, const HuffmanTable& ac, int start, 
     BitWindow bits = reader.window();
     for (int k = start; k <= end; ++k) {
         bits = reader.ensured(bits);
+        // Most coefficients: code and value in one look (an end of band takes the long way,
+        // as its run may have bits of its own).
+        const HuffmanTable::ShortCoefficient& known =
+            ac.shortCoefficients[bits.peek(kHuffmanLookaheadBits)];
+        if (known.bits != 0 && known.run != HuffmanTable::kEndOfBlockRun) {
+            bits.skip(known.bits);
+            k += known.run;
+            if (k > end)
+                break;  // a run past the band, in damaged data
+            block[k] = static_cast<std::int16_t>(known.value * (1 << low));
+            continue;
+        }
         const int runAndSize = bits.decode(ac);
         const int run = runAndSize >> 4;
         const int size = runAndSize & 15;
