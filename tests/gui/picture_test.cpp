@@ -289,8 +289,11 @@ TEST_F(Pictures, ThePictureDialogSaysWhyThereIsNoPicture) {
     }
     EXPECT_TRUE(shell->pictureHandle);
 
-    // With pictures off the dialog says so.
+    // With pictures off the dialog says so, also while a picture is still held.
     shell->settings.showPictures = 0;
+    EXPECT_TRUE(shell->pictureHandle);
+    EXPECT_EQ(openPictureDialog(*shell),
+              "Die Bilder sind ausgeschaltet (Bearbeiten, „Bilder anzeigen“).");
     show(store("Aus", "FOTO.JPG"));
     EXPECT_EQ(openPictureDialog(*shell),
               "Die Bilder sind ausgeschaltet (Bearbeiten, „Bilder anzeigen“).");

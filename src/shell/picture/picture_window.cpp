@@ -121,10 +121,13 @@ void decodeShownPicture(Shell& shell) {
 }
 
 std::string shownPictureReason(const Shell& shell) {
-    if (shell.pictureHandle || !pathIsSet(shell))
+    if (!pathIsSet(shell))
         return {};
+    // A picture held from before shows no more while pictures are off.
     if (!shell.settings.showPictures)
         return "Die Bilder sind ausgeschaltet (Bearbeiten, „Bilder anzeigen“).";
+    if (shell.pictureHandle)
+        return {};
     return pictureFailureText(shell.pictureFailure, shownPicturePath(shell));
 }
 
