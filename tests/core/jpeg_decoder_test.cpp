@@ -429,7 +429,7 @@ TEST(PictureFailureText, NamesTheFileWhereItIsTheFault) {
     EXPECT_EQ(pictureFailureText(PictureFailure::missing, "BILDER\\KUCHEN.JPG"),
               "Die Bilddatei fehlt: BILDER\\KUCHEN.JPG");
     EXPECT_EQ(pictureFailureText(PictureFailure::arithmeticCoding, "K.JPG"),
-              "Dieses Bildformat kann Topfland nicht zeigen (arithmetisch kodiert).");
+              "Dieses Bildformat kann Topfland nicht zeigen (arithmetisch).");
     EXPECT_EQ(pictureFailureText(PictureFailure::none, "K.JPG"), "");
     EXPECT_EQ(pictureFailureText(PictureFailure::cancelled, "K.JPG"), "");
 }

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -253,6 +253,18 @@ std::string openPictureDialog(Shell& shell, const char* shot = nullptr) {
     std::string reason;
     driver.then([&](HWND dialog) {
         reason = itemText(dialog, IDC_PICTURE_REASON);
+        // The line shows whole.
+        const HWND line = GetDlgItem(dialog, IDC_PICTURE_REASON);
+        const HDC dc = GetDC(line);
+        const HGDIOBJ previous =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(line, WM_GETFONT, 0, 0)));
+        SIZE extent{};
+        GetTextExtentPoint32A(dc, reason.c_str(), static_cast<int>(reason.size()), &extent);
+        SelectObject(dc, previous);
+        ReleaseDC(line, dc);
+        RECT client{};
+        GetClientRect(line, &client);
+        EXPECT_LE(extent.cx, client.right) << reason;
         if (shot)
             saveWindowShot(dialog, shot);
         PostMessageA(dialog, WM_COMMAND, IDOK, 0);
@@ -266,11 +278,14 @@ std::string openPictureDialog(Shell& shell, const char* shot = nullptr) {
 
 TEST_F(Pictures, ThePictureDialogSaysWhyThereIsNoPicture) {
     writeFileBytes(folder.file("LEER.JPG"), "");
-    std::ifstream photo(folder.file("FOTO.JPG"), std::ios::binary);
-    std::string start(300, '\0');
-    photo.read(start.data(), 300);
-    writeFileBytes(folder.file("KAPUTT.JPG"), start);
+    const std::vector<unsigned char> bytes = readFileBytes(folder.file("FOTO.JPG"));
+    const std::string photo(bytes.begin(), bytes.end());
+    writeFileBytes(folder.file("KAPUTT.JPG"), photo.substr(0, 300));
     writeFileBytes(folder.file("BILD.GIF"), std::string("GIF89a\x01\x00\x01\x00\x00", 11));
+    // The photo with its frame marked lossless (SOF3).
+    std::string lossless = photo;
+    lossless[lossless.find("\xFF\xC0") + 1] = '\xC3';
+    writeFileBytes(folder.file("VERLUSTFREI.JPG"), lossless);
     const struct Case {
         const char* path;
         const char* reason;
@@ -280,6 +295,7 @@ TEST_F(Pictures, ThePictureDialogSaysWhyThereIsNoPicture) {
         {"KAPUTT.JPG", "Die Bilddatei ist unvollständig: KAPUTT.JPG"},
         {"BILD.GIF", "Dieses Bildformat kann Topfland nicht zeigen (kein JPEG)."},
         {"CMYK.JPG", "Dieses Bildformat kann Topfland nicht zeigen (CMYK)."},
+        {"VERLUSTFREI.JPG", "Dieses Bildformat kann Topfland nicht zeigen (Sonderkodierung)."},
         {"FOTO.JPG", ""},
     };
     for (const Case& c : cases) {

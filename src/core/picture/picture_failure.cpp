@@ -26,15 +26,15 @@ std::string pictureFailureText(PictureFailure failure, const std::string& path) 
         case PictureFailure::tooLarge:
             return "Das Bild ist zu groß zum Anzeigen.";
         case PictureFailure::arithmeticCoding:
-            return notShown("arithmetisch kodiert");
+            return notShown("arithmetisch");
         case PictureFailure::otherCodingProcess:
-            return notShown("verlustfrei oder hierarchisch kodiert");
+            return notShown("Sonderkodierung");
         case PictureFailure::moreThanEightBits:
-            return notShown("mehr als 8 Bit je Farbe");
+            return notShown("mehr als 8 Bit");
         case PictureFailure::cmyk:
             return notShown("CMYK");
         case PictureFailure::otherSampling:
-            return notShown("ungewöhnliche Farbauflösung");
+            return notShown("Farbabtastung");
         case PictureFailure::none:
         case PictureFailure::cancelled:
             break;
