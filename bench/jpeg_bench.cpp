@@ -2,8 +2,11 @@
 // second, on three pictures made at start-up: a smooth 12-megapixel 4:2:0 photo (about 1.1
 // bits per pixel), a 640 x 480 picture, and a 12-megapixel photo with fine detail (grain over
 // the smooth one, about 2.5 bits per pixel, where entropy decoding weighs more).
-// All three side by side, libjpeg-turbo without its SIMD code (figures in docs/jpeg-speed.md):
-// JSIMD_FORCENONE=1 topfland_bench --benchmark_filter='BM_(Topfland|LibjpegTurbo|StbImage)'
+// BM_ProgressiveJpeg... decode the two photos encoded progressively (cjpeg's default script,
+// with successive approximation) with the program's decoder and with libjpeg-turbo.
+// All side by side, libjpeg-turbo without its SIMD code (figures in docs/jpeg-speed.md):
+// JSIMD_FORCENONE=1 topfland_bench
+// --benchmark_filter='BM_(Topfland|LibjpegTurbo|StbImage|ProgressiveJpeg)'
 // --benchmark_repetitions=3
 #include <benchmark/benchmark.h>
 #include <turbojpeg.h>
@@ -45,15 +48,27 @@ struct Samples {
                          "-seed 7 -size 4000x3000 plasma:fractal -seed 3 -attenuate 0.7 "
                          "+noise Gaussian",
                          4000 * 3000);
+    Sample progressivePhoto =
+        encode("photo", "progressive-photo", "-progressive", photo.megapixels);
+    Sample progressiveDetail =
+        encode("detail", "progressive-detail", "-progressive", detail.megapixels);
 
     Sample make(const std::string& name, const std::string& source, int pixels) {
-        const std::string ppm = folder.file(name + ".ppm");
-        const std::string jpeg = folder.file(name + ".jpg");
-        const std::string command = "convert " + source + " " + ppm + " && cjpeg -quality 85 " +
-                                    "-sample 2x2 -outfile " + jpeg + " " + ppm;
+        const std::string command = "convert " + source + " " + folder.file(name + ".ppm");
         if (std::system(command.c_str()) != 0)
             std::abort();
-        return {jpeg, testing::readWholeFile(jpeg), pixels / 1e6};
+        return encode(name, name, "", pixels / 1e6);
+    }
+
+    // The picture made as source, encoded again into target.
+    Sample encode(const std::string& source, const std::string& target, const std::string& options,
+                  double megapixels) {
+        const std::string jpeg = folder.file(target + ".jpg");
+        const std::string command = "cjpeg -quality 85 -sample 2x2 " + options + " -outfile " +
+                                    jpeg + " " + folder.file(source + ".ppm");
+        if (std::system(command.c_str()) != 0)
+            std::abort();
+        return {jpeg, testing::readWholeFile(jpeg), megapixels};
     }
 };
 
@@ -73,29 +88,41 @@ const Sample& sampleOf(const benchmark::State& state) {
     }
 }
 
-void reportRate(benchmark::State& state, const Sample& sample) {
-    static const char* const kLabels[] = {"4000x3000 4:2:0 smooth", "640x480 4:2:0",
-                                          "4000x3000 4:2:0 detailed"};
-    state.SetLabel(kLabels[state.range(0)]);
+// Argument 0 is the smooth photo, 1 the detailed one.
+const Sample& progressiveSampleOf(const benchmark::State& state) {
+    return state.range(0) == 0 ? samples().progressivePhoto : samples().progressiveDetail;
+}
+
+void reportRate(benchmark::State& state, const Sample& sample, const char* label) {
+    state.SetLabel(label);
     state.counters["MP/s"] = benchmark::Counter(
         sample.megapixels * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_Topfland(benchmark::State& state) {
-    const Sample& sample = sampleOf(state);
+void reportRate(benchmark::State& state, const Sample& sample) {
+    static const char* const kLabels[] = {"4000x3000 4:2:0 smooth", "640x480 4:2:0",
+                                          "4000x3000 4:2:0 detailed"};
+    reportRate(state, sample, kLabels[state.range(0)]);
+}
+
+void reportProgressiveRate(benchmark::State& state, const Sample& sample) {
+    static const char* const kLabels[] = {"4000x3000 4:2:0 smooth progressive",
+                                          "4000x3000 4:2:0 detailed progressive"};
+    reportRate(state, sample, kLabels[state.range(0)]);
+}
+
+void decodeWithTopfland(benchmark::State& state, const Sample& sample) {
     testing::FakePlatform fake;
     for (auto _ : state) {
-        auto picture = decodeJpegFile(fake.platform, sample.path);
+        auto picture = decodeJpegFile(fake.platform, sample.path).picture;
         if (!picture)
             state.SkipWithError("no picture");
         benchmark::DoNotOptimize(picture);
         fake.trace.lines.clear();
     }
-    reportRate(state, sample);
 }
 
-void BM_LibjpegTurbo(benchmark::State& state) {
-    const Sample& sample = sampleOf(state);
+void decodeWithLibjpegTurbo(benchmark::State& state, const Sample& sample) {
     tjhandle handle = tjInitDecompress();
     int width = 0, height = 0, subsampling = 0, colourspace = 0;
     std::vector<unsigned char> bytes = sample.bytes;
@@ -109,7 +136,26 @@ void BM_LibjpegTurbo(benchmark::State& state) {
         benchmark::DoNotOptimize(pixels.data());
     }
     tjDestroy(handle);
-    reportRate(state, sample);
+}
+
+void BM_Topfland(benchmark::State& state) {
+    decodeWithTopfland(state, sampleOf(state));
+    reportRate(state, sampleOf(state));
+}
+
+void BM_LibjpegTurbo(benchmark::State& state) {
+    decodeWithLibjpegTurbo(state, sampleOf(state));
+    reportRate(state, sampleOf(state));
+}
+
+void BM_ProgressiveJpegTopfland(benchmark::State& state) {
+    decodeWithTopfland(state, progressiveSampleOf(state));
+    reportProgressiveRate(state, progressiveSampleOf(state));
+}
+
+void BM_ProgressiveJpegLibjpegTurbo(benchmark::State& state) {
+    decodeWithLibjpegTurbo(state, progressiveSampleOf(state));
+    reportProgressiveRate(state, progressiveSampleOf(state));
 }
 
 void BM_StbImage(benchmark::State& state) {
@@ -131,6 +177,9 @@ void BM_StbImage(benchmark::State& state) {
 BENCHMARK(BM_Topfland)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibjpegTurbo)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StbImage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+// Argument 0 is the smooth photo, 1 the detailed one, both progressive.
+BENCHMARK(BM_ProgressiveJpegTopfland)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgressiveJpegLibjpegTurbo)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace topfland

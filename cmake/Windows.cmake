@@ -40,7 +40,8 @@ target_include_directories(topfland_shell PUBLIC ${PROJECT_SOURCE_DIR}/src
                                                  ${PROJECT_SOURCE_DIR}/resources)
 target_compile_definitions(topfland_shell PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX STRICT
                                                  _WIN32_WINNT=0x0601)
-target_link_libraries(topfland_shell PUBLIC topfland_core comctl32 comdlg32 gdi32 shell32 user32)
+target_link_libraries(topfland_shell PUBLIC topfland_core comctl32 comdlg32 gdi32 shell32 user32
+                                            winspool)
 
 add_executable(topfland WIN32 ${TOPFLAND_ENTRY_POINT})
 topfland_target_defaults(topfland)
@@ -128,11 +129,13 @@ if(TOPFLAND_WINE_PREFIX)
 endif()
 
 # Pictures for the picture tests, made with ImageMagick: plain colours whose drawn size can be
-# read back, built-in photos for the screenshots, and a progressive JPEG the decoder refuses.
+# read back, built-in photos for the screenshots, progressive ones, and a CMYK one the decoder
+# does not read.
 find_program(TOPFLAND_CONVERT convert REQUIRED)
 set(picture_dir ${CMAKE_BINARY_DIR}/picture-fixtures)
 set(picture_fixtures ${picture_dir}/QUER.JPG ${picture_dir}/HOCH.JPG ${picture_dir}/FOTO.JPG
-                     ${picture_dir}/PORTRAET.JPG ${picture_dir}/PROGRESS.JPG)
+                     ${picture_dir}/PORTRAET.JPG ${picture_dir}/PROGRESS.JPG
+                     ${picture_dir}/QUADRAT.JPG ${picture_dir}/CMYK.JPG)
 add_custom_command(OUTPUT ${picture_fixtures}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${picture_dir}
   COMMAND ${TOPFLAND_CONVERT} -size 400x300 "xc:#D02020" ${picture_dir}/QUER.JPG
@@ -140,7 +143,12 @@ add_custom_command(OUTPUT ${picture_fixtures}
   COMMAND ${TOPFLAND_CONVERT} logo: -resize 640x480 ${picture_dir}/FOTO.JPG
   COMMAND ${TOPFLAND_CONVERT} wizard: -background white -flatten ${picture_dir}/PORTRAET.JPG
   COMMAND ${TOPFLAND_CONVERT} -size 64x48 "xc:#20A040" -interlace JPEG ${picture_dir}/PROGRESS.JPG
-  COMMENT "Making the pictures of the picture tests")
+  COMMAND ${TOPFLAND_CONVERT} logo: -gravity center -crop 480x480+0+0 +repage +gravity
+          -resize 300x300 -fill "#2040C0" -draw "rectangle 0,0 299,14"
+          -draw "rectangle 0,285 299,299" -interlace JPEG ${picture_dir}/QUADRAT.JPG
+  COMMAND ${TOPFLAND_CONVERT} -size 64x48 "xc:#C08020" -colorspace CMYK ${picture_dir}/CMYK.JPG
+  COMMENT "Making the pictures of the picture tests"
+  VERBATIM)
 add_custom_target(picture_fixtures DEPENDS ${picture_fixtures})
 
 foreach(test_source ${TOPFLAND_GUI_TESTS})
@@ -209,20 +217,55 @@ if(TOPFLAND_MAKENSIS)
     set(installer_arch x86)
     set(installer ${CMAKE_BINARY_DIR}/TopflandSetup-32bit.exe)
   endif()
+  # What ships goes in stripped of its debug information (topfland.exe and REZKONV.exe would
+  # be a hundred times their size); the symbols stay beside the build, in symbols/, linked
+  # from each shipped file by name, for reading crash reports.
+  set(ship_dir ${CMAKE_BINARY_DIR}/installer-files)
+  set(symbol_dir ${CMAKE_BINARY_DIR}/symbols)
+  set(shipped)
+  foreach(target topfland sprech haken rezkonv topfland-send)
+    set(shipped_file ${ship_dir}/$<TARGET_FILE_NAME:${target}>)
+    set(symbols ${symbol_dir}/$<TARGET_FILE_NAME:${target}>.debug)
+    add_custom_command(OUTPUT ${symbol_dir}/${target}.stripped
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${ship_dir} ${symbol_dir}
+      COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}> ${symbols}
+      COMMAND ${CMAKE_OBJCOPY} --strip-all --add-gnu-debuglink=${symbols}
+              $<TARGET_FILE:${target}> ${shipped_file}
+      COMMAND ${CMAKE_COMMAND} -E touch ${symbol_dir}/${target}.stripped
+      DEPENDS ${target}
+      COMMENT "Stripping ${target} for the installer"
+      VERBATIM)
+    list(APPEND shipped ${symbol_dir}/${target}.stripped)
+  endforeach()
+  # The installer's own pictures, made from the program's icon: the welcome and finish
+  # pages' side picture and the header of the other pages.
+  set(installer_art ${ship_dir}/welcome.bmp ${ship_dir}/header.bmp)
+  add_custom_command(OUTPUT ${installer_art}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ship_dir}
+    COMMAND ${TOPFLAND_CONVERT} -size 164x314 "gradient:#FFF4DC-#E8A85C"
+            ( ${PROJECT_SOURCE_DIR}/resources/mehlwerk.ico[4] -resize 112x112 )
+            -gravity center -geometry +0-40 -composite -type TrueColor BMP3:${ship_dir}/welcome.bmp
+    COMMAND ${TOPFLAND_CONVERT} -size 150x57 xc:white
+            ( ${PROJECT_SOURCE_DIR}/resources/mehlwerk.ico[4] -resize 48x48 )
+            -gravity east -geometry +8+0 -composite -type TrueColor BMP3:${ship_dir}/header.bmp
+    DEPENDS ${PROJECT_SOURCE_DIR}/resources/mehlwerk.ico
+    COMMENT "Making the installer's pictures"
+    VERBATIM)
   add_custom_command(OUTPUT ${installer}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different
+            ${PROJECT_SOURCE_DIR}/resources/help/topfland-hilfe.html ${ship_dir}
     COMMAND ${TOPFLAND_MAKENSIS} -V2 -INPUTCHARSET UTF8 -DARCH=${installer_arch}
-            -DPROGRAM_DIR=$<TARGET_FILE_DIR:topfland> -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -DPROGRAM_DIR=${ship_dir} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
             -DOUT_FILE=${installer} ${PROJECT_SOURCE_DIR}/installer/topfland.nsi
     DEPENDS ${PROJECT_SOURCE_DIR}/installer/topfland.nsi ${PROJECT_SOURCE_DIR}/resources/mehlwerk.ico
-            ${PROJECT_SOURCE_DIR}/resources/help/topfland-hilfe.html
-            topfland sprech haken rezkonv topfland-send
+            ${PROJECT_SOURCE_DIR}/resources/help/topfland-hilfe.html ${shipped} ${installer_art}
     COMMENT "Making the installer")
   add_custom_target(installer ALL DEPENDS ${installer})
   # Installed, started, installed over and removed again under Wine.
   if(TOPFLAND_WINE_PREFIX AND installer_arch STREQUAL "x64")
     add_test(NAME gui.installer
       COMMAND ${PROJECT_SOURCE_DIR}/tests/gui/installer.sh ${PROJECT_SOURCE_DIR}/tools/wine-run.sh
-              ${TOPFLAND_WINE_PREFIX} ${installer})
+              ${TOPFLAND_WINE_PREFIX} ${installer} ${CMAKE_BINARY_DIR}/installer-pages)
     set_tests_properties(gui.installer PROPERTIES
       TIMEOUT 300 FIXTURES_REQUIRED wine_display RESOURCE_LOCK wine_display)
   endif()

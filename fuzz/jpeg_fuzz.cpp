@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckingTrace trace;
     NoCodepage codepage;
     Platform platform{files, ui, clock, trace, codepage};
-    const auto picture = decodeJpegFile(platform, "fuzz.jpg");
+    const auto picture = decodeJpegFile(platform, "fuzz.jpg").picture;
     if (picture) {
         // Every byte of the bitmap must be written or zeroed: read them all.
         unsigned sum = 0;

@@ -23,6 +23,14 @@ encode -sample 2x1 -restart 1
 encode -quality 3
 encode -optimize -quality 95
 encode -progressive
+encode -progressive -grayscale
+encode -progressive -sample 1x1
+encode -progressive -sample 2x1
+encode -progressive -sample 1x2
+encode -progressive -sample 2x2 -restart 1B
+encode -progressive -optimize
+encode -rgb
+encode -progressive -rgb
 encode -arithmetic
 cjpeg -outfile "$out/seed-grey.jpg" "$tmp/grey.pgm"
 # An Exif block before the JFIF header.

@@ -1,8 +1,11 @@
 ; The installer of Topfland, made with makensis by the build (target "installer") and by
 ; `make release`:
 ;
-;   makensis -INPUTCHARSET UTF8 -DARCH=x64|x86 -DPROGRAM_DIR=<folder of topfland.exe>
+;   makensis -INPUTCHARSET UTF8 -DARCH=x64|x86 -DPROGRAM_DIR=<installer-files of the build>
 ;            -DSOURCE_DIR=<repository> -DOUT_FILE=<TopflandSetup.exe> installer/topfland.nsi
+;
+; PROGRAM_DIR holds the program files stripped of their debug information, the help page
+; and the installer's pictures welcome.bmp and header.bmp, as the build puts them there.
 ;
 ; (UTF-8: the German texts below have umlauts.)
 ;
@@ -57,11 +60,26 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Topfland"
 
 !define MUI_ICON "${SOURCE_DIR}\resources\mehlwerk.ico"
 !define MUI_UNICON "${SOURCE_DIR}\resources\mehlwerk.ico"
+; The program's own pictures (made by the build from its icon) in place of NSIS's.
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${PROGRAM_DIR}\welcome.bmp"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${PROGRAM_DIR}\welcome.bmp"
+!define MUI_HEADERIMAGE
+!define MUI_HEADERIMAGE_RIGHT
+!define MUI_HEADERIMAGE_BITMAP "${PROGRAM_DIR}\header.bmp"
+!define MUI_HEADERIMAGE_UNBITMAP "${PROGRAM_DIR}\header.bmp"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_NODESC
 !define MUI_FINISHPAGE_RUN "$INSTDIR\topfland.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Topfland jetzt starten"
 
+; The program's own words on the welcome page: it replaces no system files, so the stock
+; advice to close every other program first does not apply.
+!define MUI_WELCOMEPAGE_TITLE "Willkommen bei Topfland ${VERSION_TEXT}"
+!define MUI_WELCOMEPAGE_TEXT "Topfland verwaltet Ihre Rezepte: Kochbücher, Suche, Import und \
+Export, Ausdruck und Vorlesen.$\r$\n$\r$\nDie Installation legt das Programm in einen Ordner \
+Ihres Benutzerkontos; Ihre Rezeptdatenbank entsteht beim ersten Start daneben. \
+Administratorrechte braucht es dafür nicht.$\r$\n$\r$\nIst Topfland schon installiert, werden \
+nur die Programmdateien ersetzt, Ihre Rezepte bleiben.$\r$\n$\r$\nKlicken Sie auf »Weiter«."
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_COMPONENTS

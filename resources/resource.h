@@ -71,6 +71,8 @@
 #define IDC_PICTURE 1118
 #define IDC_RECIPE_TEXT 1119
 #define IDC_RATING 2207
+// "Bild zum Rezept" BILDDLG (with IDC_PICTURE): why there is no picture.
+#define IDC_PICTURE_REASON 2250
 
 // Controls of the import and export dialogs.
 #define IDC_PROGRESS_BAR 1000
@@ -160,6 +162,7 @@
 #define IDC_EDITOR_ACCEPT 2165
 #define IDC_EDITOR_ROW_NUMBER 2176
 #define IDC_EDITOR_PICTURE_FILE 2192
+#define IDC_EDITOR_NO_PICTURE 2193
 #define IDC_EDITOR_RATING_1 2201
 #define IDC_EDITOR_RATING_2 2202
 #define IDC_EDITOR_RATING_3 2203

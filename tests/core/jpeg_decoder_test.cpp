@@ -94,7 +94,7 @@ Decoded decodeBytes(const TempFolder& folder, const Bytes& jpeg,
     const std::string path = folder.file("picture.jpg");
     testing::writeWholeFile(path, jpeg);
     Decoded result;
-    result.picture = decodeJpegFile(fake.platform, path, cancel);
+    result.picture = decodeJpegFile(fake.platform, path, cancel).picture;
     for (const std::string& line : fake.trace.lines)
         result.trace += line;
     return result;
@@ -121,15 +121,24 @@ struct MatchCase {
     const char* options;
     int width;
     int height;
-    Bytes mustContain;  // proves the file is the kind the case is about
+    Bytes mustContain;            // proves the file is the kind the case is about
+    const char* scans = nullptr;  // a scan script for cjpeg -scans
 };
+
+const Bytes kProgressiveFrame = {0xFF, 0xC2};
+const Bytes kAdobeMarker = {'A', 'd', 'o', 'b', 'e'};
 
 class JpegMatchesLibjpeg : public ::testing::TestWithParam<MatchCase> {};
 
 TEST_P(JpegMatchesLibjpeg, EveryPixelWithinThreeLevels) {
     const MatchCase& c = GetParam();
     TempFolder folder;
-    const Bytes jpeg = encodeTestPicture(folder, c.width, c.height, c.options);
+    std::string options = c.options;
+    if (c.scans != nullptr) {
+        testing::writeWholeFile(folder.file("scans.txt"), c.scans);
+        options += " -scans " + folder.file("scans.txt");
+    }
+    const Bytes jpeg = encodeTestPicture(folder, c.width, c.height, options);
     if (!c.mustContain.empty()) {
         ASSERT_NE(std::search(jpeg.begin(), jpeg.end(), c.mustContain.begin(), c.mustContain.end()),
                   jpeg.end());
@@ -172,7 +181,31 @@ INSTANTIATE_TEST_SUITE_P(
         // Quality 3 needs quantisation values above 255: 16-bit tables in an SOF1 frame.
         MatchCase{"sixteen_bit_tables", "-quality 3 -sample 2x2", 100, 75, {0xFF, 0xC1}},
         MatchCase{"best_quality", "-quality 100 -sample 1x1", 64, 64, {}},
-        MatchCase{"optimised_tables", "-optimize -sample 2x2", 33, 17, {}}),
+        MatchCase{"optimised_tables", "-optimize -sample 2x2", 33, 17, {}},
+        MatchCase{"rgb", "-rgb -sample 1x1", 61, 47, kAdobeMarker},
+        // The default progressive script: spectral selection, and successive approximation
+        // of DC and AC (first scans of the upper bits, then refinements one bit at a time).
+        MatchCase{"progressive_grey", "-progressive -grayscale", 64, 48, kProgressiveFrame},
+        MatchCase{"progressive_grey_odd_size", "-progressive -grayscale", 37, 21,
+                  kProgressiveFrame},
+        MatchCase{"progressive_grey_sampled_2x2", "-progressive -grayscale -sample 2x2", 100, 75,
+                  kProgressiveFrame},
+        MatchCase{"progressive_ycc444", "-progressive -sample 1x1", 61, 47, kProgressiveFrame},
+        MatchCase{"progressive_ycc422", "-progressive -sample 2x1", 100, 75, kProgressiveFrame},
+        MatchCase{"progressive_ycc420", "-progressive -sample 2x2", 100, 75, kProgressiveFrame},
+        MatchCase{"progressive_ycc440", "-progressive -sample 1x2", 100, 75, kProgressiveFrame},
+        MatchCase{"progressive_one_pixel", "-progressive -sample 2x2", 1, 1, kProgressiveFrame},
+        MatchCase{
+            "progressive_restart", "-progressive -sample 2x2 -restart 2B", 100, 75, {0xFF, 0xD1}},
+        MatchCase{"progressive_optimised", "-progressive -optimize -quality 95 -sample 2x1", 77, 33,
+                  kProgressiveFrame},
+        MatchCase{"progressive_rgb", "-progressive -rgb -sample 1x1", 61, 47, kAdobeMarker},
+        // Colour differences together in one DC scan, bands of odd widths, refinements of a
+        // band split in two.
+        MatchCase{"progressive_own_script", "-progressive -sample 2x2", 90, 70, kProgressiveFrame,
+                  "0: 0 0 0 1; 1 2: 0 0 0 0; 0: 1 9 0 2; 0: 10 63 0 1; 0: 1 9 2 1;"
+                  "0: 1 30 1 0; 0: 31 63 1 0; 1: 1 63 0 0; 2: 1 5 0 0; 2: 6 63 0 0;"
+                  "0: 0 0 1 0;"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JpegDecoder, SixteenBitTableIsMarkedWide) {
@@ -248,7 +281,7 @@ TEST(JpegDecoder, LargeExifBeforeJfifIsTracedWithoutPausing) {
     testing::RecordingTrace trace;
     testing::GermanCodepage codepage;
     Platform platform{files, ui, clock, trace, codepage};
-    const auto picture = decodeJpegFile(platform, folder.file("exif.jpg"));
+    const auto picture = decodeJpegFile(platform, folder.file("exif.jpg")).picture;
     ASSERT_TRUE(picture);
     EXPECT_EQ(files.pauses, 0);
 
@@ -315,23 +348,90 @@ TEST(JpegDecoder, JfifDensityGivesPixelsPerMetre) {
     EXPECT_FALSE(decodeBytes(folder, withJfif(base, 2, 0, 1, 72, 72)).picture);
 }
 
-TEST(JpegDecoder, RefusesOtherCodingProcesses) {
-    struct Case {
-        const char* options;
-        int frameMarker;
-    } cases[] = {{"-progressive", 0xC2}, {"-arithmetic", 0xC9}};
-    TempFolder folder;
-    for (const Case& c : cases) {
-        const Bytes jpeg = encodeTestPicture(folder, 32, 32, c.options);
-        ASSERT_NE(findMarker(jpeg, c.frameMarker), std::string::npos) << c.options;
-        EXPECT_FALSE(decodeBytes(folder, jpeg).picture) << c.options;
-    }
+// Patches the frame header behind the first frame marker of code.
+Bytes withFrameByte(Bytes jpeg, int code, std::size_t offset, unsigned char value) {
+    jpeg[findMarker(jpeg, code) + offset] = value;
+    return jpeg;
 }
 
-TEST(JpegDecoder, MissingFileGivesNull) {
-    FakePlatform fake;
+Bytes withFrameMarker(Bytes jpeg, int code) {
+    jpeg[findMarker(jpeg, 0xC0) + 1] = static_cast<unsigned char>(code);
+    return jpeg;
+}
+
+TEST(JpegDecoder, SaysWhyThereIsNoPicture) {
     TempFolder folder;
-    EXPECT_FALSE(decodeJpegFile(fake.platform, folder.file("fehlt.jpg")));
+    const Bytes plain = encodeTestPicture(folder, 32, 32, "-sample 2x2");
+    const Bytes progressive = encodeTestPicture(folder, 32, 32, "-progressive -sample 2x2");
+    const Bytes arithmetic = encodeTestPicture(folder, 32, 32, "-arithmetic");
+    ASSERT_NE(findMarker(arithmetic, 0xC9), std::string::npos);
+    const std::string cmykPath = folder.file("cmyk.jpg");
+    const std::string command = "convert -size 16x16 xc:#C08020 -colorspace CMYK " + cmykPath;
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const Bytes cmyk = testing::readWholeFile(cmykPath);
+    struct Case {
+        const char* name;
+        Bytes file;
+        PictureFailure failure;
+    } cases[] = {
+        {"empty", {}, PictureFailure::empty},
+        {"gif", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, PictureFailure::notJpeg},
+        {"junk_before_the_start",
+         [&] {
+             Bytes junk = {0, 0};
+             junk.insert(junk.end(), plain.begin(), plain.end());
+             return junk;
+         }(),
+         PictureFailure::notJpeg},
+        {"cut_in_the_headers", Bytes(plain.begin(), plain.begin() + 100), PictureFailure::cutShort},
+        {"cut_in_the_data", Bytes(plain.begin(), plain.end() - 40), PictureFailure::cutShort},
+        {"progressive_cut_between_scans",
+         Bytes(progressive.begin(), progressive.begin() + findMarker(progressive, 0xDA) + 40),
+         PictureFailure::cutShort},
+        {"progressive_without_end_of_image", Bytes(progressive.begin(), progressive.end() - 2),
+         PictureFailure::cutShort},
+        {"arithmetic", arithmetic, PictureFailure::arithmeticCoding},
+        {"lossless", withFrameMarker(plain, 0xC3), PictureFailure::otherCodingProcess},
+        {"hierarchical", withFrameMarker(plain, 0xC5), PictureFailure::otherCodingProcess},
+        {"twelve_bit", withFrameByte(plain, 0xC0, 4, 12), PictureFailure::moreThanEightBits},
+        {"cmyk", cmyk, PictureFailure::cmyk},
+        {"two_components", withFrameByte(plain, 0xC0, 9, 2), PictureFailure::otherSampling},
+        {"luminance_sampled_3x1", withFrameByte(plain, 0xC0, 11, 0x31),
+         PictureFailure::otherSampling},
+        {"progressive_colour_sampled_2x1", withFrameByte(progressive, 0xC2, 14, 0x21),
+         PictureFailure::otherSampling},
+        {"sampling_factor_0", withFrameByte(plain, 0xC0, 11, 0x02), PictureFailure::damaged},
+        {"progressive_too_large",
+         [&] {
+             Bytes large = withFrameByte(progressive, 0xC2, 5, 0x7F);
+             large[findMarker(large, 0xC2) + 7] = 0x7F;
+             return large;
+         }(),
+         PictureFailure::tooLarge},
+        {"progressive_dc_scan_with_ac_band",
+         withFrameByte(progressive, 0xDA, 4 + 1 + 2 * 3 + 1, 64), PictureFailure::damaged},
+    };
+    for (const Case& c : cases) {
+        FakePlatform fake;
+        const std::string path = folder.file("picture.jpg");
+        testing::writeWholeFile(path, c.file);
+        const JpegDecodeResult result = decodeJpegFile(fake.platform, path);
+        EXPECT_FALSE(result.picture) << c.name;
+        EXPECT_EQ(result.failure, c.failure) << c.name;
+    }
+    FakePlatform fake;
+    const JpegDecodeResult missing = decodeJpegFile(fake.platform, folder.file("fehlt.jpg"));
+    EXPECT_FALSE(missing.picture);
+    EXPECT_EQ(missing.failure, PictureFailure::missing);
+}
+
+TEST(PictureFailureText, NamesTheFileWhereItIsTheFault) {
+    EXPECT_EQ(pictureFailureText(PictureFailure::missing, "BILDER\\KUCHEN.JPG"),
+              "Die Bilddatei fehlt: BILDER\\KUCHEN.JPG");
+    EXPECT_EQ(pictureFailureText(PictureFailure::arithmeticCoding, "K.JPG"),
+              "Dieses Bildformat kann Topfland nicht zeigen (arithmetisch).");
+    EXPECT_EQ(pictureFailureText(PictureFailure::none, "K.JPG"), "");
+    EXPECT_EQ(pictureFailureText(PictureFailure::cancelled, "K.JPG"), "");
 }
 
 // Damage done to a 4:2:0 file of 100 x 75 pixels, each refused.
@@ -416,9 +516,24 @@ TEST(JpegDecoder, FileCutShortAnywhereGivesNull) {
     EXPECT_TRUE(decodeBytes(folder, Bytes(jpeg.begin(), jpeg.end() - 2)).picture);
 }
 
-TEST(JpegDecoder, DamagedEntropyDataStaysInsideTheBitmap) {
+// A progressive file might end after any scan: only its end-of-image marker says that the
+// last scan came.
+TEST(JpegDecoder, ProgressiveFileCutShortAnywhereGivesNull) {
     TempFolder folder;
-    const Bytes jpeg = encodeTestPicture(folder, 100, 75, "-sample 2x2 -restart 3B");
+    const Bytes jpeg = encodeTestPicture(folder, 40, 30, "-progressive -sample 2x2 -restart 1B");
+    for (std::size_t size = 0; size < jpeg.size(); ++size) {
+        const Bytes cut(jpeg.begin(), jpeg.begin() + size);
+        ASSERT_FALSE(decodeBytes(folder, cut).picture)
+            << "cut at " << size << " of " << jpeg.size();
+    }
+    EXPECT_TRUE(decodeBytes(folder, jpeg).picture);
+}
+
+class JpegDamagedEntropyData : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(JpegDamagedEntropyData, StaysInsideTheBitmap) {
+    TempFolder folder;
+    const Bytes jpeg = encodeTestPicture(folder, 100, 75, GetParam());
     const std::size_t data = scanAt(jpeg) + 14;
     std::uint32_t random = 99;
     int pictures = 0;
@@ -451,6 +566,11 @@ TEST(JpegDecoder, DamagedEntropyDataStaysInsideTheBitmap) {
     EXPECT_GT(pictures, 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(Files, JpegDamagedEntropyData,
+                         ::testing::Values("-sample 2x2 -restart 3B",
+                                           "-progressive -sample 2x2 -restart 3B",
+                                           "-progressive -sample 1x1"));
+
 TEST(JpegDecoder, CancelKeyStopsTheDecode) {
     TempFolder folder;
     const Bytes colour = encodeTestPicture(folder, 100, 75, "-sample 2x2");
@@ -470,6 +590,23 @@ TEST(JpegDecoder, CancelKeyStopsTheDecode) {
     calls = 0;
     EXPECT_TRUE(decodeBytes(folder, grey, [&] { return ++calls, 0; }).picture);
     EXPECT_EQ(calls, 10);  // one per MCU row; grey needs no conversion
+
+    // A progressive file is asked in every scan and in the conversion after the last.
+    const Bytes progressive = encodeTestPicture(folder, 100, 75, "-progressive -sample 2x2");
+    calls = 0;
+    EXPECT_TRUE(decodeBytes(folder, progressive, [&] { return ++calls, 0; }).picture);
+    const int asked = calls;
+    EXPECT_GT(asked, 85);
+    for (int stopAt : {1, asked / 2, asked}) {
+        FakePlatform fake;
+        testing::writeWholeFile(folder.file("p.jpg"), progressive);
+        calls = 0;
+        const JpegDecodeResult result = decodeJpegFile(fake.platform, folder.file("p.jpg"),
+                                                       [&] { return ++calls == stopAt ? 1 : 0; });
+        EXPECT_FALSE(result.picture) << stopAt;
+        EXPECT_EQ(result.failure, PictureFailure::cancelled) << stopAt;
+        EXPECT_EQ(calls, stopAt);
+    }
 }
 
 TEST(CheckCancelKey, OnlyBrowseKeysWhileTheSettingIsOn) {

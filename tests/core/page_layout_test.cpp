@@ -383,14 +383,24 @@ TEST(PageLayout, ThePreviewShowsOnePageAtATime) {
             for (const Drawn& d : canvas.texts)
                 EXPECT_EQ(++places[std::make_pair(d.x, d.y)], 1) << d.text;
         }
+        // The hints in a row above the title and the picture (which start at 60), where
+        // they hide nothing.
         const Drawn* left = canvas.find("Linke Maustaste zum Drucken...");
         ASSERT_NE(left, nullptr);
         EXPECT_EQ(left->colour, kRed);
-        EXPECT_EQ(left->x, 1300);
-        EXPECT_EQ(left->y, 100);
-        EXPECT_EQ(canvas.find("Rechte Maustaste zum Beenden...")->y, 150);
-        EXPECT_NE(canvas.find("Seite " + std::to_string(shown) + " von 3: Bild auf / Bild ab"),
-                  nullptr);
+        EXPECT_EQ(left->font, PrintFont::body);
+        EXPECT_EQ(left->x, 150);
+        EXPECT_EQ(left->y, 12);
+        EXPECT_LE(left->y + printFontSpec(PrintFont::body).height, 60);
+        const Drawn* right = canvas.find("Rechte Maustaste zum Beenden...");
+        ASSERT_NE(right, nullptr);
+        EXPECT_EQ(right->x, 750);
+        EXPECT_EQ(right->y, 12);
+        const Drawn* page =
+            canvas.find("Seite " + std::to_string(shown) + " von 3: Bild auf / Bild ab");
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->x, 1350);
+        EXPECT_EQ(page->y, 12);
     }
     RecordingCanvas second(false);
     drawRecipePages(second, kA4, recipe.printed(), 2);
@@ -501,6 +511,36 @@ TEST(PreviewKeys, MoveByOneTwentyEightAndScaleWithinOneToTwenty) {
     EXPECT_EQ(applyPreviewKey(state, PreviewKey::nextPage), PreviewKeyEffect::none);
     EXPECT_EQ(applyPreviewKey(state, PreviewKey::previousPage), PreviewKeyEffect::turned);
     EXPECT_EQ(state.previewPage, 1);
+}
+
+TEST(PrintState, ThePreviewStaysOnTheScreen) {
+    const ScreenArea screen{0, 0, 1280, 1000};
+    struct Case {
+        const char* name;
+        int x, y, width, height;  // where the keys put it, and its size
+        int keptX, keptY;
+    } cases[] = {
+        {"fits where it is", 128, 100, 600, 860, 128, 100},
+        {"five presses of the right arrow", -640, 0, 600, 860, 0, 0},
+        {"pushed past the bottom right", 900, 300, 600, 860, 680, 140},
+        // Larger than the screen: paged through, but never with a gap at an edge.
+        {"zoomed in, moved left", -2000, -500, 4000, 5600, -2000, -500},
+        {"zoomed in, moved too far", -3500, 200, 4000, 5600, -2720, 0},
+        {"zoomed out after moving", -3000, -4000, 200, 280, 0, 0},
+    };
+    for (const Case& c : cases) {
+        PrintState state;
+        state.previewX = c.x;
+        state.previewY = c.y;
+        keepPreviewOnScreen(state, c.width, c.height, screen);
+        EXPECT_EQ(state.previewX, c.keptX) << c.name;
+        EXPECT_EQ(state.previewY, c.keptY) << c.name;
+    }
+    PrintState state;
+    state.previewX = -500;
+    keepPreviewOnScreen(state, 600, 860, {100, 40, 1380, 1040});  // an area not at 0, 0
+    EXPECT_EQ(state.previewX, 100);
+    EXPECT_EQ(state.previewY, 40);
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ TEST(SetupValues, ThresholdIsLimitedToZeroToTen) {
     const struct {
         const char* typed;
         const char* shown;
-    } cases[] = {{"15.5", "10.000"}, {"-1", "0.000"},  {"1", "1.000"},
-                 {"0.75", "0.750"},  {"abc", "0.000"}, {"nan", "0.000"}};
+    } cases[] = {{"15.5", "10"}, {"-1", "0"},  {"1", "1"},   {"0.75", "0,75"},   {"0,75", "0,75"},
+                 {"1,5", "1,5"}, {"abc", "0"}, {"nan", "0"}, {"0.3333", "0,333"}};
     for (const auto& c : cases)
         EXPECT_EQ(formatDuplicateLimit(duplicateLimitFrom(c.typed)), c.shown) << c.typed;
 }

@@ -323,6 +323,7 @@ constexpr int kTabOrder[] = {IDC_TITLE,
                              IDC_EDITOR_ROW_SCROLL,
                              IDC_RECIPE_TEXT,
                              IDC_EDITOR_PICTURE_FILE,
+                             IDC_EDITOR_NO_PICTURE,
                              IDCANCEL,
                              IDC_EDITOR_ACCEPT,
                              IDC_EDITOR_COOKBOOK};
@@ -451,7 +452,7 @@ TEST_F(Editor, CookbookChoiceRefillsTheNameBoxesAndHoldsOnlyAfterTheLastRowOpera
     EXPECT_EQ(shown(IDC_CATEGORY), "Suppen");
 }
 
-TEST_F(Editor, PictureInsideTheProgramFolderIsRelativeAndCancellingRemovesIt) {
+TEST_F(Editor, PictureInsideTheProgramFolderIsRelativeCancellingKeepsItKeinBildRemovesIt) {
     writeFileBytes(folder.file("bild.jpg"), std::string("\xFF\xD8\xFF\xD9", 4));
     store("Torte", {{1, "g", "Sahne"}}, 0, "D:\\fotos\\torte.jpg");
     show(0);
@@ -463,7 +464,8 @@ TEST_F(Editor, PictureInsideTheProgramFolderIsRelativeAndCancellingRemovesIt) {
     });
     onFileDialog([chosen](HWND dialog) {
         EXPECT_EQ(windowText(dialog), "Bildposition einlesen");
-        EXPECT_EQ(fileDialogFilters(dialog), std::vector<std::string>{"JPG-Format"});
+        EXPECT_EQ(fileDialogFilters(dialog),
+                  (std::vector<std::string>{"JPEG-Bilder (*.jpg, *.jpeg)", "Alle Dateien"}));
         answerFileDialog(dialog, chosen);
     });
     onEditor([](HWND editor) {
@@ -472,13 +474,22 @@ TEST_F(Editor, PictureInsideTheProgramFolderIsRelativeAndCancellingRemovesIt) {
     });
     onFileDialog([](HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0); });
     onEditor([](HWND editor) {
+        EXPECT_EQ(itemText(editor, IDC_PICTURE), "bild.jpg");
+        accept(editor);
+    });
+    run(IDC_CHANGE_RECIPE);
+    EXPECT_TRUE(shell->db.currentEntry.flags & hasPicture);
+    EXPECT_EQ(std::string(shell->db.currentPicturePath.data()), "bild.jpg");
+    EXPECT_EQ(shell->settings.pictureFolder, folder.path());
+
+    onEditor([](HWND editor) { PostMessageA(editor, WM_COMMAND, IDC_EDITOR_NO_PICTURE, 0); });
+    onEditor([](HWND editor) {
         EXPECT_EQ(itemText(editor, IDC_PICTURE), "");
         accept(editor);
     });
     run(IDC_CHANGE_RECIPE);
     EXPECT_FALSE(shell->db.currentEntry.flags & hasPicture);
     EXPECT_EQ(shell->db.currentPicturePath[0], 0);
-    EXPECT_EQ(shell->settings.pictureFolder, folder.path());
 }
 
 }  // namespace

@@ -4,13 +4,18 @@
 # show its main window), an install over that installation (the database must stay as it
 # is), and a silent uninstall (the program files and the Apps entry go, the database stays).
 #
-#   installer.sh WINE_RUN PREFIX SETUP_EXE
+# Then a silent install into a folder whose name has blanks and umlauts, and a look at the
+# welcome page, photographed into SHOTS_DIR as installer-welcome.png.
+#
+#   installer.sh WINE_RUN PREFIX SETUP_EXE SHOTS_DIR
 set -euo pipefail
 
-wine_run=$1 prefix=$2 setup=$3
+wine_run=$1 prefix=$2 setup=$3 shots=$4
 folder_name=topfland-installer-test
 install=$prefix/drive_c/$folder_name
 windows_install="C:\\$folder_name"
+odd_name="Topfland Küche für Gäste"
+odd_install=$prefix/drive_c/$odd_name
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Topfland'
 program_files=(topfland.exe sprech.dll haken.dll REZKONV.EXE topfland-send.exe topfland-hilfe.html
   uninstall.exe)
@@ -24,7 +29,7 @@ finish() {
   stop_started_program
   # Leave no Apps entry behind in the shared prefix.
   "$wine_run" --prefix="$prefix" reg delete "$uninstall_key" /f >/dev/null 2>&1 || true
-  rm -rf "$install"
+  rm -rf "$install" "$odd_install"
   stop_started_display "$wine_run" "$prefix"
 }
 trap finish EXIT
@@ -93,3 +98,34 @@ expect_files absent "${program_files[@]}"
 [ "$(database_sums)" = "$before" ] || fail "the uninstall changed the database"
 [ -z "$(uninstall_entry DisplayName)" ] || fail "the Apps entry is still there"
 say "uninstalled, database kept"
+
+# /D= takes the rest of the command line as it stands, blanks and umlauts included, without
+# quotes: typed into cmd, as a user would (Wine would quote an argument with blanks).
+rm -rf "$odd_install"
+"$wine_run" --prefix="$prefix" cmd /c "$(windows_path "$setup") /S /D=C:\\$odd_name" ||
+  fail "the silent install into \"$odd_name\" failed with $?"
+for file in "${program_files[@]}"; do
+  if [ ! -f "$odd_install/$file" ]; then fail "$file is missing in \"$odd_name\""; fi
+done
+"$wine_run" --prefix="$prefix" "$odd_install/uninstall.exe" /S || fail "the silent uninstall failed"
+for _ in $(seq 300); do [ -e "$odd_install/uninstall.exe" ] || break; sleep 0.1; done
+sleep 0.5
+for file in "${program_files[@]}"; do
+  if [ -e "$odd_install/$file" ]; then fail "$file is still in \"$odd_name\""; fi
+done
+say "installed into and removed from \"$odd_name\""
+
+# The welcome page, with the program's own picture and words; Esc and Yes leave it.
+mkdir -p "$shots"
+"$wine_run" --prefix="$prefix" "$setup" &
+program_pid=$!
+welcome=$(wait_for_window "Installation von Topfland V3.62") || fail "the installer showed no window"
+sleep 1
+import -window "$welcome" "$shots/installer-welcome.png"
+xdotool windowactivate --sync "$welcome" key Escape
+sleep 0.5
+xdotool key Return
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "the installer did not end"
+program_pid=
+say "welcome page photographed"

@@ -139,7 +139,7 @@ class Print : public ShellTest {
     void holdPicture() {
         const char* path = std::getenv("TOPFLAND_PRINT_PICTURE");
         ASSERT_NE(path, nullptr) << "print_to_pdf.sh names the picture";
-        shell->pictureHandle = decodeJpegFile(shell->platform, path);
+        shell->pictureHandle = decodeJpegFile(shell->platform, path).picture;
         ASSERT_NE(shell->pictureHandle, nullptr) << path;
         std::copy(path, path + std::strlen(path) + 1, shell->db.currentPicturePath.begin());
         shell->settings.printPictures = 1;
@@ -338,17 +338,41 @@ TEST_F(Print, PreviewKeysScaleClicksAndEsc) {
     EXPECT_EQ(rect.bottom - rect.top, height);
     key(VK_ADD, 2);
 
+    // The arrows move it, but never off the screen's work area.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ASSERT_TRUE(GetMonitorInfoA(MonitorFromWindow(preview, MONITOR_DEFAULTTONEAREST), &monitor));
+    const RECT work = monitor.rcWork;
     key(VK_LEFT);
-    EXPECT_EQ(windowRect(preview).left, 128);
-    key(VK_UP);
-    EXPECT_EQ(windowRect(preview).top, 128);
-    key(VK_RIGHT, 3);
-    EXPECT_EQ(windowRect(preview).left, -256);
-    key(VK_DOWN, 2);
-    EXPECT_EQ(windowRect(preview).top, -128);
+    EXPECT_EQ(windowRect(preview).left, work.left + 128);
+    key(VK_RIGHT, 5);
+    EXPECT_EQ(windowRect(preview).left, work.left);
+    key(VK_DOWN, 5);
+    EXPECT_EQ(windowRect(preview).top, work.top);
+    key(VK_UP, 20);
+    EXPECT_EQ(windowRect(preview).bottom, work.bottom);
+    key(VK_LEFT, 20);
+    EXPECT_EQ(windowRect(preview).right, work.right);
+    // Zoomed in beyond the screen it pages through the page, with no gap at an edge...
+    key(VK_ADD, 5);
+    key(VK_RIGHT, 100);
+    EXPECT_EQ(windowRect(preview).right, work.right);
+    key(VK_DOWN, 100);
+    EXPECT_EQ(windowRect(preview).bottom, work.bottom);
+    // ... and zoomed out again it comes back whole.
+    key(VK_SUBTRACT, 5);
+    rect = windowRect(preview);
+    EXPECT_GE(rect.left, work.left);
+    EXPECT_LE(rect.right, work.right);
+    EXPECT_GE(rect.top, work.top);
+    EXPECT_LE(rect.bottom, work.bottom);
+    key(VK_LEFT, 20);
+    pump();
+    photograph(GetDesktopWindow(),
+               photo.substr(0, photo.find_last_of('\\') + 1) + "preview-at-edge.bmp");
     key('A');
     key(VK_F4);
-    EXPECT_EQ(windowRect(preview).left, -256);
+    EXPECT_EQ(windowRect(preview).right, work.right);
     EXPECT_EQ(state.previewScale, 3);
 
     key(VK_NEXT);
@@ -364,11 +388,15 @@ TEST_F(Print, PreviewKeysScaleClicksAndEsc) {
     SendMessageA(preview, WM_LBUTTONDOWN, 0, 0);
     EXPECT_TRUE(IsWindow(preview));
     key(VK_LEFT);
-    EXPECT_EQ(windowRect(preview).left, 128);
-    EXPECT_EQ(windowRect(preview).top, 0);
+    EXPECT_EQ(windowRect(preview).left, work.left + 128);
+    EXPECT_EQ(windowRect(preview).top, work.top);
 
+    // The right button closes when it comes up, so that the window below never gets the
+    // release (and opens no context menu).
+    SendMessageA(preview, WM_RBUTTONDOWN, 0, 0);
+    EXPECT_TRUE(IsWindow(preview));
     key(VK_ESCAPE);
-    EXPECT_TRUE(IsWindow(preview));  // Esc posts the closing click
+    EXPECT_TRUE(IsWindow(preview));  // Esc posts the closing
     pump();
     EXPECT_FALSE(IsWindow(preview));
     EXPECT_EQ(shell->windows.previewWindow, nullptr);
@@ -387,6 +415,7 @@ TEST_F(Print, APreviewCommandReplacesTheOpenPreview) {
     EXPECT_FALSE(IsWindow(first));
     EXPECT_EQ(printSession().state.pageKind, kIngredientPages);
     SendMessageA(second, WM_RBUTTONDOWN, 0, 0);
+    SendMessageA(second, WM_RBUTTONUP, 0, 0);
     EXPECT_EQ(shell->windows.previewWindow, nullptr);
 }
 

@@ -86,6 +86,7 @@ distinct=$(printf '%s\n' "${lists[@]}" | sort -u | wc -l)
 
 # The preview's photograph, as the GUI test took it.
 [ -f "$work/print-preview.bmp" ] && convert "$work/print-preview.bmp" "$pages/print-preview.png"
+[ -f "$work/preview-at-edge.bmp" ] && convert "$work/preview-at-edge.bmp" "$pages/preview-at-edge.png"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed; the PDFs are in $pdf_dir" >&2

@@ -61,7 +61,7 @@ TEST_F(SetupDialog, OpensWithTheSettingsAndTheHiddenSwitch) {
     runDialog(
         [](HWND dialog) {
             EXPECT_EQ(text(dialog, IDC_SETUP_FONT_SIZE), "8");
-            EXPECT_EQ(text(dialog, IDC_SETUP_MATCH_LIMIT), "1.500");
+            EXPECT_EQ(text(dialog, IDC_SETUP_MATCH_LIMIT), "1,5");
             EXPECT_EQ(text(dialog, IDC_SETUP_MIN_ROWS), "2");
             EXPECT_EQ(text(dialog, IDC_SETUP_REZKONV_PATH), "C:\\REZKONV\\REZKONV.EXE");
             EXPECT_EQ(text(dialog, IDC_SETUP_REZKONV_EXPORT_OPTIONS), "/fr /Zww /w-");
@@ -112,8 +112,7 @@ TEST_F(SetupDialog, OkTakesTheFieldsAndLimitsTheNumbers) {
     EXPECT_EQ(settings.agentNumber, 0);
 
     // The next opening shows the limited threshold.
-    runDialog([](HWND dialog) { EXPECT_EQ(text(dialog, IDC_SETUP_MATCH_LIMIT), "10.000"); },
-              IDCANCEL);
+    runDialog([](HWND dialog) { EXPECT_EQ(text(dialog, IDC_SETUP_MATCH_LIMIT), "10"); }, IDCANCEL);
 }
 
 TEST_F(SetupDialog, CancelChangesNothing) {

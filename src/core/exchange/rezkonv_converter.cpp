@@ -27,7 +27,7 @@ ProgramEnd runConverter(Database& db, const Settings& settings, const std::strin
     if (end == ProgramEnd::notStarted) {
         db.platform.ui.showMessage("Das Umwandlungsprogramm " + program +
                                        " lässt sich nicht starten.\nBitte den Pfad unter "
-                                       "\"Einstellungen\" prüfen.",
+                                       "„Datei › Einstellen...“ prüfen.",
                                    MessageKind::warning);
     }
     return end;

@@ -159,6 +159,16 @@ void convertPlanarColourRow(const std::uint8_t* luminance, const std::uint8_t* b
         convertPlanarRow<1>(luminance, blue, red, out, width, offsets);
 }
 
+void convertPlanarRgbRow(const std::uint8_t* red, const std::uint8_t* green,
+                         const std::uint8_t* blue, int wide, std::uint8_t* out, std::size_t width) {
+    for (std::size_t x = 0; x < width; ++x, out += 3) {
+        const std::size_t colour = x / static_cast<std::size_t>(wide);
+        out[0] = blue[colour];
+        out[1] = green[colour];
+        out[2] = red[x];
+    }
+}
+
 void convertPlanarGreyRow(const std::uint8_t* luminance, std::uint8_t* out, std::size_t width) {
     for (std::size_t x = 0; x < width; ++x, out += 3)
         out[0] = out[1] = out[2] = luminance[x];

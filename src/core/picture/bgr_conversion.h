@@ -43,6 +43,9 @@ struct ColourOffsets {
 void convertPlanarColourRow(const std::uint8_t* luminance, const std::uint8_t* blue,
                             const std::uint8_t* red, int wide, std::uint8_t* out,
                             std::size_t width);
+// The same for red, green and blue rows: green and blue hold one sample per wide pixels.
+void convertPlanarRgbRow(const std::uint8_t* red, const std::uint8_t* green,
+                         const std::uint8_t* blue, int wide, std::uint8_t* out, std::size_t width);
 // A grey row: the luminance in blue, green and red.
 void convertPlanarGreyRow(const std::uint8_t* luminance, std::uint8_t* out, std::size_t width);
 

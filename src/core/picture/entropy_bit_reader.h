@@ -40,6 +40,13 @@ struct BitWindow {
     }
 };
 
+// The DC difference of a block: a category from table, then that many bits. Categories
+// above 15 exist only in damaged files; they add nothing.
+inline int decodeDcDifference(BitWindow& bits, const HuffmanTable& table) {
+    const int category = bits.decode(table);
+    return category > 0 && category < 16 ? extendSigned(bits.take(category), category) : 0;
+}
+
 class EntropyBitReader {
   public:
     explicit EntropyBitReader(JpegFileReader& reader) : reader_(reader) {}
@@ -50,6 +57,15 @@ class EntropyBitReader {
         padding_ = 0;
         stopped_ = false;
         stopMarker_ = kNoMarker;
+    }
+
+    // At a restart point: skips to the next marker and starts afresh behind it. False when
+    // the file ends first.
+    bool restart() {
+        if (nextMarker(reader_) == kNoMarker)
+            return false;
+        reset();
+        return true;
     }
 
     // The bits at hand, for a decoding loop to work on, and handing them back after it.
@@ -71,6 +87,11 @@ class EntropyBitReader {
     bool ranPastData() const { return window_.count < padding_; }
     // The marker the data ran into, or kNoMarker for the end of the file.
     int stopMarker() const { return stopMarker_; }
+    // True when the data ran into a restart marker, where a scan with restarts resumes;
+    // any other marker, and the end of the file, mean the data ends.
+    bool stoppedAtRestart() const {
+        return stopMarker_ >= marker::rst0 && stopMarker_ <= marker::rst7;
+    }
 
   private:
     // window with bytes added until more than 56 bits are held: all at once where none of

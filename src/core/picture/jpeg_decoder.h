@@ -1,6 +1,6 @@
-// The program's own JPEG decoder: sequential Huffman-coded files (baseline and extended,
-// SOF0 and SOF1) with 8-bit samples, grey or YCbCr in one interleaved scan, into a 24-bit
-// bitmap for the picture window and the printout.
+// The program's own JPEG decoder: Huffman-coded files, sequential (baseline and extended,
+// SOF0 and SOF1) and progressive (SOF2), with 8-bit samples, grey, YCbCr or RGB, into a
+// 24-bit bitmap for the picture window and the printout.
 #pragma once
 
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include "core/picture/cancel_key.h"
 #include "core/picture/decoded_picture.h"
+#include "core/picture/picture_failure.h"
 #include "seam/platform.h"
 
 namespace topfland {
@@ -16,10 +17,16 @@ namespace topfland {
 // bitmap alone would take 400 MB.
 inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 27;
 
+struct JpegDecodeResult {
+    std::unique_ptr<DecodedPicture> picture;  // null when the decode failed
+    PictureFailure failure = PictureFailure::none;
+};
+
 // Decodes the JPEG file at path (relative to the current folder) and traces its segments.
-// Null when the file cannot be opened, is no JPEG the decoder handles, is damaged or cut
-// short in a way it notices, or when checkCancelKey stopped the decode. Shows no message.
-std::unique_ptr<DecodedPicture> decodeJpegFile(Platform& platform, const std::string& path,
-                                               const CancelKeyCheck& checkCancelKey = {});
+// Gives no picture, and why, when the file cannot be opened, is empty, no JPEG or one the
+// decoder does not read, is damaged or cut short in a way it notices, or when checkCancelKey
+// stopped the decode. Shows no message.
+JpegDecodeResult decodeJpegFile(Platform& platform, const std::string& path,
+                                const CancelKeyCheck& checkCancelKey = {});
 
 }  // namespace topfland

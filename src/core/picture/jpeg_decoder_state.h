@@ -35,9 +35,23 @@ struct JpegDecoderState {
     std::int16_t frameHeight = 0;
     std::int16_t frameWidth = 0;
     int frameComponentCount = 0;
-    int componentCount = 0;  // the scan's count once the scan header is read
+    // The colour components hold red, green and blue rather than luminance and colour
+    // differences (an Adobe marker with transform 0, or components named R, G and B).
+    bool rgb = false;
     std::array<JpegComponent, kMaxJpegComponents> components{};
 
+    // The scan whose header was read last: its components as indices into components, in
+    // frame order, the band of zigzag positions it codes and its successive approximation
+    // (the bit positions before and in this scan; sequential scans code 0 to 63 whole).
+    int componentCount = 0;
+    std::array<int, kMaxJpegComponents> scanComponents{};
+    int spectralStart = 0;
+    int spectralEnd = 63;
+    int approximationHigh = 0;
+    int approximationLow = 0;
+
+    bool jfif = false;        // a JFIF APP0 was read
+    int adobeTransform = -1;  // the colour transform of an Adobe APP14, -1 without one
     int units = 0;
     int horizontalDensity = 1;
     int verticalDensity = 1;

@@ -5,8 +5,10 @@ namespace topfland {
 bool JpegFileReader::refill() {
     buffer_[0] = buffer_[end_ - 1];
     const std::size_t got = file_.read(buffer_ + 1, kPieceSize);
-    if (got == 0)
+    if (got == 0) {
+        endReached_ = true;
         return false;
+    }
     pos_ = 1;
     end_ = 1 + got;
     return true;

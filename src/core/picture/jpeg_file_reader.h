@@ -14,6 +14,7 @@ inline constexpr int kNoMarker = -1;
 namespace marker {
 inline constexpr int sof0 = 0xC0;
 inline constexpr int sof1 = 0xC1;
+inline constexpr int sof2 = 0xC2;
 inline constexpr int dht = 0xC4;
 inline constexpr int rst0 = 0xD0;
 inline constexpr int rst7 = 0xD7;
@@ -23,6 +24,7 @@ inline constexpr int sos = 0xDA;
 inline constexpr int dqt = 0xDB;
 inline constexpr int dri = 0xDD;
 inline constexpr int app0 = 0xE0;
+inline constexpr int app14 = 0xEE;
 }  // namespace marker
 
 class JpegFileReader {
@@ -72,6 +74,9 @@ class JpegFileReader {
     bool readWord(int& value);  // big-endian
     bool readBytes(std::uint8_t* data, std::size_t count);
 
+    // True once a read found the end of the file: a refusal then means the file is cut short.
+    bool endReached() const { return endReached_; }
+
   private:
     bool refill();
 
@@ -80,6 +85,7 @@ class JpegFileReader {
     std::uint8_t buffer_[1 + kPieceSize] = {};
     std::size_t pos_ = 1;
     std::size_t end_ = 1;
+    bool endReached_ = false;
 };
 
 // Skips to the next marker: a 0xFF (and any 0xFF fill bytes) followed by a byte other than

@@ -7,21 +7,35 @@ bool samplingFactorIn(int factor, int largest) {
     return factor >= 1 && factor <= largest;
 }
 
-bool samplingIsDecodable(const JpegDecoderState& state) {
-    const JpegComponent& luminance = state.components[0];
-    if (state.componentCount == 1) {
-        // A one-component scan is decoded block by block, whatever its factors say.
-        return samplingFactorIn(luminance.horizontal, 4) && samplingFactorIn(luminance.vertical, 4);
+// Only with the frame's components read.
+PictureFailure checkSampling(const JpegDecoderState& state) {
+    for (int i = 0; i < state.frameComponentCount; ++i) {
+        const JpegComponent& component = state.components[i];
+        if (!samplingFactorIn(component.horizontal, 4) || !samplingFactorIn(component.vertical, 4))
+            return PictureFailure::damaged;
     }
-    if (state.componentCount != kMaxJpegComponents)
-        return false;
-    if (!samplingFactorIn(luminance.horizontal, 2) || !samplingFactorIn(luminance.vertical, 2))
-        return false;
-    for (int i = 1; i < state.componentCount; ++i) {
+    // A grey picture is laid out block by block, whatever its factors say.
+    if (state.frameComponentCount == 1)
+        return PictureFailure::none;
+    const JpegComponent& first = state.components[0];
+    if (first.horizontal > 2 || first.vertical > 2)
+        return PictureFailure::otherSampling;
+    for (int i = 1; i < state.frameComponentCount; ++i) {
         if (state.components[i].horizontal != 1 || state.components[i].vertical != 1)
-            return false;
+            return PictureFailure::otherSampling;
     }
-    return true;
+    return PictureFailure::none;
+}
+
+// As libjpeg decides: a JFIF picture is YCbCr, an Adobe one RGB for transform 0, and one
+// with neither is RGB when its components are named R, G and B.
+bool componentsAreRgb(const JpegDecoderState& state) {
+    if (state.frameComponentCount != 3 || state.jfif)
+        return false;
+    if (state.adobeTransform >= 0)
+        return state.adobeTransform == 0;
+    return state.components[0].identifier == 'R' && state.components[1].identifier == 'G' &&
+           state.components[2].identifier == 'B';
 }
 
 template <typename Slots>
@@ -31,7 +45,7 @@ bool tableDefined(const Slots& slots, int number) {
 
 }  // namespace
 
-bool readFrameHeader(JpegFileReader& reader, JpegDecoderState& state) {
+PictureFailure readFrameHeader(JpegFileReader& reader, JpegDecoderState& state) {
     int length = 0;
     int precision = 0;
     int height = 0;
@@ -39,12 +53,19 @@ bool readFrameHeader(JpegFileReader& reader, JpegDecoderState& state) {
     int count = 0;
     if (!reader.readWord(length) || !reader.readByte(precision) || !reader.readWord(height) ||
         !reader.readWord(width) || !reader.readByte(count))
-        return false;
+        return PictureFailure::damaged;
     state.frameHeight = static_cast<std::int16_t>(height);
     state.frameWidth = static_cast<std::int16_t>(width);
-    if (precision != 8 || state.frameHeight <= 0 || state.frameWidth <= 0 || count == 0 ||
-        count > kMaxJpegComponents)
-        return false;
+    if (precision > 8)
+        return PictureFailure::moreThanEightBits;
+    if (precision != 8 || state.frameHeight <= 0 || state.frameWidth <= 0 || count == 0)
+        return PictureFailure::damaged;
+    if (count == 4)
+        return PictureFailure::cmyk;
+    if (count > kMaxJpegComponents)
+        return PictureFailure::damaged;
+    if (count == 2)
+        return PictureFailure::otherSampling;
     state.frameComponentCount = count;
     state.componentCount = count;
     for (int i = 0; i < count; ++i) {
@@ -52,11 +73,12 @@ bool readFrameHeader(JpegFileReader& reader, JpegDecoderState& state) {
         int sampling = 0;
         if (!reader.readByte(component.identifier) || !reader.readByte(sampling) ||
             !reader.readByte(component.quantTable))
-            return false;
+            return PictureFailure::damaged;
         component.horizontal = sampling >> 4;
         component.vertical = sampling & 15;
     }
-    return true;
+    state.rgb = componentsAreRgb(state);
+    return checkSampling(state);
 }
 
 bool readScanHeader(JpegFileReader& reader, JpegDecoderState& state) {
@@ -64,32 +86,62 @@ bool readScanHeader(JpegFileReader& reader, JpegDecoderState& state) {
     int count = 0;
     if (!reader.readWord(length) || !reader.readByte(count))
         return false;
-    if (length - 3 != 2 * count + 3 || count == 0 || count > kMaxJpegComponents)
+    if (length - 3 != 2 * count + 3 || count == 0 || count > state.frameComponentCount)
         return false;
     state.componentCount = count;
+    int next = 0;  // the frame component the next one of the scan may be, or a later one
     for (int i = 0; i < count; ++i) {
         int identifier = 0;
         int tables = 0;
         if (!reader.readByte(identifier) || !reader.readByte(tables))
             return false;
-        // The components of a scan follow the order of the frame.
-        if (i >= state.frameComponentCount || state.components[i].identifier != identifier)
+        while (next < state.frameComponentCount && state.components[next].identifier != identifier)
+            ++next;
+        if (next == state.frameComponentCount)
             return false;
-        state.components[i].dcTable = tables >> 4;
-        state.components[i].acTable = tables & 15;
+        state.scanComponents[i] = next;
+        state.components[next].dcTable = tables >> 4;
+        state.components[next].acTable = tables & 15;
+        ++next;
     }
-    std::uint8_t selection[3];
-    return reader.readBytes(selection, sizeof selection);
+    int approximation = 0;
+    if (!reader.readByte(state.spectralStart) || !reader.readByte(state.spectralEnd) ||
+        !reader.readByte(approximation))
+        return false;
+    state.approximationHigh = approximation >> 4;
+    state.approximationLow = approximation & 15;
+    return true;
 }
 
-bool scanIsDecodable(const JpegDecoderState& state) {
-    if (state.componentCount != state.frameComponentCount || !samplingIsDecodable(state))
+bool sequentialScanIsDecodable(const JpegDecoderState& state) {
+    if (state.componentCount != state.frameComponentCount)
         return false;
     for (int i = 0; i < state.componentCount; ++i) {
         const JpegComponent& component = state.components[i];
         if (!tableDefined(state.quantTables, component.quantTable) ||
             !tableDefined(state.dcTables, component.dcTable) ||
             !tableDefined(state.acTables, component.acTable))
+            return false;
+    }
+    return true;
+}
+
+bool progressiveScanIsDecodable(const JpegDecoderState& state) {
+    const int start = state.spectralStart;
+    const int end = state.spectralEnd;
+    const bool dc = start == 0;
+    if (dc ? end != 0 : end < start || end > 63 || state.componentCount != 1)
+        return false;
+    const int high = state.approximationHigh;
+    const int low = state.approximationLow;
+    if (low > 13 || (high != 0 && high != low + 1))
+        return false;
+    for (int i = 0; i < state.componentCount; ++i) {
+        const JpegComponent& component = state.components[state.scanComponents[i]];
+        if (!tableDefined(state.quantTables, component.quantTable))
+            return false;
+        if (dc ? high == 0 && !tableDefined(state.dcTables, component.dcTable)
+               : !tableDefined(state.acTables, component.acTable))
             return false;
     }
     return true;

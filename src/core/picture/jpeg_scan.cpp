@@ -1,27 +1,14 @@
 #include "core/picture/jpeg_scan.h"
 
-#include <algorithm>
 #include <cstring>
-#include <vector>
 
-#include "core/picture/bgr_conversion.h"
 #include "core/picture/entropy_bit_reader.h"
 #include "core/picture/inverse_dct.h"
+#include "core/picture/mcu_row_samples.h"
+#include "core/picture/zigzag_order.h"
 
 namespace topfland {
 namespace {
-
-// Natural (row-major) position of the coefficient at each zigzag position.
-constexpr int kNaturalOrder[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
-                                   12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
-                                   35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
-                                   58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
-
-// The row of the block that each zigzag position lies in, as a bit.
-constexpr std::uint8_t kRowBit[64] = {
-    1,  1,  2,  4,  2,   1,   1,  2,  4,  8, 16, 8,  4,  2,   1,   1,  2,  4,  8,   16, 32, 64,
-    32, 16, 8,  4,  2,   1,   1,  2,  4,  8, 16, 32, 64, 128, 128, 64, 32, 16, 8,   4,  2,  4,
-    8,  16, 32, 64, 128, 128, 64, 32, 16, 8, 16, 32, 64, 128, 128, 64, 32, 64, 128, 128};
 
 // What one scan component decodes with.
 struct ComponentTables {
@@ -43,11 +30,8 @@ void decodeBlock(EntropyBitReader& reader, ComponentTables& tables, std::uint8_t
     const QuantTable& quant = *tables.quant;
     BitWindow bits = reader.ensured(reader.window());
 
-    const int category = bits.decode(*tables.dc);
-    // Categories above 15 exist only in damaged files; they add nothing.
-    const int difference =
-        category > 0 && category < 16 ? extendSigned(bits.take(category), category) : 0;
-    tables.predictor = static_cast<std::int16_t>(tables.predictor + difference);
+    tables.predictor =
+        static_cast<std::int16_t>(tables.predictor + decodeDcDifference(bits, *tables.dc));
     coefficients[0] = static_cast<std::int16_t>(tables.predictor * quant[0]);
 
     unsigned rows = 0;  // the rows that got a coefficient
@@ -93,12 +77,7 @@ void decodeBlock(EntropyBitReader& reader, ComponentTables& tables, std::uint8_t
 class ScanDecoder {
   public:
     ScanDecoder(JpegFileReader& reader, JpegDecoderState& state, DecodedPicture& picture)
-        : reader_(reader),
-          state_(state),
-          bits_(reader),
-          stride_(picture.rowStride()),
-          width_(static_cast<std::size_t>(picture.pictureHeader.width)),
-          rowCount_(picture.pictureHeader.sizeImage / picture.rowStride()) {
+        : reader_(reader), state_(state), bits_(reader), samples_(state, picture) {
         for (int i = 0; i < state.componentCount; ++i) {
             const JpegComponent& component = state.components[i];
             HuffmanTable& dc = *state.dcTables[component.dcTable];
@@ -107,36 +86,28 @@ class ScanDecoder {
             buildDecodingTables(ac);
             tables_[i] = {&dc, &ac, &*state.quantTables[component.quantTable], 0};
         }
-        // A scan of one component holds its blocks one by one, whatever its sampling.
-        if (state.componentCount > 1) {
-            mcuWide_ = state.components[0].horizontal;
-            mcuHigh_ = state.components[0].vertical;
-        }
-        const int layout = state.componentCount == 1 ? 0 : 2 * mcuHigh_ + mcuWide_;
+        const int layout =
+            state.componentCount == 1 ? 0 : 2 * samples_.mcuHigh() + samples_.mcuWide();
         decodeMcu_ = layout == 0   ? &ScanDecoder::decodeGreyMcu
                      : layout == 3 ? &ScanDecoder::decodeColourMcu<1, 1>
                      : layout == 4 ? &ScanDecoder::decodeColourMcu<2, 1>
                      : layout == 5 ? &ScanDecoder::decodeColourMcu<1, 2>
                                    : &ScanDecoder::decodeColourMcu<2, 2>;
-        // Columns and rows no block reaches keep samples of zero, as in the zeroed bitmap.
-        luminance_.assign(width_ * 8 * mcuHigh_, 0);
-        if (state.componentCount > 1) {
-            blue_.assign(width_ * 8, 0);
-            red_.assign(width_ * 8, 0);
-        }
     }
 
     ScanResult run(std::uint8_t* rows, const CancelKeyCheck& checkCancelKey) {
         const int blocksAcross = (state_.frameWidth + 7) / 8;
         const int blocksDown = (state_.frameHeight + 7) / 8;
+        const int mcuWide = samples_.mcuWide();
+        const int mcuHigh = samples_.mcuHigh();
         const auto cancelled = [&] { return checkCancelKey && checkCancelKey() != 0; };
         int countdown = state_.restartInterval;
         bits_.reset();
         std::size_t row = 0;
-        for (int b = 0; b < blocksDown; b += mcuHigh_) {
+        for (int b = 0; b < blocksDown; b += mcuHigh) {
             if (cancelled())
                 return ScanResult::cancelled;
-            for (int c = 0; c < blocksAcross; c += mcuWide_) {
+            for (int c = 0; c < blocksAcross; c += mcuWide) {
                 if (state_.restartInterval != 0 && countdown == 0) {
                     if (!restart())
                         return ScanResult::cutShort;
@@ -147,91 +118,51 @@ class ScanDecoder {
                     return ScanResult::cutShort;
                 --countdown;
             }
-            if (!convertRows(rows, row, 8 * static_cast<std::size_t>(mcuHigh_), cancelled))
+            if (!samples_.convertMcuRow(rows, row, cancelled))
                 return ScanResult::cancelled;
-            row += 8 * static_cast<std::size_t>(mcuHigh_);
+            row += 8 * static_cast<std::size_t>(mcuHigh);
         }
-        // Rows below the last block row are converted from zero samples.
-        std::fill(luminance_.begin(), luminance_.end(), 0);
-        std::fill(blue_.begin(), blue_.end(), 0);
-        std::fill(red_.begin(), red_.end(), 0);
-        for (; row < rowCount_; ++row) {
-            if (!convertRows(rows, row, 1, cancelled))
-                return ScanResult::cancelled;
-        }
+        if (!samples_.convertRowsBelow(rows, row, cancelled))
+            return ScanResult::cancelled;
         return ScanResult::decoded;
     }
 
   private:
     bool restart() {
-        if (nextMarker(reader_) == kNoMarker)
+        if (!bits_.restart())
             return false;
-        bits_.reset();
         for (ComponentTables& tables : tables_)
             tables.predictor = 0;
         return true;
     }
 
     // Data that ran into a restart marker resumes there; anything else has no more data.
-    bool canResume() const {
-        const int code = bits_.stopMarker();
-        return state_.restartInterval != 0 && code >= marker::rst0 && code <= marker::rst7;
-    }
-
-    // Turns count rows of the planes into the picture's rows from first on. Colour rows ask
-    // whether to stop before each row.
-    template <typename Cancelled>
-    bool convertRows(std::uint8_t* rows, std::size_t first, std::size_t count,
-                     const Cancelled& cancelled) {
-        for (std::size_t r = 0; r < count; ++r) {
-            std::uint8_t* out = rows + (first + r) * stride_;
-            const std::uint8_t* luminance = luminance_.data() + r * width_;
-            if (state_.componentCount == 1) {
-                convertPlanarGreyRow(luminance, out, width_);
-                continue;
-            }
-            if (cancelled())
-                return false;
-            const std::size_t colourRow = r / static_cast<std::size_t>(mcuHigh_) * width_;
-            convertPlanarColourRow(luminance, blue_.data() + colourRow, red_.data() + colourRow,
-                                   mcuWide_, out, width_);
-        }
-        return true;
-    }
+    bool canResume() const { return state_.restartInterval != 0 && bits_.stoppedAtRestart(); }
 
     void decodeGreyMcu(std::size_t column) {
-        decodeBlock(bits_, tables_[0], luminance_.data() + column, width_);
+        decodeBlock(bits_, tables_[0], samples_.plane(0) + column, samples_.stride());
     }
 
     // Luminance in Wide x High blocks, then one block of each colour difference.
     template <int Wide, int High>
     void decodeColourMcu(std::size_t column) {
+        const std::size_t stride = samples_.stride();
         for (int v = 0; v < High; ++v) {
-            for (int h = 0; h < Wide; ++h) {
-                decodeBlock(bits_, tables_[0], luminance_.data() + 8 * (v * width_ + h) + column,
-                            width_);
-            }
+            for (int h = 0; h < Wide; ++h)
+                decodeBlock(bits_, tables_[0], samples_.plane(0) + 8 * (v * stride + h) + column,
+                            stride);
         }
         const std::size_t colourColumn = column / Wide;
-        decodeBlock(bits_, tables_[1], blue_.data() + colourColumn, width_);
-        decodeBlock(bits_, tables_[2], red_.data() + colourColumn, width_);
+        decodeBlock(bits_, tables_[1], samples_.plane(1) + colourColumn, stride);
+        decodeBlock(bits_, tables_[2], samples_.plane(2) + colourColumn, stride);
     }
 
     JpegFileReader& reader_;
     JpegDecoderState& state_;
     EntropyBitReader bits_;
-    std::size_t stride_;
-    std::size_t width_;     // pixels in a row of the picture
-    std::size_t rowCount_;  // rows of the picture, whole MCUs
+    McuRowSamples samples_;
     ComponentTables tables_[kMaxJpegComponents] = {};
-    int mcuWide_ = 1;
-    int mcuHigh_ = 1;
     void (ScanDecoder::*decodeMcu_)(std::size_t column) = nullptr;
-    // The samples of one MCU row: luminance at full size, the colour differences at
-    // 1 / mcuWide_ of the width and 1 / mcuHigh_ of the height.
-    std::vector<std::uint8_t> luminance_;
-    std::vector<std::uint8_t> blue_;
-    std::vector<std::uint8_t> red_;
 };
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace topfland {
 namespace {
@@ -137,6 +139,7 @@ bool readApp0(JpegFileReader& reader, JpegDecoderState& state) {
         if (jfif) {
             if (header[5] != 1)
                 return false;
+            state.jfif = true;
             state.units = header[7];
             state.horizontalDensity = header[8] << 8 | header[9];
             state.verticalDensity = header[10] << 8 | header[11];
@@ -162,6 +165,24 @@ bool traceOtherSegment(JpegFileReader& reader, Trace& trace, int code) {
     if (!readAndDump(reader, trace, remaining, endedLine))
         return false;
     trace.write("\r\n");
+    return true;
+}
+
+// An APP14 segment, traced as any other; an Adobe one gives its colour transform.
+bool readApp14(JpegFileReader& reader, JpegDecoderState& state) {
+    int remaining = 0;
+    if (!readSegmentLength(reader, remaining))
+        return false;
+    std::vector<std::uint8_t> data(static_cast<std::size_t>(remaining));
+    if (!reader.readBytes(data.data(), data.size()))
+        return false;
+    traceFormatted(state.trace, "Marker %02X:\r\n", marker::app14);
+    dumpBytes(state.trace, data.data(), data.size());
+    state.trace.write("\r\n");
+    // "Adobe", version, two words of flags, transform.
+    constexpr std::size_t kAdobeSize = 12;
+    if (data.size() >= kAdobeSize && std::memcmp(data.data(), "Adobe", 5) == 0)
+        state.adobeTransform = data[11];
     return true;
 }
 
@@ -199,6 +220,9 @@ int readHeaderSegments(JpegFileReader& reader, JpegDecoderState& state) {
                 break;
             case marker::app0:
                 ok = readApp0(reader, state);
+                break;
+            case marker::app14:
+                ok = readApp14(reader, state);
                 break;
             default:
                 ok = traceOtherSegment(reader, state.trace, code);

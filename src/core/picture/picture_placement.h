@@ -1,5 +1,5 @@
-// Where a picture goes in a window's client area: scaled with its aspect ratio kept, a
-// landscape picture filling the width from the top, a portrait one the height from the left.
+// Where a picture goes in a window's client area: as large as fits whole, with its aspect
+// ratio kept, centred.
 #pragma once
 
 namespace topfland {

@@ -16,6 +16,10 @@ constexpr int kBodyStartIngredients = 190;
 constexpr int kBodyStartContinued = 140;
 constexpr int kBottomMargin = 250;  // a page ends once y has passed logicalHeight - 250
 constexpr int kNoteFromBottom = 80;
+// The preview's hints, in a row in the margin above the title and the picture, where they
+// hide nothing on any page.
+constexpr int kHintTop = 12;
+constexpr int kHintColumns[3] = {kLeft, 750, 1350};
 // The body is assembled in a buffer of this size, its terminating NUL included.
 constexpr std::size_t kBodyBufferSize = 65000;
 
@@ -149,13 +153,14 @@ bool drawBody(PageWriter& writer, std::string_view body, int y, std::string_view
 int finishPages(PrintCanvas& canvas, PageWriter& writer, bool finished, int shownPage) {
     if (finished && !canvas.isPrinter()) {
         canvas.setTextColor(kRed);
-        canvas.textOut(1300, 100, "Linke Maustaste zum Drucken...");
-        canvas.textOut(1300, 150, "Rechte Maustaste zum Beenden...");
+        canvas.selectFont(PrintFont::body);
+        canvas.textOut(kHintColumns[0], kHintTop, "Linke Maustaste zum Drucken...");
+        canvas.textOut(kHintColumns[1], kHintTop, "Rechte Maustaste zum Beenden...");
         if (writer.page() > 1) {
             char line[80];
             std::snprintf(line, sizeof line, "Seite %d von %d: Bild auf / Bild ab",
                           shownPage == 0 ? 1 : std::min(shownPage, writer.page()), writer.page());
-            canvas.textOut(1300, 200, line);
+            canvas.textOut(kHintColumns[2], kHintTop, line);
         }
         canvas.setTextColor(kBlack);
     }

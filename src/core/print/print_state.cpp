@@ -20,6 +20,21 @@ int initialPreviewScale(int screenWidth) {
     return screenWidth > 640 ? 3 : 2;
 }
 
+namespace {
+
+// The place of a window of size along an area from start to end.
+int keptInside(int place, int size, int start, int end) {
+    const int last = end - size;  // where the window's far edge meets the area's
+    return last >= start ? std::clamp(place, start, last) : std::clamp(place, last, start);
+}
+
+}  // namespace
+
+void keepPreviewOnScreen(PrintState& state, int width, int height, const ScreenArea& area) {
+    state.previewX = keptInside(state.previewX, width, area.left, area.right);
+    state.previewY = keptInside(state.previewY, height, area.top, area.bottom);
+}
+
 PreviewKeyEffect applyPreviewKey(PrintState& state, PreviewKey key) {
     switch (key) {
         case PreviewKey::close:

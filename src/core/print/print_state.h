@@ -51,6 +51,16 @@ enum class PreviewKey {
 
 enum class PreviewKeyEffect { none, close, moved, turned };
 
+// The screen's work area, in screen pixels.
+struct ScreenArea {
+    int left, top, right, bottom;
+};
+
+// Keeps a preview window of width x height pixels on the work area by moving previewX and
+// previewY: a window that fits stays wholly inside; a larger one moves only until its edge
+// meets the area's edge, so that the arrows page through it and never push it off.
+void keepPreviewOnScreen(PrintState& state, int width, int height, const ScreenArea& area);
+
 // What a key does to the preview: arrows move the window by 128 pixels (left shows more
 // of the left part, so the window goes right), keypad + and - change the scale within
 // 1 to 20, Page Down and Page Up turn the page.

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <type_traits>
-
-#include "core/settings/setup_values.h"
 
 namespace topfland {
 
@@ -118,7 +117,9 @@ std::string storedText(int value) {
 }
 
 std::string storedText(float value) {
-    return formatDuplicateLimit(value);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(value));
+    return text;
 }
 
 std::string storedText(const std::string& value) {

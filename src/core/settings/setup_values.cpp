@@ -24,7 +24,10 @@ std::int16_t minRowsFrom(const std::string& text) {
 
 float duplicateLimitFrom(const std::string& text) {
     constexpr const SettingKey& limit = settingKey("IMPORT", "VERGLEICHSFAKTUR");
-    const float value = std::strtof(text.c_str(), nullptr);
+    // A German decimal comma, or a point.
+    std::string number = text;
+    std::replace(number.begin(), number.end(), ',', '.');
+    const float value = std::strtof(number.c_str(), nullptr);
     if (!(value >= static_cast<float>(limit.low)))  // also catches a text that is no number
         return static_cast<float>(limit.low);
     return std::min(value, static_cast<float>(limit.high));
@@ -33,7 +36,13 @@ float duplicateLimitFrom(const std::string& text) {
 std::string formatDuplicateLimit(float limit) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", static_cast<double>(limit));
-    return text;
+    std::string shown = text;
+    // "1.000" would read as a thousand: a decimal comma, and no zeros behind the last digit.
+    shown.erase(shown.find_last_not_of('0') + 1);
+    if (shown.back() == '.')
+        shown.pop_back();
+    std::replace(shown.begin(), shown.end(), '.', ',');
+    return shown;
 }
 
 }  // namespace topfland

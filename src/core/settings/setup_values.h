@@ -19,7 +19,9 @@ std::int16_t minRowsFrom(const std::string& text);
 // Match threshold of the duplicate comparison: 0 to 10.
 float duplicateLimitFrom(const std::string& text);
 
-// The threshold as the dialog and TOPFLAND.INI show it, "1.000".
+// The threshold as the settings dialog shows it: a decimal comma and no zeros behind the
+// last digit ("1", "1,5"), so that no one reads "1.000" as a thousand. Either a comma or a
+// point is read back.
 std::string formatDuplicateLimit(float limit);
 
 }  // namespace topfland

@@ -215,7 +215,7 @@ void choosePictureFile(Shell& shell) {
     std::copy_n(db.currentPicturePath.data(), kPicturePathSize - 1, fileName);
     OPENFILENAMEA request{};
     request.lStructSize = sizeof request;
-    request.lpstrFilter = "JPG-Format\0*.jpg\0";
+    request.lpstrFilter = "JPEG-Bilder (*.jpg, *.jpeg)\0*.jpg;*.jpeg\0Alle Dateien\0*.*\0";
     request.lpstrFile = fileName;
     request.nMaxFile = sizeof fileName;
     request.lpstrInitialDir =
@@ -223,14 +223,12 @@ void choosePictureFile(Shell& shell) {
     request.lpstrTitle = "Bildposition einlesen";
     request.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
     // Owned by the editor, so that the editor stays the one window that takes input.
+    // Cancelling the choice keeps the picture; "Kein Bild" takes it away.
     if (!runCommonDialog(shell, [&request](HWND owner) {
             request.hwndOwner = owner;
             return GetOpenFileNameA(&request);
-        })) {
-        // Cancelling the choice takes the picture away from the recipe.
-        db.currentPicturePath.fill(0);
+        }))
         return;
-    }
     shell.settings.pictureFolder = folderOf(fileName);
     const std::string stored = storedPicturePath(fileName, db.programFolder);
     db.currentPicturePath.fill(0);
@@ -281,6 +279,7 @@ bool isButton(int command) {
         case IDC_EDITOR_INSERT_ROW:
         case IDC_EDITOR_DELETE_ROW:
         case IDC_EDITOR_PICTURE_FILE:
+        case IDC_EDITOR_NO_PICTURE:
         case IDC_EDITOR_ACCEPT:
             return true;
         default:
@@ -342,6 +341,10 @@ void runCommand(HWND dialog, EditorContext& context, int command, int notificati
             break;
         case IDC_EDITOR_PICTURE_FILE:
             choosePictureFile(shell);
+            setControlText(dialog, IDC_PICTURE, picturePathText(shell.db));
+            break;
+        case IDC_EDITOR_NO_PICTURE:
+            shell.db.currentPicturePath.fill(0);
             setControlText(dialog, IDC_PICTURE, picturePathText(shell.db));
             break;
         case IDC_EDITOR_ACCEPT:

@@ -20,6 +20,7 @@
 #include "core/search/search_criteria.h"
 #include "core/units/unit_table.h"
 #include "core/picture/decoded_picture.h"
+#include "core/picture/picture_failure.h"
 #include "shell/platform/file_win32.h"
 #include "shell/platform/interaction_win32.h"
 #include "shell/platform/programs_win32.h"
@@ -98,6 +99,8 @@ class Shell {
     // until the next recipe is read, null when none; the printout prints it and never
     // decodes one of its own.
     std::unique_ptr<DecodedPicture> pictureHandle;
+    // Why the last decode of the shown recipe's picture gave none; none before a decode.
+    PictureFailure pictureFailure = PictureFailure::none;
     // Texts other processes handed over, oldest first, each kept until the clipboard import
     // takes it (a message names no text, so a second hand-over cannot change or free the
     // text of a first one that is still on its way).

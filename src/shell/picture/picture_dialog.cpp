@@ -4,6 +4,7 @@
 #include "shell/kit/dialog_templates.h"
 #include "shell/kit/shell_win32.h"
 #include "shell/picture/picture_window.h"
+#include "resource.h"
 
 namespace topfland {
 namespace {
@@ -12,6 +13,8 @@ INT_PTR handlePicture(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& s
     switch (message) {
         case WM_INITDIALOG:
             createPictureWindow(shell, dialog);
+            decodeShownPicture(shell);
+            SetDlgItemTextA(dialog, IDC_PICTURE_REASON, shownPictureReason(shell).c_str());
             return TRUE;
         case WM_COMMAND:
             if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {

@@ -7,7 +7,8 @@ namespace topfland {
 
 class Shell;
 
-// Runs the dialog modally; its picture window shows the held picture and leaves it held.
+// Runs the dialog modally; its picture window shows the held picture and leaves it held,
+// or the placeholder with the reason in a line below.
 bool runPictureDialog(Shell& shell, HWND owner);
 
 }  // namespace topfland

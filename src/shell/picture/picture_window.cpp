@@ -30,20 +30,26 @@ bool pathIsSet(const Shell& shell) {
     return shell.db.currentPicturePath[0] != 0;
 }
 
-// Decodes the shown recipe's picture when pictures are shown; a relative path (as the
-// editor stores pictures inside the program folder) resolves against the program folder.
-// A picture that cannot be decoded leaves nothing held, and no message: a user browsing
-// recipes whose pictures moved must not be stopped at each.
-void decodeShownPicture(Shell& shell) {
-    if (!shell.settings.showPictures || !pathIsSet(shell))
-        return;
-    ScopedWaitCursor wait;
-    SetCurrentDirectoryA(shell.db.programFolder.c_str());
+// The path of the shown recipe's picture as the recipe holds it.
+std::string shownPicturePath(const Shell& shell) {
     const auto& stored = shell.db.currentPicturePath;
-    const std::string path(stored.data(), boundedLength(stored.data(), stored.size()));
-    const std::int32_t flags = shell.settings.searchFlags;
-    shell.pictureHandle = decodeJpegFile(
-        shell.platform, path, [flags] { return checkCancelKey(flags, pendingKeyDown()); });
+    return std::string(stored.data(), boundedLength(stored.data(), stored.size()));
+}
+
+// Paints the parent's other children now, before a long decode: the title, fields and text
+// of the new recipe show at once, never the new title above the old text. Children lying
+// over the picture window (the pane's button) paint after it, as they would.
+void paintOthersFirst(HWND window) {
+    const HWND parent = GetParent(window);
+    RECT own;
+    GetWindowRect(window, &own);
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT area;
+        GetWindowRect(child, &area);
+        RECT overlap;
+        if (child != window && !IntersectRect(&overlap, &area, &own))
+            UpdateWindow(child);
+    }
 }
 
 void drawPicture(HDC dc, const DecodedPicture& picture, const RECT& client) {
@@ -82,8 +88,6 @@ void paint(HWND window, Shell& shell) {
         previous = SelectPalette(dc, palette.get(), FALSE);
         RealizePalette(dc);
     }
-    if (!shell.pictureHandle)
-        decodeShownPicture(shell);
     RECT client;
     GetClientRect(window, &client);
     if (shell.pictureHandle && pathIsSet(shell) && shell.settings.showPictures)
@@ -96,6 +100,34 @@ void paint(HWND window, Shell& shell) {
 
 }  // namespace
 
+// A relative path (as the editor stores pictures inside the program folder) resolves
+// against the program folder. A picture that cannot be decoded leaves nothing held and its
+// reason for the picture dialog, and no message: a user browsing recipes whose pictures
+// moved must not be stopped at each.
+void decodeShownPicture(Shell& shell) {
+    if (shell.pictureHandle || !shell.settings.showPictures || !pathIsSet(shell))
+        return;
+    ScopedWaitCursor wait;
+    SetCurrentDirectoryA(shell.db.programFolder.c_str());
+    const std::int32_t flags = shell.settings.searchFlags;
+    JpegDecodeResult decoded = decodeJpegFile(shell.platform, shownPicturePath(shell), [flags] {
+        return checkCancelKey(flags, pendingKeyDown());
+    });
+    shell.pictureHandle = std::move(decoded.picture);
+    shell.pictureFailure = decoded.failure;
+}
+
+std::string shownPictureReason(const Shell& shell) {
+    if (!pathIsSet(shell))
+        return {};
+    // A picture held from before shows no more while pictures are off.
+    if (!shell.settings.showPictures)
+        return "Die Bilder sind ausgeschaltet (Bearbeiten, „Bilder anzeigen“).";
+    if (shell.pictureHandle)
+        return {};
+    return pictureFailureText(shell.pictureFailure, shownPicturePath(shell));
+}
+
 LRESULT CALLBACK pictureWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Shell* shell = windowContext<Shell>(window, message, lParam);
     switch (message) {
@@ -105,11 +137,17 @@ LRESULT CALLBACK pictureWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
             return 1;
         }
         case kDropPictureMessage:
-            if (shell)
+            if (shell) {
                 shell->pictureHandle.reset();
+                shell->pictureFailure = PictureFailure::none;
+            }
             return 0;
         case WM_PAINT:
             if (shell) {
+                if (!shell->pictureHandle && shell->settings.showPictures && pathIsSet(*shell)) {
+                    paintOthersFirst(window);
+                    decodeShownPicture(*shell);
+                }
                 paint(window, *shell);
                 return 0;
             }

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace topfland {
 
 class Shell;
@@ -14,6 +16,14 @@ inline constexpr char kPictureWindowClass[] = "PicClass";
 inline constexpr UINT kDropPictureMessage = WM_USER;
 
 LRESULT CALLBACK pictureWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Decodes the shown recipe's picture unless one is held, pictures are off or the recipe has
+// none; a failure leaves its reason in shell.pictureFailure.
+void decodeShownPicture(Shell& shell);
+
+// Why the shown recipe's picture does not show, in one line; empty when it shows or the
+// recipe has none.
+std::string shownPictureReason(const Shell& shell);
 
 // A picture window over the parent's control 1118, with its rectangle.
 HWND createPictureWindow(Shell& shell, HWND parent);

@@ -33,15 +33,24 @@ PreviewKey previewKeyOf(WPARAM key) {
     }
 }
 
-void placePreview(HWND window, const PrintState& state) {
-    MoveWindow(window, state.previewX, state.previewY, state.previewScale * state.pageWidthMm,
-               state.previewScale * state.pageHeightMm, FALSE);
+// Keeps the preview on the work area of its screen: pushed or zoomed off it, the window
+// would stay open out of reach, and the main window's browse keys would go to it.
+void placePreview(HWND window, PrintState& state) {
+    const int width = state.previewScale * state.pageWidthMm;
+    const int height = state.previewScale * state.pageHeightMm;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& work = monitor.rcWork;
+        keepPreviewOnScreen(state, width, height, {work.left, work.top, work.right, work.bottom});
+    }
+    MoveWindow(window, state.previewX, state.previewY, width, height, FALSE);
 }
 
 void onCreate(HWND window, Shell& shell) {
     PrintSession& session = printSession();
     if (!choosePrinter(shell, true)) {
-        PostMessageA(window, WM_RBUTTONDOWN, 0, 0);
+        PostMessageA(window, WM_CLOSE, 0, 0);
         return;
     }
     session.printerDc = session.dialog.hDC;
@@ -75,7 +84,7 @@ void onKey(HWND window, WPARAM key) {
     PrintState& state = printSession().state;
     switch (applyPreviewKey(state, previewKeyOf(key))) {
         case PreviewKeyEffect::close:
-            PostMessageA(window, WM_RBUTTONDOWN, 0, 0);
+            PostMessageA(window, WM_CLOSE, 0, 0);
             break;
         case PreviewKeyEffect::moved:
             placePreview(window, state);
@@ -154,7 +163,13 @@ LRESULT CALLBACK previewWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_LBUTTONDOWN:
             printFromPreview(*shell);
             return 0;
+        // A right click closes when the button comes up: closed on the way down, the
+        // window below would get the release and open its context menu, which takes the
+        // next key.
         case WM_RBUTTONDOWN:
+            return 0;
+        case WM_RBUTTONUP:
+        case WM_CLOSE:
             closePreview(window, *shell);
             return 0;
         default:

@@ -1,5 +1,7 @@
 #include "shell/print/print_job.h"
 
+#include <winspool.h>
+
 #include "core/print/page_layout.h"
 
 #include <algorithm>
@@ -21,6 +23,15 @@ void closePrinterDc(PrintSession& session) {
     session.printerDc = nullptr;
 }
 
+// True when Windows knows at least one printer, local or connected.
+bool anyPrinterSetUp() {
+    DWORD needed = 0;
+    DWORD count = 0;
+    EnumPrintersA(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &needed,
+                  &count);
+    return needed > 0;
+}
+
 }  // namespace
 
 PrintSession& printSession() {
@@ -29,6 +40,12 @@ PrintSession& printSession() {
 }
 
 bool choosePrinter(Shell& shell, bool returnDefault) {
+    // Asked first: the printer dialog would fail without a word for the preview, and warn
+    // in words of its own for a print.
+    if (!anyPrinterSetUp()) {
+        shell.ui.showMessage(kNoPrinterMessage, MessageKind::information);
+        return false;
+    }
     PRINTDLGA& dialog = printSession().dialog;
     dialog = PRINTDLGA{};
     dialog.lStructSize = sizeof dialog;
@@ -149,7 +166,7 @@ PrintJobOutcome startPrintOrPreview(Shell& shell, int pageKind, bool preview) {
     }
     // An open preview owns the printer DC: it gives way to the new command.
     if (shell.windows.previewWindow)
-        SendMessageA(shell.windows.previewWindow, WM_RBUTTONDOWN, 0, 0);
+        SendMessageA(shell.windows.previewWindow, WM_CLOSE, 0, 0);
 
     PrintSession& session = printSession();
     PrintState& state = session.state;

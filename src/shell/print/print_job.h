@@ -28,8 +28,13 @@ struct PrintSession {
 PrintSession& printSession();
 
 // Asks for a printer (or takes the default one without asking); true when there is one
-// that can take bitmaps, its DC then in printSession().dialog.hDC. Shows no message.
+// that can take bitmaps, its DC then in printSession().dialog.hDC. When no printer is set
+// up at all it says so; a cancelled choice shows nothing.
 bool choosePrinter(Shell& shell, bool returnDefault);
+
+inline constexpr char kNoPrinterMessage[] =
+    "Es ist kein Drucker eingerichtet. Richten Sie in Windows einen Drucker ein, um zu "
+    "drucken oder die Druckvorschau zu sehen.";
 
 // Draws the page kind on dc (printer or preview); the number of pages laid out. A job
 // passes its abort procedure, which is then asked between pages.
