@@ -3,23 +3,37 @@
 include(CTest)
 enable_language(RC)
 
-set(TOPFLAND_LZO_SOURCE_DIR "" CACHE PATH "Unpacked lzo2 source package (tools/fetch-lzo.sh)")
+set(TOPFLAND_LZO_SOURCE_DIR "" CACHE PATH "Unpacked lzo2 source package (tools/fetch-source.sh)")
+set(TOPFLAND_GUMBO_SOURCE_DIR "" CACHE PATH "Unpacked gumbo-parser source package (tools/fetch-source.sh)")
 set(TOPFLAND_WINE_PREFIX "" CACHE PATH "Wine prefix the GUI tests run in (Linux only)")
 set(TOPFLAND_GOOGLETEST_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")
 
-# LZO, compiled from the Debian source package; its own warnings are not ours to fix.
-if(NOT EXISTS "${TOPFLAND_LZO_SOURCE_DIR}/include/lzo/lzo1x.h")
-  message(FATAL_ERROR "TOPFLAND_LZO_SOURCE_DIR must name the lzo2 sources (tools/fetch-lzo.sh)")
-endif()
-file(GLOB LZO_SOURCES ${TOPFLAND_LZO_SOURCE_DIR}/src/*.c)
-add_library(lzo2 STATIC ${LZO_SOURCES})
-target_include_directories(lzo2 SYSTEM PUBLIC ${TOPFLAND_LZO_SOURCE_DIR}/include)
-target_compile_options(lzo2 PRIVATE $<IF:$<C_COMPILER_ID:MSVC>,/w,-w>)
+# LZO and gumbo (the HTML5 parser of the web import), compiled from Debian's source
+# packages; their own warnings are not ours to fix.
+function(topfland_library_from_source name source_dir marker include_dir)
+  if(NOT EXISTS "${source_dir}/${marker}")
+    message(FATAL_ERROR "The ${name} sources are missing in '${source_dir}' (tools/fetch-source.sh)")
+  endif()
+  file(GLOB sources ${source_dir}/src/*.c)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} SYSTEM PUBLIC ${include_dir})
+  target_compile_options(${name} PRIVATE $<IF:$<C_COMPILER_ID:MSVC>,/w,-w>)
+endfunction()
+topfland_library_from_source(lzo2 "${TOPFLAND_LZO_SOURCE_DIR}" include/lzo/lzo1x.h
+                             ${TOPFLAND_LZO_SOURCE_DIR}/include)
+topfland_library_from_source(gumbo "${TOPFLAND_GUMBO_SOURCE_DIR}" src/gumbo.h
+                             ${TOPFLAND_GUMBO_SOURCE_DIR}/src)
+
+# nlohmann/json is header-only; the Windows compilers get its folder alone, not the host's
+# whole include folder.
+set(TOPFLAND_JSON_INCLUDE_DIR ${CMAKE_BINARY_DIR}/host-headers)
+file(COPY /usr/include/nlohmann DESTINATION ${TOPFLAND_JSON_INCLUDE_DIR})
 
 add_library(topfland_core STATIC ${TOPFLAND_CORE_SOURCES})
 topfland_target_defaults(topfland_core)
 target_include_directories(topfland_core PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(topfland_core PUBLIC lzo2)
+target_include_directories(topfland_core SYSTEM PUBLIC ${TOPFLAND_JSON_INCLUDE_DIR})
+target_link_libraries(topfland_core PUBLIC lzo2 gumbo)
 
 # The resources: menu, accelerators, strings, dialogs, bitmaps, icon. windres reports no
 # dependencies, so every file of the folder counts as one.

@@ -21,6 +21,7 @@
 #include "core/exchange/bs_writer.h"
 #include "core/exchange/code_page.h"
 #include "core/exchange/import_file.h"
+#include "core/exchange/schema_org_writer.h"
 #include "core/exchange/meal_master_writer.h"
 #include "core/exchange/recipe_conversion.h"
 #include "core/units/quantity_text.h"
@@ -36,7 +37,7 @@ constexpr const char* kUsage =
     "Aufruf: topfland-cli [--db ORDNER] BEFEHL ...\n"
     "  import [--same-title=skip|keep] [--author NAME] [--dos|--windows|--utf8] [--no-turbo]\n"
     "         DATEI...   (ohne Angabe erkennt es den Zeichensatz jeder Datei selbst)\n"
-    "  export --format mm|bs [--all] DATEI\n"
+    "  export --format mm|bs|json [--all] DATEI\n"
     "  list\n"
     "  show TITEL\n"
     "  speak TITEL\n"
@@ -162,7 +163,8 @@ int runImport(Database& db, NameTables& tables, const Options& options) {
 }
 
 int runExport(Database& db, const Options& options) {
-    if (options.arguments.size() != 1 || (options.format != "mm" && options.format != "bs")) {
+    if (options.arguments.size() != 1 ||
+        (options.format != "mm" && options.format != "bs" && options.format != "json")) {
         return 2;
     }
     loadIndex(db);
@@ -174,8 +176,13 @@ int runExport(Database& db, const Options& options) {
     const std::string& file = options.arguments[0];
     auto& ui = static_cast<ConsoleInteraction&>(db.platform.ui);
     const int warningsBefore = ui.warnings();
-    const bool written =
-        options.format == "mm" ? exportMealMaster(db, true, file, kAllMarked) : exportBs(db, file);
+    bool written = false;
+    if (options.format == "mm")
+        written = exportMealMaster(db, true, file, kAllMarked);
+    else if (options.format == "json")
+        written = exportSchemaOrg(db, true, file, kAllMarked);
+    else
+        written = exportBs(db, file);
     ui.endProgress();
     if (!written) {
         std::fprintf(stderr, "%s kann nicht geschrieben werden.\n", file.c_str());

@@ -4,6 +4,7 @@
 #include "core/exchange/bs_reader.h"
 #include "core/exchange/meal_master_reader.h"
 #include "core/exchange/rezkonv_reader.h"
+#include "core/exchange/schema_org_reader.h"
 
 namespace topfland {
 
@@ -27,8 +28,10 @@ std::string formatSample(Database& db, const std::string& fileName) {
     return sample;
 }
 
-bool importFile(ImportContext& context) {
-    const std::string sample = formatSample(context.db, context.importFileName);
+namespace {
+
+// The line formats; a file may hold RezKonv recipes beside Meal-Master or B&S ones.
+bool importTextFormats(ImportContext& context, const std::string& sample) {
     bool found = false;
     if (sample.find("REZKONV") != std::string::npos) {
         if (context.settings.rezkonvForImport && context.converterImport) {
@@ -45,6 +48,22 @@ bool importFile(ImportContext& context) {
         importMealMaster(context);
         found = true;
     }
+    return found;
+}
+
+}  // namespace
+
+bool importFile(ImportContext& context) {
+    const std::string sample = formatSample(context.db, context.importFileName);
+    bool found = false;
+    bool read = true;
+    if (isWebPageSample(sample)) {
+        // A page may quote any of the other formats' marks.
+        read = importSchemaOrg(context);
+        found = true;
+    } else {
+        found = importTextFormats(context, sample);
+    }
     if (!found) {
         context.db.platform.ui.showMessage("Kein bekanntes Importformat\noder die Datei " +
                                                context.importFileName + "\nexistiert nicht.",
@@ -59,7 +78,7 @@ bool importFile(ImportContext& context) {
         context.replacedCharacters = 0;
     }
     context.db.turboMode = false;
-    return found;
+    return found && read;
 }
 
 }  // namespace topfland

@@ -13,7 +13,7 @@ std::string formatSample(Database& db, const std::string& fileName);
 
 // Runs the readers that the first 10,000 characters of context.importFileName call for;
 // a file that names no known format (or cannot be read) is reported. turboMode is clear
-// afterwards. False when no reader ran.
+// afterwards. False when no reader ran, and for a web page that holds no recipe.
 bool importFile(ImportContext& context);
 
 }  // namespace topfland

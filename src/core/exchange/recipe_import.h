@@ -27,6 +27,10 @@ class RecipeImport {
     // Saves and clears the scratch recipe and opens the file; false (with the scratch
     // recipe put back) when the file cannot be read.
     bool open();
+    // open() and the whole file into content, for the formats that are not read by lines;
+    // false (with the import closed) when it cannot be read or is larger than limit, which
+    // is reported.
+    bool openWhole(std::string& content, std::size_t limit);
     // The next line, or false at the end of the file.
     bool nextLine(std::string& line) { return reader_->next(line); }
     // DOS code page to Windows-1252 from the given column on, when the user asked for it.
