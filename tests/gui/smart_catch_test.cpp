@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -40,6 +41,24 @@ void putOnClipboard(const std::string& text) {
     std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
     GlobalUnlock(block);
     SetClipboardData(CF_TEXT, block);
+    CloseClipboard();
+}
+
+// A part of a web page as a browser copies it: its text, and its HTML as "HTML Format".
+void putPagePartOnClipboard(const std::string& text, const std::string& html) {
+    putOnClipboard(text);
+    const std::string header =
+        "Version:0.9\r\nStartHTML:0000000105\r\nEndHTML:%010zu\r\n"
+        "StartFragment:0000000105\r\nEndFragment:%010zu\r\n";
+    char prefix[160];
+    std::snprintf(prefix, sizeof prefix, header.c_str(), 105 + html.size(), 105 + html.size());
+    const std::string block = std::string(prefix) + html;
+    for (int attempt = 0; attempt < 50 && !OpenClipboard(nullptr); ++attempt)
+        Sleep(20);
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, block.size() + 1);
+    std::memcpy(GlobalLock(memory), block.c_str(), block.size() + 1);
+    GlobalUnlock(memory);
+    SetClipboardData(RegisterClipboardFormatA("HTML Format"), memory);
     CloseClipboard();
 }
 
@@ -106,6 +125,26 @@ TEST_F(SmartCatch, ClipboardTextImportsIntoCookbookZeroAndLeavesNoTemporaryFile)
     EXPECT_EQ(shell->windows.smartCatchDialog, nullptr);
     for (const auto& entry : std::filesystem::directory_iterator("."))
         EXPECT_FALSE(entry.path().filename().string().starts_with("TL")) << entry.path();
+}
+
+TEST_F(SmartCatch, APagePartCopiedFromABrowserImportsItsSchemaOrgRecipe) {
+    const std::string text = "Linsensuppe\r\n250 g Linsen\r\nLinsen kochen.";
+    const std::string html =
+        "<html><body><!--StartFragment--><div itemscope itemtype=\"http://schema.org/Recipe\">"
+        "<h1 itemprop=\"name\">Linsensuppe</h1><li itemprop=\"recipeIngredient\">250 g Linsen</li>"
+        "<p itemprop=\"recipeInstructions\">Linsen "
+        "kochen.</p></div><!--EndFragment--></body></html>";
+    putPagePartOnClipboard(text, html);
+    DialogDriver driver;
+    std::string field;
+    driver.then(answer(IDOK, &field));
+    SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_PASTE, 0);
+    pump();
+    EXPECT_TRUE(driver.allStepsDone());
+    EXPECT_EQ(field, text);
+    ASSERT_TRUE(stored("Linsensuppe"));
+    EXPECT_EQ(shell->db.currentRows[0].quantity, 250);
+    EXPECT_EQ(fieldText(shell->db.currentRows[0].text), "Linsen");
 }
 
 TEST_F(SmartCatch, AHandedOverTextWithLoneCarriageReturnsShowsOneLinePerReturn) {

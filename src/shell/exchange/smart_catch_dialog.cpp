@@ -5,9 +5,11 @@
 #include <string>
 
 #include "core/db/record_store.h"
+#include "core/exchange/clipboard_html.h"
 #include "core/exchange/handed_over_text.h"
 #include "core/exchange/import_file.h"
 #include "core/exchange/rezkonv_converter.h"
+#include "core/exchange/schema_org_reader.h"
 #include "resource.h"
 #include "shell/exchange/import_compare_win32.h"
 #include "shell/kit/dialog_controls.h"
@@ -30,7 +32,20 @@ struct SmartCatch {
     SmartCatchText source;
     SavedCursor savedCursor;
     bool imported = false;
+    // A page part copied from a browser that holds a recipe, and the text shown for it:
+    // while the field shows that text unchanged, the page part is what is imported.
+    std::string copiedPage;
+    std::string copiedText;
 };
+
+// The clipboard's "HTML Format", when it holds a schema.org recipe.
+std::string copiedRecipePage(HWND owner) {
+    const auto copied = readClipboardHtml(clipboardHtmlBlock(owner));
+    if (!copied)
+        return {};
+    std::string page = clipboardPage(*copied);
+    return webRecipesToImport(page).empty() ? std::string() : page;
+}
 
 // "Übernehmen" comes to the front with the focus, and the pointer onto it, so that one
 // click or Enter imports.
@@ -63,7 +78,9 @@ void open(HWND dialog, SmartCatch& catcher) {
         setControlText(dialog, IDC_SMART_CATCH_TEXT, takeHandedOverText(shell).value_or(""));
     } else {
         ScopedWaitCursor wait;
-        setControlText(dialog, IDC_SMART_CATCH_TEXT, clipboardText(shell.windows.mainWindow));
+        catcher.copiedText = clipboardText(shell.windows.mainWindow);
+        catcher.copiedPage = copiedRecipePage(shell.windows.mainWindow);
+        setControlText(dialog, IDC_SMART_CATCH_TEXT, catcher.copiedText);
     }
     catcher.savedCursor.isSet = handedOver && shell.handedOverRestoresCursor;
     GetCursorPos(&catcher.savedCursor.position);
@@ -88,7 +105,10 @@ void importText(HWND dialog, SmartCatch& catcher) {
         return;
     shell.importFileName = name;
     std::string text = controlText(dialog, IDC_SMART_CATCH_TEXT);
-    text.resize(std::min(text.size(), kTextLimit));
+    if (!catcher.copiedPage.empty() && text == catcher.copiedText)
+        text = catcher.copiedPage;
+    else
+        text.resize(std::min(text.size(), kTextLimit));
     std::FILE* file = std::fopen(name, "wb");
     const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
     if (file)
@@ -160,7 +180,7 @@ INT_PTR handleSmartCatch(HWND dialog, UINT message, WPARAM wParam, LPARAM, Smart
 }  // namespace
 
 bool runSmartCatchDialog(Shell& shell, HWND owner, SmartCatchText source) {
-    SmartCatch catcher{shell, source, {}};
+    SmartCatch catcher{shell, source, {}, false, {}, {}};
     runModalDialog<SmartCatch, handleSmartCatch>(shell, dialog_templates::kSmartCatch, owner,
                                                  catcher);
     shell.windows.smartCatchDialog = nullptr;
