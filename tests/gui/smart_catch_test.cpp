@@ -33,33 +33,32 @@ const char kRecipe[] =
     "Backen.\r\n"
     "MMMMM\r\n";
 
-void putOnClipboard(const std::string& text) {
+// Adds the data in the format to the clipboard, which is emptied first when asked.
+void addToClipboard(UINT format, const std::string& data, bool emptyFirst) {
     for (int attempt = 0; attempt < 50 && !OpenClipboard(nullptr); ++attempt)
         Sleep(20);
-    EmptyClipboard();
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
+    if (emptyFirst)
+        EmptyClipboard();
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, data.size() + 1);
+    std::memcpy(GlobalLock(block), data.c_str(), data.size() + 1);
     GlobalUnlock(block);
-    SetClipboardData(CF_TEXT, block);
+    SetClipboardData(format, block);
     CloseClipboard();
+}
+
+void putOnClipboard(const std::string& text) {
+    addToClipboard(CF_TEXT, text, true);
 }
 
 // A part of a web page as a browser copies it: its text, and its HTML as "HTML Format".
 void putPagePartOnClipboard(const std::string& text, const std::string& html) {
     putOnClipboard(text);
-    const std::string header =
+    const char* header =
         "Version:0.9\r\nStartHTML:0000000105\r\nEndHTML:%010zu\r\n"
         "StartFragment:0000000105\r\nEndFragment:%010zu\r\n";
     char prefix[160];
-    std::snprintf(prefix, sizeof prefix, header.c_str(), 105 + html.size(), 105 + html.size());
-    const std::string block = std::string(prefix) + html;
-    for (int attempt = 0; attempt < 50 && !OpenClipboard(nullptr); ++attempt)
-        Sleep(20);
-    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, block.size() + 1);
-    std::memcpy(GlobalLock(memory), block.c_str(), block.size() + 1);
-    GlobalUnlock(memory);
-    SetClipboardData(RegisterClipboardFormatA("HTML Format"), memory);
-    CloseClipboard();
+    std::snprintf(prefix, sizeof prefix, header, 105 + html.size(), 105 + html.size());
+    addToClipboard(RegisterClipboardFormatA("HTML Format"), prefix + html, false);
 }
 
 bool isSmartCatch(HWND dialog) {
