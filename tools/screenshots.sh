@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Photographs the main window with a recipe of sections and continuation rows, at its
 # start size and at its smallest size, the recipe editor on that recipe, the settings
-# dialog, the compare dialog of an import, the cookbook dialog and the search dialog in its
-# expert form with hits, for docs/.
+# dialog, the compare dialog of an import, the cookbook dialog, the search dialog in its
+# expert form with hits and the cookbook tree, for docs/.
 #
 #   screenshots.sh PREFIX PROGRAM_DIR WORK_DIR OUT_DIR
 set -euo pipefail
@@ -107,3 +107,11 @@ keys Return
 sleep 2
 shoot "$search" search-dialog.png
 keys Escape
+
+# The cookbook tree, opened with the tree button at the right end of the toolbar.
+xdotool windowactivate "$main"
+xdotool windowsize "$main" 700 470
+sleep 1
+xdotool mousemove --window "$main" 601 33 click 1
+tree=$(wait_for "Kochbuchübersicht")
+shoot "$tree" tree.png

@@ -18,11 +18,9 @@
 #include "core/db/rebuild_index.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
-#include "core/exchange/bs_writer.h"
 #include "core/exchange/code_page.h"
+#include "core/exchange/exchange_formats.h"
 #include "core/exchange/import_file.h"
-#include "core/exchange/schema_org_writer.h"
-#include "core/exchange/meal_master_writer.h"
 #include "core/exchange/recipe_conversion.h"
 #include "core/units/quantity_text.h"
 #include "core/exchange/sample_generator.h"
@@ -33,19 +31,23 @@
 namespace topfland::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "Aufruf: topfland-cli [--db ORDNER] BEFEHL ...\n"
-    "  import [--same-title=skip|keep] [--author NAME] [--dos|--windows|--utf8] [--no-turbo]\n"
-    "         DATEI...   (ohne Angabe erkennt es den Zeichensatz jeder Datei selbst)\n"
-    "  export --format mm|bs|json [--all] DATEI\n"
-    "  list\n"
-    "  show TITEL\n"
-    "  speak TITEL\n"
-    "  test\n"
-    "  reorganize\n"
-    "  rebuild-index\n"
-    "  search [--all-fields] [--category RUBRIK] [--min-rating N] TEXT...\n"
-    "  generate --format mm|rk|bs --count N [--seed S] DATEI\n";
+std::string usage() {
+    return "Aufruf: topfland-cli [--db ORDNER] BEFEHL ...\n"
+           "  import [--same-title=skip|keep] [--author NAME] [--dos|--windows|--utf8] "
+           "[--no-turbo]\n"
+           "         DATEI...   (ohne Angabe erkennt es den Zeichensatz jeder Datei selbst)\n"
+           "  export --format " +
+           commandLineExportKeys() +
+           " [--all] DATEI\n"
+           "  list\n"
+           "  show TITEL\n"
+           "  speak TITEL\n"
+           "  test\n"
+           "  reorganize\n"
+           "  rebuild-index\n"
+           "  search [--all-fields] [--category RUBRIK] [--min-rating N] TEXT...\n"
+           "  generate --format mm|rk|bs --count N [--seed S] DATEI\n";
+}
 
 struct Options {
     std::string folder = "./";
@@ -163,10 +165,9 @@ int runImport(Database& db, NameTables& tables, const Options& options) {
 }
 
 int runExport(Database& db, const Options& options) {
-    if (options.arguments.size() != 1 ||
-        (options.format != "mm" && options.format != "bs" && options.format != "json")) {
+    const ExchangeFormat* format = commandLineExportFormat(options.format);
+    if (options.arguments.size() != 1 || !format)
         return 2;
-    }
     loadIndex(db);
     if (options.all) {
         // Only the copy in memory is marked; the export writes nothing back to the index.
@@ -176,13 +177,7 @@ int runExport(Database& db, const Options& options) {
     const std::string& file = options.arguments[0];
     auto& ui = static_cast<ConsoleInteraction&>(db.platform.ui);
     const int warningsBefore = ui.warnings();
-    bool written = false;
-    if (options.format == "mm")
-        written = exportMealMaster(db, true, file, kAllMarked);
-    else if (options.format == "json")
-        written = exportSchemaOrg(db, true, file, kAllMarked);
-    else
-        written = exportBs(db, file);
+    const bool written = format->write(db, Settings{}, file);
     ui.endProgress();
     if (!written) {
         std::fprintf(stderr, "%s kann nicht geschrieben werden.\n", file.c_str());
@@ -353,7 +348,7 @@ int runGenerate(const Options& options) {
 int run(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fputs(kUsage, stderr);
+        std::fputs(usage().c_str(), stderr);
         return 2;
     }
     if (options.command == "generate")
@@ -387,7 +382,7 @@ int run(int argc, char** argv) {
         result = runSearchCommand(db, options);
     }
     if (result == 2)
-        std::fputs(kUsage, stderr);
+        std::fputs(usage().c_str(), stderr);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/exchange/bs_markers.h"
 #include "core/common/fixed_text.h"
 #include "core/exchange/export_loop.h"
 #include "core/units/quantity_text.h"
@@ -75,26 +76,26 @@ void writeBsTag(std::string& out, std::string_view tag, std::string_view value) 
 
 void appendBsRecipe(std::string& out, const RecipeHeader& header, const IngredientLine* rows,
                     const char* text) {
-    writeBsTag(out, "#T1 ", fieldText(header.title));
+    writeBsTag(out, kBsTitleTag, fieldText(header.title));
     if (header.date[0] != 0)
-        writeBsTag(out, "#D  ", fieldText(header.date));
+        writeBsTag(out, kBsDateTag, fieldText(header.date));
     if (header.author[0] != 0)
-        writeBsTag(out, "#AT ", fieldText(header.author));
-    writeBsTag(out, "#RU ", fieldText(header.category));
+        writeBsTag(out, kBsAuthorTag, fieldText(header.author));
+    writeBsTag(out, kBsCategoryTag, fieldText(header.category));
     const int count = std::clamp(int{header.ingredientCount}, 0, kMaxIngredientRows);
     for (int i = 0; i < count; ++i) {
         const IngredientLine& row = rows[i];
         if (row.section[0] != 0)
-            writeBsTag(out, "#SC ", fieldText(row.section));
+            writeBsTag(out, kBsSectionTag, fieldText(row.section));
         if (row.text[0] != 0)
-            writeBsTag(out, "#ZT ", rowValue(row));
+            writeBsTag(out, kBsIngredientTag, rowValue(row));
     }
-    writeBsTag(out, "#ZB ", text);
+    writeBsTag(out, kBsTextTag, text);
     if (header.keywords[0] != 0)
-        writeBsTag(out, "#ST ", fieldText(header.keywords));
+        writeBsTag(out, kBsKeywordTag, fieldText(header.keywords));
     const int servings = leadingInteger(fieldText(header.servings));
     if (servings > 0)
-        writeBsTag(out, "#ST P", std::to_string(servings));
+        writeBsTag(out, std::string(kBsKeywordTag) + "P", std::to_string(servings));
 }
 
 bool exportBs(Database& db, const std::string& fileName) {

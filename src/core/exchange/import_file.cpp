@@ -1,10 +1,9 @@
 #include "core/exchange/import_file.h"
 
+#include <vector>
+
 #include "core/common/letter_case.h"
-#include "core/exchange/bs_reader.h"
-#include "core/exchange/meal_master_reader.h"
-#include "core/exchange/rezkonv_reader.h"
-#include "core/exchange/schema_org_reader.h"
+#include "core/exchange/exchange_formats.h"
 
 namespace topfland {
 
@@ -28,43 +27,13 @@ std::string formatSample(Database& db, const std::string& fileName) {
     return sample;
 }
 
-namespace {
-
-// The line formats; a file may hold RezKonv recipes beside Meal-Master or B&S ones.
-bool importTextFormats(ImportContext& context, const std::string& sample) {
-    bool found = false;
-    if (sample.find("REZKONV") != std::string::npos) {
-        if (context.settings.rezkonvForImport && context.converterImport) {
-            context.converterImport(context);
-        } else {
-            importRezKonv(context);
-        }
-        found = true;
-    }
-    if (sample.find("#T1") != std::string::npos) {
-        importBs(context);
-        found = true;
-    } else if (sample.find("MEAL-MASTER") != std::string::npos) {
-        importMealMaster(context);
-        found = true;
-    }
-    return found;
-}
-
-}  // namespace
-
 bool importFile(ImportContext& context) {
     const std::string sample = formatSample(context.db, context.importFileName);
-    bool found = false;
-    bool read = true;
-    if (isWebPageSample(sample)) {
-        // A page may quote any of the other formats' marks.
-        read = importSchemaOrg(context);
-        found = true;
-    } else {
-        found = importTextFormats(context, sample);
-    }
-    if (!found) {
+    const std::vector<const ExchangeFormat*> formats = recognisedFormats(sample);
+    context.nothingFound = false;
+    for (const ExchangeFormat* format : formats)
+        format->read(context);
+    if (formats.empty()) {
         context.db.platform.ui.showMessage("Kein bekanntes Importformat\noder die Datei " +
                                                context.importFileName + "\nexistiert nicht.",
                                            MessageKind::plain);
@@ -78,7 +47,7 @@ bool importFile(ImportContext& context) {
         context.replacedCharacters = 0;
     }
     context.db.turboMode = false;
-    return found && read;
+    return !formats.empty() && !context.nothingFound;
 }
 
 }  // namespace topfland

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/exchange/meal_master_markers.h"
 #include "core/common/fixed_text.h"
 #include "core/units/quantity_text.h"
 #include "core/exchange/text_import.h"
@@ -133,7 +134,7 @@ void flushRightColumn(RecipeImport& import, TextRecipeState& state);
 // Lines that begin with "MMMMM" or "-----": recipe header, end marker or section heading.
 bool handleMarkerLine(RecipeImport& import, TextRecipeState& state, std::string& line) {
     toUpperInPlace(line);
-    const bool header = line.find("MEAL-MASTER") != std::string::npos;
+    const bool header = line.find(kMealMasterSampleWord) != std::string::npos;
     if (header)
         startTextRecipe(import, state);
     if (line.size() < 10) {
@@ -143,7 +144,7 @@ bool handleMarkerLine(RecipeImport& import, TextRecipeState& state, std::string&
         return finishTextRecipe(import, state);
     }
     if (state.inRecipe && !header) {
-        const std::size_t dashes = line.find("-----");
+        const std::size_t dashes = line.find(kMealMasterDashes);
         if (dashes != std::string::npos) {
             flushRightColumn(import, state);
             takeSectionHeading(import, state,
@@ -315,7 +316,7 @@ void handleBodyLine(RecipeImport& import, TextRecipeState& state, std::string& l
 bool handleLine(RecipeImport& import, TextRecipeState& state, std::string& line) {
     if (state.inRecipe && handleFieldLine(import, state, line))
         return true;
-    if (startsWith(line, "MMMMM") || startsWith(line, "-----")) {
+    if (startsWith(line, kMealMasterBlockMark) || startsWith(line, kMealMasterDashes)) {
         return handleMarkerLine(import, state, line);
     }
     if (state.inRecipe)

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/exchange/meal_master_markers.h"
 #include "core/common/fixed_text.h"
 #include "core/db/record_store.h"
 #include "core/exchange/export_loop.h"
@@ -95,8 +96,8 @@ void appendRow(std::string& out, const IngredientLine& row, MealMasterForm form)
 // A heading is read back only with "-----" in it; one without gets dashes around it, as
 // the headings of the format look.
 std::string sectionLine(std::string_view section) {
-    std::string line("MMMMM");
-    if (section.find("-----") != std::string_view::npos) {
+    std::string line(kMealMasterBlockMark);
+    if (section.find(kMealMasterDashes) != std::string_view::npos) {
         line += section;
         return line;
     }
@@ -114,7 +115,7 @@ void appendPreparation(std::string& out, std::string_view text) {
         std::size_t end = text.find("\r\n", start);
         end = end == std::string_view::npos ? text.size() : end + 2;
         const std::string_view textLine = text.substr(start, end - start);
-        if (textLine.starts_with("MMMMM") || textLine.starts_with("-----") ||
+        if (textLine.starts_with(kMealMasterBlockMark) || textLine.starts_with(kMealMasterDashes) ||
             startsWithColonField(textLine))
             out += ' ';
         out += textLine;
@@ -130,7 +131,7 @@ bool continuesRow(const IngredientLine& row) {
 
 void appendMealMasterBlock(std::string& out, const RecipeHeader& header, const IngredientLine* rows,
                            const char* text, MealMasterForm form) {
-    line(out, "MMMMM----- Meal-Master Format (Topfland, V3.62) -----");
+    line(out, kMealMasterHeaderLine);
     line(out, "");
     const bool complete = form == MealMasterForm::complete;
     const std::string_view title = fieldText(header.title);
@@ -174,7 +175,7 @@ void appendMealMasterBlock(std::string& out, const RecipeHeader& header, const I
         line(out, ":Datum          : " + std::string(fieldText(header.date)));
     if (header.rating != 0)
         line(out, ":Note           : " + std::to_string(header.rating));
-    line(out, "MMMMM");
+    line(out, kMealMasterBlockMark);
 }
 
 bool exportMealMaster(Database& db, bool showProgress, const std::string& fileName,

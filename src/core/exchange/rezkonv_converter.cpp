@@ -131,19 +131,22 @@ void importRezKonvThroughConverter(ImportContext& context) {
     db.platform.files.remove(kImportTarget);
 }
 
-void exportRezKonv(Database& db, const Settings& settings, std::string fileName) {
+bool exportRezKonv(Database& db, const Settings& settings, std::string fileName) {
     fileName = upperCased(fileName);
     if (fileName.size() <= 3 || !fileName.ends_with("RK"))
-        return;
+        return false;
     const std::string temporary = fileName.substr(0, fileName.size() - 2) + "$_";
+    bool converted = false;
     if (exportMealMaster(db, true, temporary, kAllMarked)) {
         // Whole names however long: a name cut short would send the converter elsewhere.
-        runConverter(db, settings,
-                     commandLineArgument(temporary) + " " + commandLineArgument(fileName) + " " +
-                         settings.rezkonvExportOptions,
-                     exportShowMode(settings));
+        converted =
+            runConverter(db, settings,
+                         commandLineArgument(temporary) + " " + commandLineArgument(fileName) +
+                             " " + settings.rezkonvExportOptions,
+                         exportShowMode(settings)) == ProgramEnd::ended;
     }
     db.platform.files.remove(temporary);
+    return converted;
 }
 
 }  // namespace topfland

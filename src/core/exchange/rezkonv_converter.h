@@ -29,7 +29,8 @@ std::string copyRezKonvText(Database& db, const Settings& settings);
 void importRezKonvThroughConverter(ImportContext& context);
 
 // Writes the marked recipes to fileName (upper-cased; it must end in "RK") as RezKonv text
-// through the converter.
-void exportRezKonv(Database& db, const Settings& settings, std::string fileName);
+// through the converter. False when nothing was converted: a name without "RK", a
+// Meal-Master file that could not be written, a converter that did not run to its end.
+bool exportRezKonv(Database& db, const Settings& settings, std::string fileName);
 
 }  // namespace topfland

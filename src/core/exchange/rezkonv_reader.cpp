@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/exchange/rezkonv_markers.h"
 #include "core/common/fixed_text.h"
 #include "core/units/quantity_text.h"
 #include "core/exchange/text_import.h"
@@ -56,7 +57,7 @@ bool handleFieldLine(RecipeImport& import, TextRecipeState& state, const std::st
 // Lines of equals signs: recipe header, end of the recipe or section heading.
 bool handleRuleLine(RecipeImport& import, TextRecipeState& state, std::string& line) {
     toUpperInPlace(line);
-    const bool header = line.find("REZKONV") != std::string::npos;
+    const bool header = line.find(kRezKonvSampleWord) != std::string::npos;
     if (header)
         startTextRecipe(import, state);
     if (line.size() < 10)
@@ -127,7 +128,7 @@ void takeIngredientLine(RecipeImport& import, TextRecipeState& state, std::strin
 bool handleLine(RecipeImport& import, TextRecipeState& state, std::string& line) {
     if (state.inRecipe && handleFieldLine(import, state, line))
         return true;
-    if (startsWith(line, "====="))
+    if (startsWith(line, kRezKonvEquals))
         return handleRuleLine(import, state, line);
     if (!state.inRecipe)
         return true;

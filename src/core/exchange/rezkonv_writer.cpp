@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/exchange/rezkonv_markers.h"
 #include "core/common/fixed_text.h"
 #include "core/exchange/export_loop.h"
 #include "core/exchange/line_reader.h"
@@ -76,8 +77,8 @@ void appendRow(std::string& out, const UnitTable& units, const IngredientLine& r
 std::string sectionLine(std::string_view section) {
     std::string heading(section);
     std::replace(heading.begin(), heading.end(), '-', '=');
-    if (!heading.starts_with("====="))
-        heading = "=====" + heading + "=====";
+    if (!heading.starts_with(kRezKonvEquals))
+        heading = std::string(kRezKonvEquals) + heading + std::string(kRezKonvEquals);
     return heading;
 }
 
@@ -95,7 +96,7 @@ bool readAsRow(std::string_view textLine) {
 std::string_view setIn(std::string_view textLine) {
     if (textLine.starts_with(' '))
         return "  ";
-    if (!textLine.starts_with("=====") && !startsWithColonField(textLine))
+    if (!textLine.starts_with(kRezKonvEquals) && !startsWithColonField(textLine))
         return "";
     return readAsRow(" " + std::string(textLine)) && !readAsRow("  " + std::string(textLine)) ? "  "
                                                                                               : " ";
@@ -135,7 +136,7 @@ void appendPreparation(std::string& out, std::string_view text) {
 
 void appendRezKonvBlock(std::string& out, const UnitTable& units, const RecipeHeader& header,
                         const IngredientLine* rows, const char* text) {
-    line(out, "========== REZKONV-Rezept ==========");
+    line(out, kRezKonvHeaderLine);
     line(out, "");
     line(out, "  Titel: " + std::string(fieldText(header.title)));
     // A line longer than the reader takes would go on as a line of its own.
@@ -160,7 +161,7 @@ void appendRezKonvBlock(std::string& out, const UnitTable& units, const RecipeHe
         line(out, ":Datum          : " + std::string(fieldText(header.date)));
     if (header.rating != 0)
         line(out, ":Note           : " + std::to_string(header.rating));
-    line(out, "=====");
+    line(out, kRezKonvEquals);
     line(out, "");
 }
 

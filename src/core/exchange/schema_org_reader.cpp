@@ -116,21 +116,24 @@ bool storeWebRecipe(RecipeImport& import, const WebRecipe& recipe) {
     return finishTextRecipe(import, state);
 }
 
-bool importSchemaOrg(ImportContext& context) {
+void importSchemaOrg(ImportContext& context) {
     Interaction& ui = context.db.platform.ui;
     RecipeImport import(context);
     std::string page;
-    if (!import.openWhole(page, kMaxWebPageSize))
-        return false;
+    if (!import.openWhole(page, kMaxWebPageSize)) {
+        context.nothingFound = true;
+        return;
+    }
     const std::vector<WebRecipe> recipes = webRecipesToImport(page);
-    if (recipes.empty())
+    if (recipes.empty()) {
         ui.showMessage(std::string(kNoWebRecipeMessage), MessageKind::plain);
+        context.nothingFound = true;
+    }
     for (const WebRecipe& recipe : recipes) {
         if (!import.tick() || !storeWebRecipe(import, recipe))
             break;
     }
     import.close();
-    return !recipes.empty();
 }
 
 }  // namespace topfland

@@ -27,9 +27,9 @@ std::vector<WebRecipe> webRecipesToImport(std::string_view page);
 // JSON file.
 bool isWebPageSample(std::string_view sample);
 
-// Reads context.importFileName; a page without a recipe is reported. False when the file
-// cannot be read or holds no recipe.
-bool importSchemaOrg(ImportContext& context);
+// Reads context.importFileName; a page without a recipe is reported and sets
+// context.nothingFound.
+void importSchemaOrg(ImportContext& context);
 
 // Stores one recipe through an open import; false when the user ended the import.
 bool storeWebRecipe(RecipeImport& import, const WebRecipe& recipe);

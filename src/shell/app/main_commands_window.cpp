@@ -118,10 +118,10 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             copyPlainText(shell);
             break;
         case IDM_COPY_MEAL_MASTER:
-            copyMealMaster(shell);
+            copyInFormat(shell, "mm");
             break;
         case IDM_COPY_REZKONV:
-            copyRezKonv(shell);
+            copyInFormat(shell, "rk");
             break;
         case IDM_EXIT:
             PostMessageA(shell.windows.mainWindow, WM_CLOSE, 0, 0);

@@ -6,16 +6,15 @@
 #include "shell/kit/shell_win32.h"
 #include "core/common/fixed_text.h"
 #include "shell/platform/clipboard_win32.h"
-#include "core/exchange/meal_master_writer.h"
+#include "core/exchange/exchange_formats.h"
 #include "core/exchange/plain_text_copy.h"
-#include "core/exchange/rezkonv_converter.h"
 #include "shell/kit/scoped_win32.h"
 
 namespace topfland {
 namespace {
 
 // With an empty database there is no shown recipe, and the clipboard keeps what it holds.
-void copyShownRecipe(Shell& shell, const std::function<std::string(const Database&)>& build) {
+void copyShownRecipe(Shell& shell, const std::function<std::string(Database&)>& build) {
     if (shell.db.lastEntry < 0)
         return;
     const ScopedWaitCursor busy;
@@ -25,24 +24,16 @@ void copyShownRecipe(Shell& shell, const std::function<std::string(const Databas
 }  // namespace
 
 void copyPlainText(Shell& shell) {
-    copyShownRecipe(shell, [](const Database& db) {
+    copyShownRecipe(shell, [](Database& db) {
         const std::string text(db.recordBuffer.data(),
                                boundedLength(db.recordBuffer.data(), db.recordBuffer.size()));
         return buildPlainTextCopy(db.currentHeader, db.currentRows.data(), text.c_str());
     });
 }
 
-void copyMealMaster(Shell& shell) {
-    copyShownRecipe(shell, copyMealMasterText);
-}
-
-void copyRezKonv(Shell& shell) {
-    copyMealMaster(shell);
-    if (shell.db.lastEntry < 0)
-        return;
-    const std::string text = copyRezKonvText(shell.db, shell.settings);
-    if (!text.empty())
-        putClipboardText(shell.windows.mainWindow, text);
+void copyInFormat(Shell& shell, std::string_view formatKey) {
+    const ExchangeFormat& format = exchangeFormat(formatKey);
+    copyShownRecipe(shell, [&](Database& db) { return format.copy(db, shell.settings); });
 }
 
 }  // namespace topfland

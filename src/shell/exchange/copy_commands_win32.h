@@ -2,6 +2,8 @@
 // "Kopieren REZKONV".
 #pragma once
 
+#include <string_view>
+
 namespace topfland {
 
 class Shell;
@@ -9,11 +11,8 @@ class Shell;
 // The shown recipe as readable German text.
 void copyPlainText(Shell& shell);
 
-// The shown recipe as a Meal-Master block.
-void copyMealMaster(Shell& shell);
-
-// The shown recipe as RezKonv text through the external converter; the Meal-Master block
-// stays on the clipboard when the converter yields nothing.
-void copyRezKonv(Shell& shell);
+// The shown recipe in an exchange format (its ExchangeFormat::copy): "mm" the Meal-Master
+// block, "rk" RezKonv text through the external converter.
+void copyInFormat(Shell& shell, std::string_view formatKey);
 
 }  // namespace topfland

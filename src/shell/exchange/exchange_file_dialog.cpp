@@ -14,11 +14,11 @@ namespace {
 // The file buffer of the dialog: it opens with the name chosen last.
 struct FileDialog {
     FileDialog(Shell& shell, const std::string& offeredName, const char* title,
-               const char* filters) {
+               const std::string& filters) {
         offeredName.copy(fileName, sizeof fileName - 1);
         request.lStructSize = sizeof request;
         request.hwndOwner = shell.windows.mainWindow;
-        request.lpstrFilter = filters;
+        request.lpstrFilter = filters.c_str();
         request.nFilterIndex = 1;
         request.lpstrFile = fileName;
         request.nMaxFile = sizeof fileName;
@@ -53,9 +53,8 @@ bool mayReplace(Shell& shell, const std::string& typed, const std::string& exten
 }  // namespace
 
 bool chooseImportFile(Shell& shell) {
-    FileDialog dialog(shell, shell.importFileName, "Rezepte einlesen",
-                      "Meal-Master,RezKonv oder B&S Format\0*.mm;*.mmf;*.txt;*.rk\0"
-                      "Alle Dateien\0*.*\0");
+    const std::string filters = openDialogFilters();
+    FileDialog dialog(shell, shell.importFileName, "Rezepte einlesen", filters);
     dialog.request.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
     if (!GetOpenFileNameA(&dialog.request))
         return false;
@@ -64,19 +63,16 @@ bool chooseImportFile(Shell& shell) {
     return true;
 }
 
-ExportFormat chooseExportFile(Shell& shell) {
+const ExchangeFormat* chooseExportFile(Shell& shell) {
     // Opens with the file exported to last, never with the file just read: one Enter must
     // not put the export over the user's source file.
     std::string offered = shell.exportFileName;
+    const std::string filters = saveDialogFilters();
     for (;;) {
-        FileDialog dialog(shell, offered, "Rezepte speichern",
-                          "Meal-Master Format\0*.mm\0"
-                          "REZKONV Format\0*.rk\0"
-                          "B&S Format\0*.txt\0"
-                          "Alle Dateien\0*.*\0");
+        FileDialog dialog(shell, offered, "Rezepte speichern", filters);
         dialog.request.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
         if (!GetSaveFileNameA(&dialog.request))
-            return ExportFormat::none;
+            return nullptr;
         const std::string chosen = withDefaultExtension(dialog.fileName);
         if (!mayReplace(shell, dialog.fileName, chosen)) {
             offered = chosen;
@@ -84,7 +80,7 @@ ExportFormat chooseExportFile(Shell& shell) {
         }
         shell.importFileName = chosen;
         shell.exportFileName = chosen;
-        return exportFormatOfFilter(static_cast<int>(dialog.request.nFilterIndex));
+        return formatOfSaveFilter(static_cast<int>(dialog.request.nFilterIndex));
     }
 }
 

@@ -1,7 +1,7 @@
 // The common file dialogs for choosing the file to import or to export to.
 #pragma once
 
-#include "core/exchange/export_format.h"
+#include "core/exchange/exchange_formats.h"
 
 namespace topfland {
 
@@ -14,6 +14,6 @@ bool chooseImportFile(Shell& shell);
 // "Rezepte speichern": the format of the chosen filter ("Alle Dateien" and cancelling give
 // none); the path is then shell.importFileName, with ".txt" added to a name typed without
 // an extension.
-ExportFormat chooseExportFile(Shell& shell);
+const ExchangeFormat* chooseExportFile(Shell& shell);
 
 }  // namespace topfland

@@ -19,7 +19,7 @@ constexpr int kFileNameLimit = 255;
 
 struct ExportState {
     Shell& shell;
-    ExportFormat format = ExportFormat::none;
+    const ExchangeFormat* format = nullptr;
 };
 
 void prepareExport(Shell& shell, HWND dialog) {
@@ -30,12 +30,12 @@ void prepareExport(Shell& shell, HWND dialog) {
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
 }
 
-void exportToChosenFile(Shell& shell, HWND dialog, ExportFormat format) {
+void exportToChosenFile(Shell& shell, HWND dialog, const ExchangeFormat& format) {
     shell.importFileName = controlText(dialog, IDC_EXCHANGE_FILE_NAME, kFileNameLimit);
 
     shell.windows.progressBox = dialog;
     shell.ui.setProgressBox(dialog);
-    exportMarked(shell.db, shell.settings, format, shell.importFileName);
+    format.write(shell.db, shell.settings, shell.importFileName);
     shell.ui.setProgressBox(nullptr);
     shell.windows.progressBox = nullptr;
 
@@ -52,7 +52,7 @@ INT_PTR handleExport(HWND dialog, UINT message, WPARAM wParam, LPARAM, ExportSta
     switch (message) {
         case WM_INITDIALOG:
             state.format = chooseExportFile(state.shell);
-            if (state.format == ExportFormat::none) {
+            if (!state.format) {
                 EndDialog(dialog, 0);
                 return TRUE;
             }
@@ -61,7 +61,7 @@ INT_PTR handleExport(HWND dialog, UINT message, WPARAM wParam, LPARAM, ExportSta
         case WM_COMMAND:
             switch (LOWORD(wParam)) {
                 case IDOK:
-                    exportToChosenFile(state.shell, dialog, state.format);
+                    exportToChosenFile(state.shell, dialog, *state.format);
                     EndDialog(dialog, 1);
                     return TRUE;
                 case IDCANCEL:
