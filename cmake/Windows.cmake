@@ -54,7 +54,8 @@ target_include_directories(topfland_shell PUBLIC ${PROJECT_SOURCE_DIR}/src
                                                  ${PROJECT_SOURCE_DIR}/resources)
 target_compile_definitions(topfland_shell PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX STRICT
                                                  _WIN32_WINNT=0x0601)
-target_link_libraries(topfland_shell PUBLIC topfland_core comctl32 comdlg32 gdi32 shell32 user32)
+target_link_libraries(topfland_shell PUBLIC topfland_core comctl32 comdlg32 gdi32 shell32 user32
+                                            winhttp)
 
 add_executable(topfland WIN32 ${TOPFLAND_ENTRY_POINT})
 topfland_target_defaults(topfland)
@@ -124,7 +125,8 @@ file(GLOB TOPFLAND_GUI_SUPPORT CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/gui
 add_library(topfland_gui_support STATIC ${TOPFLAND_GUI_SUPPORT})
 topfland_target_defaults(topfland_gui_support)
 target_include_directories(topfland_gui_support PUBLIC ${PROJECT_SOURCE_DIR}/tests/gui)
-target_link_libraries(topfland_gui_support PUBLIC topfland_shell GTest::gtest)
+# The web import's tests serve their pages from a small HTTP server of their own.
+target_link_libraries(topfland_gui_support PUBLIC topfland_shell GTest::gtest ws2_32)
 
 include(GoogleTest)
 if(TOPFLAND_WINE_PREFIX)

@@ -1,17 +1,13 @@
 #include "shell/exchange/smart_catch_dialog.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
-#include "core/db/record_store.h"
 #include "core/exchange/clipboard_html.h"
 #include "core/exchange/handed_over_text.h"
-#include "core/exchange/import_file.h"
-#include "core/exchange/rezkonv_converter.h"
 #include "core/exchange/schema_org_reader.h"
 #include "resource.h"
-#include "shell/exchange/import_compare_win32.h"
+#include "shell/exchange/text_as_file_import.h"
 #include "shell/kit/dialog_controls.h"
 #include "shell/kit/dialog_kit.h"
 #include "shell/kit/dialog_templates.h"
@@ -19,7 +15,6 @@
 #include "shell/kit/scoped_win32.h"
 #include "shell/kit/shell_win32.h"
 #include "shell/platform/clipboard_win32.h"
-#include "shell/view/view_pane_dialog.h"
 
 namespace topfland {
 namespace {
@@ -96,50 +91,14 @@ void close(HWND dialog, SmartCatch& catcher) {
     catcher.shell.windows.smartCatchDialog = nullptr;
 }
 
-// The text goes into a temporary file "TL..." in the current directory and is imported
-// from there like any file; the file is gone afterwards, whatever the import did.
+// The field's text (or the copied page part it stands for) imported as a file would be.
 void importText(HWND dialog, SmartCatch& catcher) {
-    Shell& shell = catcher.shell;
-    char name[MAX_PATH] = {};
-    if (!GetTempFileNameA(".", "TL", 0, name))
-        return;
-    shell.importFileName = name;
     std::string text = controlText(dialog, IDC_SMART_CATCH_TEXT);
     if (!catcher.copiedPage.empty() && text == catcher.copiedText)
         text = catcher.copiedPage;
     else
         text.resize(std::min(text.size(), kTextLimit));
-    std::FILE* file = std::fopen(name, "wb");
-    const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    if (file)
-        std::fclose(file);
-    if (written) {
-        Database& db = shell.db;
-        db.currentPicturePath.fill(0);
-        ImportContext context(db, shell.names, shell.units, shell.settings);
-        context.importFileName = name;
-        context.defaultAuthor = shell.defaultAuthor;
-        context.dosCharset = shell.dosCharset;
-        context.converterImport = importRezKonvThroughConverter;
-        context.compare = [&](std::int32_t storedPosition, ImportedRecipe) {
-            return askAboutKnownTitle(shell, storedPosition, &catcher.savedCursor);
-        };
-        shell.windows.progressBox = dialog;
-        shell.ui.setProgressBox(dialog);
-        catcher.imported = importFile(context);
-        shell.ui.setProgressBox(nullptr);
-        shell.windows.progressBox = nullptr;
-    }
-    DeleteFileA(name);
-    // The import worked in the buffers of the shown recipe.
-    Database& db = shell.db;
-    if (db.lastEntry >= 0) {
-        if (db.currentPos < 0 || db.currentPos > db.lastEntry)
-            db.currentPos = 0;
-        readRecipe(db, db.currentHeader, db.currentRows.data(), db.currentPos,
-                   ReadMode::wholeRecord);
-        fillRecipeFields(shell, db.currentHeader, shell.windows.viewPane);
-    }
+    catcher.imported = importTextAsFile(catcher.shell, dialog, text, &catcher.savedCursor);
 }
 
 INT_PTR handleSmartCatch(HWND dialog, UINT message, WPARAM wParam, LPARAM, SmartCatch& catcher) {

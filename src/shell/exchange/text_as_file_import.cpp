@@ -1,0 +1,55 @@
+#include "shell/exchange/text_as_file_import.h"
+
+#include <cstdio>
+
+#include "core/db/record_store.h"
+#include "core/exchange/import_file.h"
+#include "core/exchange/rezkonv_converter.h"
+#include "shell/exchange/import_compare_win32.h"
+#include "shell/kit/shell_win32.h"
+#include "shell/view/view_pane_dialog.h"
+
+namespace topfland {
+
+bool importTextAsFile(Shell& shell, HWND progressDialog, const std::string& text,
+                      SavedCursor* savedCursor) {
+    char name[MAX_PATH] = {};
+    if (!GetTempFileNameA(".", "TL", 0, name))
+        return false;
+    shell.importFileName = name;
+    std::FILE* file = std::fopen(name, "wb");
+    const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (file)
+        std::fclose(file);
+    bool imported = false;
+    if (written) {
+        Database& db = shell.db;
+        db.currentPicturePath.fill(0);
+        ImportContext context(db, shell.names, shell.units, shell.settings);
+        context.importFileName = name;
+        context.defaultAuthor = shell.defaultAuthor;
+        context.dosCharset = shell.dosCharset;
+        context.converterImport = importRezKonvThroughConverter;
+        context.compare = [&](std::int32_t storedPosition, ImportedRecipe) {
+            return askAboutKnownTitle(shell, storedPosition, savedCursor);
+        };
+        shell.windows.progressBox = progressDialog;
+        shell.ui.setProgressBox(progressDialog);
+        imported = importFile(context);
+        shell.ui.setProgressBox(nullptr);
+        shell.windows.progressBox = nullptr;
+    }
+    DeleteFileA(name);
+    // The import worked in the buffers of the shown recipe.
+    Database& db = shell.db;
+    if (db.lastEntry >= 0) {
+        if (db.currentPos < 0 || db.currentPos > db.lastEntry)
+            db.currentPos = 0;
+        readRecipe(db, db.currentHeader, db.currentRows.data(), db.currentPos,
+                   ReadMode::wholeRecord);
+        fillRecipeFields(shell, db.currentHeader, shell.windows.viewPane);
+    }
+    return imported;
+}
+
+}  // namespace topfland
