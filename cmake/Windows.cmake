@@ -55,7 +55,7 @@ target_include_directories(topfland_shell PUBLIC ${PROJECT_SOURCE_DIR}/src
 target_compile_definitions(topfland_shell PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX STRICT
                                                  _WIN32_WINNT=0x0601)
 target_link_libraries(topfland_shell PUBLIC topfland_core comctl32 comdlg32 gdi32 shell32 user32
-                                            winhttp)
+                                            winhttp windowscodecs ole32)
 
 add_executable(topfland WIN32 ${TOPFLAND_ENTRY_POINT})
 topfland_target_defaults(topfland)
@@ -144,11 +144,13 @@ if(TOPFLAND_WINE_PREFIX)
 endif()
 
 # Pictures for the picture tests, made with ImageMagick: plain colours whose drawn size can be
-# read back, built-in photos for the screenshots, and a progressive JPEG the decoder refuses.
+# read back, built-in photos for the screenshots, a progressive JPEG the decoder refuses, and
+# a PNG as web pages serve their pictures.
 find_program(TOPFLAND_CONVERT convert REQUIRED)
 set(picture_dir ${CMAKE_BINARY_DIR}/picture-fixtures)
 set(picture_fixtures ${picture_dir}/QUER.JPG ${picture_dir}/HOCH.JPG ${picture_dir}/FOTO.JPG
-                     ${picture_dir}/PORTRAET.JPG ${picture_dir}/PROGRESS.JPG)
+                     ${picture_dir}/PORTRAET.JPG ${picture_dir}/PROGRESS.JPG
+                     ${picture_dir}/WEBBILD.PNG)
 add_custom_command(OUTPUT ${picture_fixtures}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${picture_dir}
   COMMAND ${TOPFLAND_CONVERT} -size 400x300 "xc:#D02020" ${picture_dir}/QUER.JPG
@@ -156,6 +158,7 @@ add_custom_command(OUTPUT ${picture_fixtures}
   COMMAND ${TOPFLAND_CONVERT} logo: -resize 640x480 ${picture_dir}/FOTO.JPG
   COMMAND ${TOPFLAND_CONVERT} wizard: -background white -flatten ${picture_dir}/PORTRAET.JPG
   COMMAND ${TOPFLAND_CONVERT} -size 64x48 "xc:#20A040" -interlace JPEG ${picture_dir}/PROGRESS.JPG
+  COMMAND ${TOPFLAND_CONVERT} logo: -resize 320x240 ${picture_dir}/WEBBILD.PNG
   COMMENT "Making the pictures of the picture tests")
 add_custom_target(picture_fixtures DEPENDS ${picture_fixtures})
 

@@ -33,6 +33,9 @@ TEST(WebFetch, TakesPagesAndJsonButNoPictures) {
         EXPECT_TRUE(isPageContentType(type)) << type;
     for (const char* type : {"image/jpeg", "application/pdf", "video/mp4"})
         EXPECT_FALSE(isPageContentType(type)) << type;
+    for (const char* type : {"image/jpeg", "IMAGE/WEBP", "image/png; q=1", ""})
+        EXPECT_TRUE(isPictureContentType(type)) << type;
+    EXPECT_FALSE(isPictureContentType("text/html"));
 }
 
 TEST(WebFetch, SaysClearlyWhatWentWrong) {

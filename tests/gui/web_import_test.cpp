@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/common/fixed_text.h"
 #include "core/db/title_index.h"
@@ -24,13 +26,29 @@ const char kRecipePage[] =
     "<!DOCTYPE html><html><head><title>Gulasch</title>"
     "<script type=\"application/ld+json\">{\"@context\":\"https://schema.org\",\"@graph\":["
     "{\"@type\":\"WebPage\"},{\"@type\":\"Recipe\",\"name\":\"Gulasch vom Server\","
-    "\"recipeYield\":\"4 Portionen\",\"recipeIngredient\":[\"500 g Rindfleisch\","
+    "\"recipeYield\":\"4 "
+    "Portionen\",\"image\":{\"@type\":\"ImageObject\",\"url\":\"/"
+    "bild.png\"},\"recipeIngredient\":[\"500 g Rindfleisch\","
     "\"2 gro\xC3\x9F"
     "e Zwiebeln\"],\"recipeInstructions\":[{\"@type\":\"HowToStep\","
     "\"text\":\"Anbraten und schmoren.\"}]}]}</script></head><body></body></html>";
 
-// Answers every request on its own port: /rezept a recipe page, /leer a page without one,
-// /bild a picture, anything else 404.
+// A picture file made for the GUI tests (cmake/Windows.cmake).
+std::string fixturePicture(const char* name) {
+    const std::string path =
+        programFolderOf(GetModuleHandleA(nullptr)) + "picture-fixtures\\" + name;
+    const std::vector<unsigned char> bytes = readFileBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+// Answers every request on its own port: /rezept a recipe page whose picture is /bild.png,
+// /kaputt the same page with a broken picture, /leer a page without a recipe, /bild a
+// picture (only its first bytes) as the page, anything else 404.
 class PageServer {
   public:
     PageServer() {
@@ -80,8 +98,12 @@ class PageServer {
         };
         if (request.starts_with("GET /rezept "))
             return reply("200 OK", "text/html; charset=utf-8", kRecipePage);
+        if (request.starts_with("GET /kaputt "))
+            return reply("200 OK", "text/html", replaced(kRecipePage, "/bild.png", "/bild"));
         if (request.starts_with("GET /leer "))
             return reply("200 OK", "text/html", "<html><body>Impressum</body></html>");
+        if (request.starts_with("GET /bild.png "))
+            return reply("200 OK", "image/png", fixturePicture("WEBBILD.PNG"));
         if (request.starts_with("GET /bild "))
             return reply("200 OK", "image/png", std::string("\x89PNG\r\n\x1a\n", 8));
         return reply("404 Not Found", "text/html", "<html><body>Nicht da</body></html>");
@@ -105,6 +127,7 @@ class WebImport : public ShellTest {
         if (shell->windows.aboutBox)
             DestroyWindow(shell->windows.aboutBox);
         shell->windows.aboutBox = nullptr;
+        shell->settings.showPictures = 1;
     }
 
     // Types the address and loads it; with a failure the dialog stays and is closed after
@@ -153,10 +176,31 @@ TEST_F(WebImport, FetchesThePageStoresItsRecipeAndShowsIt) {
     EXPECT_EQ(fieldText(shell->db.currentRows[1].unit), "große");
     const std::string text(shell->db.recordBuffer.data());
     EXPECT_NE(text.find("Quelle: " + server.address("/rezept")), std::string::npos) << text;
+    // The PNG of the page, kept as a JPEG beside the database and shown.
+    EXPECT_STREQ(shell->db.currentPicturePath.data(), "Bilder\\Gulasch_vom_Server.jpg");
+    const std::vector<unsigned char> kept =
+        readFileBytes(shell->db.programFolder + "Bilder\\Gulasch_vom_Server.jpg");
+    ASSERT_GT(kept.size(), 2u);
+    EXPECT_EQ(kept[0], 0xFF);
+    EXPECT_EQ(kept[1], 0xD8);
+    ASSERT_NE(shell->windows.pictureWindow, nullptr);
     RedrawWindow(shell->windows.mainWindow, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(shell->windows.pictureWindow, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     pump();
     saveWindowShot(shell->windows.mainWindow, "web-recipe");
+}
+
+TEST_F(WebImport, APictureThatCannotBeKeptIsToldAndTheRecipeStoredWithout) {
+    load(server.address("/kaputt"), false);
+    ASSERT_EQ(driver.messageTexts.size(), 1u);
+    EXPECT_NE(driver.messageTexts[0].find("ohne Bild"), std::string::npos)
+        << driver.messageTexts[0];
+    ASSERT_TRUE(stored("Gulasch vom Server"));
+    EXPECT_EQ(shell->db.currentPicturePath[0], 0);
+    EXPECT_FALSE(
+        std::filesystem::exists(shell->db.programFolder + "Bilder\\Gulasch_vom_Server.jpg"));
 }
 
 TEST_F(WebImport, SaysWhyAnAddressGaveNoRecipe) {

@@ -7,6 +7,7 @@
 #include "core/exchange/html_text.h"
 #include "core/exchange/iso_duration.h"
 #include "core/exchange/text_helpers.h"
+#include "core/exchange/web_picture.h"
 #include "core/units/quantity_text.h"
 
 namespace topfland {
@@ -322,7 +323,10 @@ WebRecipe readSchemaOrgRecipe(const json& recipe, const std::string& pageUrl) {
     result.url = fieldOf(recipe, "url");
     if (result.url.empty())
         result.url = pageUrl;
+    // A picture named relative to the page, made whole against the page's address.
     result.image = imageOf(recipe);
+    if (std::string whole = resolvedAddress(pageUrl, result.image); !whole.empty())
+        result.image = std::move(whole);
     result.rating = gradeOf(recipe);
     result.prepMinutes = minutesOf(recipe, "prepTime");
     result.cookMinutes = minutesOf(recipe, "cookTime");

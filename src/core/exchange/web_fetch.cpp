@@ -46,6 +46,11 @@ bool isPageContentType(std::string_view contentType) {
            type == "application/json" || type == "application/ld+json" || type == "text/plain";
 }
 
+bool isPictureContentType(std::string_view contentType) {
+    const std::string type = lowered(trimmed(contentType.substr(0, contentType.find(';'))));
+    return type.empty() || type.starts_with("image/") || type == "application/octet-stream";
+}
+
 std::string fetchFailureMessage(FetchFailure failure, std::string_view address, int status,
                                 std::string_view contentType) {
     const std::string where(address);

@@ -32,6 +32,13 @@ std::optional<std::string> webAddressOf(std::string_view typed);
 // JSON, JSON-LD); an answer without a Content-Type is tried too.
 bool isPageContentType(std::string_view contentType);
 
+// A picture larger than this is not fetched.
+inline constexpr std::size_t kMaxFetchedPictureSize = 8 * 1024 * 1024;
+
+// Whether an answer of this Content-Type is a picture ("image/..."); an answer without one
+// is tried too, as the picture's own bytes decide in the end.
+bool isPictureContentType(std::string_view contentType);
+
 // The message for a failure; status is the server's answer, contentType what it sent.
 std::string fetchFailureMessage(FetchFailure failure, std::string_view address, int status,
                                 std::string_view contentType);

@@ -1,5 +1,6 @@
 #include "shell/exchange/text_as_file_import.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/db/record_store.h"
@@ -12,7 +13,7 @@
 namespace topfland {
 
 bool importTextAsFile(Shell& shell, HWND progressDialog, const std::string& text,
-                      SavedCursor* savedCursor) {
+                      SavedCursor* savedCursor, const std::string& picturePath) {
     char name[MAX_PATH] = {};
     if (!GetTempFileNameA(".", "TL", 0, name))
         return false;
@@ -25,6 +26,8 @@ bool importTextAsFile(Shell& shell, HWND progressDialog, const std::string& text
     if (written) {
         Database& db = shell.db;
         db.currentPicturePath.fill(0);
+        picturePath.copy(db.currentPicturePath.data(),
+                         std::min(picturePath.size(), db.currentPicturePath.size() - 1));
         ImportContext context(db, shell.names, shell.units, shell.settings);
         context.importFileName = name;
         context.defaultAuthor = shell.defaultAuthor;

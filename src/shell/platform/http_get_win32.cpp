@@ -40,7 +40,8 @@ FetchFailure failureOfError(DWORD error) {
 
 class Transfer {
   public:
-    explicit Transfer(const std::string& address) : address_(wide(address)) {}
+    Transfer(const std::string& address, bool (*accepts)(std::string_view), std::size_t limit)
+        : address_(wide(address)), accepts_(accepts), limit_(limit) {}
 
     void run() {
         fetch();
@@ -139,9 +140,9 @@ class Transfer {
             answer_.failure = FetchFailure::notFound;
         else if (status != 200)
             answer_.failure = FetchFailure::otherStatus;
-        else if (!isPageContentType(answer_.contentType))
+        else if (!accepts_(answer_.contentType))
             answer_.failure = FetchFailure::notHtml;
-        else if (expected_ > kMaxFetchedPageSize)
+        else if (expected_ > limit_)
             answer_.failure = FetchFailure::tooLarge;
         return answer_.failure == FetchFailure::none;
     }
@@ -170,7 +171,7 @@ class Transfer {
             }
             if (read == 0)
                 return;
-            if (answer_.body.size() + read > kMaxFetchedPageSize) {
+            if (answer_.body.size() + read > limit_) {
                 answer_.failure = FetchFailure::tooLarge;
                 answer_.body.clear();
                 return;
@@ -181,6 +182,8 @@ class Transfer {
     }
 
     std::wstring address_;
+    bool (*accepts_)(std::string_view);
+    std::size_t limit_;
     std::mutex handles_;
     HINTERNET session_ = nullptr;
     HINTERNET connection_ = nullptr;
@@ -194,8 +197,9 @@ class Transfer {
 
 }  // namespace
 
-HttpAnswer fetchWebPage(const std::string& address, Interaction& ui) {
-    Transfer transfer(address);
+HttpAnswer fetchFromWeb(const std::string& address, Interaction& ui,
+                        bool (*accepts)(std::string_view contentType), std::size_t limit) {
+    Transfer transfer(address, accepts, limit);
     std::thread worker([&transfer] { transfer.run(); });
     bool cancelled = false;
     while (!transfer.finished()) {
@@ -207,6 +211,10 @@ HttpAnswer fetchWebPage(const std::string& address, Interaction& ui) {
     }
     worker.join();
     return transfer.answer();
+}
+
+HttpAnswer fetchWebPage(const std::string& address, Interaction& ui) {
+    return fetchFromWeb(address, ui, isPageContentType, kMaxFetchedPageSize);
 }
 
 }  // namespace topfland

@@ -17,8 +17,12 @@ struct HttpAnswer {
     std::string body;
 };
 
-// GET of an http or https address (redirects followed), at most kMaxFetchedPageSize bytes;
-// ui's progressTick shows the share received and reports Esc.
+// GET of an http or https address (redirects followed) whose Content-Type accepts takes,
+// at most limit bytes; ui's progressTick shows the share received and reports Esc.
+HttpAnswer fetchFromWeb(const std::string& address, Interaction& ui,
+                        bool (*accepts)(std::string_view contentType), std::size_t limit);
+
+// A page (isPageContentType), at most kMaxFetchedPageSize bytes.
 HttpAnswer fetchWebPage(const std::string& address, Interaction& ui);
 
 }  // namespace topfland
