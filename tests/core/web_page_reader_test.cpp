@@ -282,6 +282,11 @@ TEST(WebPageReader, SurvivesDeepNestingAndLargePages) {
     for (int i = 0; i < 20000; ++i)
         deepMarkup += "<div itemscope>";
     EXPECT_TRUE(webRecipesToImport("<html><body>" + deepMarkup + "</body></html>").empty());
+    // Items copied into every property that names them: each level would triple the data.
+    std::string copies;
+    for (int i = 0; i < 40; ++i)
+        copies += "<div itemscope itemtype=\"http://schema.org/Recipe\" itemprop=\"a b c\">";
+    EXPECT_LE(webRecipesToImport("<html><body>" + copies + "</body></html>").size(), 1u);
     std::string large = "<html><body>";
     while (large.size() < 4 * 1024 * 1024)
         large += "<div class=\"teaser\"><a href=\"/r\">Noch ein Rezept</a></div>\n";

@@ -2,6 +2,8 @@
 
 #include <gumbo.h>
 
+#include <algorithm>
+
 #include "core/common/letter_case.h"
 #include "core/exchange/code_page.h"
 #include "core/exchange/html_text.h"
@@ -14,6 +16,10 @@ using nlohmann::json;
 
 // Elements nested deeper than this are not looked into.
 constexpr int kMaxElementDepth = 400;
+// The most microdata values a page gives, counted with every copy: an item is copied into
+// each property that names it, so items nested in properties of several names each would
+// otherwise grow without bound.
+constexpr std::size_t kMaxMicrodataValues = 20000;
 
 std::string_view attribute(const GumboElement& element, const char* name) {
     const GumboAttribute* found = gumbo_get_attribute(&element.attributes, name);
@@ -77,33 +83,40 @@ std::string propertyValue(const GumboNode* node) {
     return nodeText(node);
 }
 
-// A property given twice becomes a list.
-void addProperty(json& item, std::string_view names, const json& value) {
+// The names of an itemprop ("name alternateName"), each once.
+std::vector<std::string> propertyNames(std::string_view names) {
+    std::vector<std::string> result;
     std::size_t start = 0;
     while (start < names.size()) {
         std::size_t end = names.find(' ', start);
         if (end == std::string_view::npos)
             end = names.size();
-        const std::string name(names.substr(start, end - start));
+        std::string name(names.substr(start, end - start));
         start = end + 1;
-        if (name.empty())
-            continue;
-        if (!item.contains(name)) {
-            item[name] = value;
-        } else {
-            json& present = item[name];
-            if (!present.is_array())
-                present = json::array({present});
-            present.push_back(value);
-        }
+        if (!name.empty() && std::find(result.begin(), result.end(), name) == result.end())
+            result.push_back(std::move(name));
     }
+    return result;
+}
+
+// A property given twice becomes a list.
+void addProperty(json& item, const std::string& name, const json& value) {
+    if (!item.contains(name)) {
+        item[name] = value;
+        return;
+    }
+    json& present = item[name];
+    if (!present.is_array())
+        present = json::array({present});
+    present.push_back(value);
 }
 
 class PageWalk {
   public:
     explicit PageWalk(WebPageData& data) : data_(data) {}
 
-    void visit(const GumboNode* node, json* item, int depth) {
+    // weight counts the values added to item, with those of the items inside them.
+    void visit(const GumboNode* node, json* item, std::size_t& weight, int depth) {
         if (node->type != GUMBO_NODE_ELEMENT || depth > kMaxElementDepth)
             return;
         const GumboElement& element = node->v.element;
@@ -118,22 +131,35 @@ class PageWalk {
             const std::string type = microdataType(attribute(element, "itemtype"));
             if (!type.empty())
                 scope["@type"] = type;
-            visitChildren(element, &scope, depth);
+            std::size_t scopeWeight = 0;
+            visitChildren(element, &scope, scopeWeight, depth);
             if (item && !property.empty())
-                addProperty(*item, property, scope);
+                add(*item, weight, property, scope, scopeWeight + 1);
             else
                 data_.items.push_back(std::move(scope));
             return;
         }
         if (item && !property.empty())
-            addProperty(*item, property, propertyValue(node));
-        visitChildren(element, item, depth);
+            add(*item, weight, property, propertyValue(node), 1);
+        visitChildren(element, item, weight, depth);
     }
 
   private:
-    void visitChildren(const GumboElement& element, json* item, int depth) {
+    void visitChildren(const GumboElement& element, json* item, std::size_t& weight, int depth) {
         for (unsigned int i = 0; i < element.children.length; ++i)
-            visit(static_cast<const GumboNode*>(element.children.data[i]), item, depth + 1);
+            visit(static_cast<const GumboNode*>(element.children.data[i]), item, weight, depth + 1);
+    }
+
+    // Adds the value under each of the names while the page's budget lasts.
+    void add(json& item, std::size_t& weight, std::string_view names, const json& value,
+             std::size_t valueWeight) {
+        for (const std::string& name : propertyNames(names)) {
+            if (valueWeight > budget_)
+                return;
+            budget_ -= valueWeight;
+            weight += valueWeight;
+            addProperty(item, name, value);
+        }
     }
 
     void takeScript(const GumboElement& element) {
@@ -156,6 +182,7 @@ class PageWalk {
 
     WebPageData& data_;
     bool canonicalSeen_ = false;
+    std::size_t budget_ = kMaxMicrodataValues;
 };
 
 bool startsAsJson(std::string_view text) {
@@ -185,7 +212,8 @@ WebPageData readWebPage(std::string_view page) {
         return data;
     }
     GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, text.data(), text.size());
-    PageWalk(data).visit(output->root, nullptr, 0);
+    std::size_t weight = 0;
+    PageWalk(data).visit(output->root, nullptr, weight, 0);
     gumbo_destroy_output(&kGumboDefaultOptions, output);
     return data;
 }
