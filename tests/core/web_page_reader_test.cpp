@@ -257,6 +257,19 @@ TEST(WebPageReader, ReadsMicrodata) {
     EXPECT_EQ(stepTexts(recipe), windowsToUtf8("Linsen waschen.|Mit dem Gemüse & Wasser kochen.|"));
 }
 
+TEST(WebPageReader, ReadsTheOlderDataVocabularyMicrodata) {
+    const WebRecipe recipe = onlyRecipe(
+        "<html><body><div itemscope itemtype=\"http://data-vocabulary.org/Recipe\">"
+        "<h1 itemprop=\"name\">Brot</h1><img itemprop=\"photo\" src=\"https://x.de/b.jpg\">"
+        "<span itemprop=\"yield\">1 Laib</span><li itemprop=\"ingredient\">500 g Mehl</li>"
+        "<div itemprop=\"instructions\">Kneten und backen.</div></div></body></html>");
+    EXPECT_EQ(recipe.name, "Brot");
+    EXPECT_EQ(recipe.image, "https://x.de/b.jpg");
+    EXPECT_EQ(recipe.yield, "1 Laib");
+    EXPECT_EQ(recipe.ingredients, std::vector<std::string>{"500 g Mehl"});
+    EXPECT_EQ(stepTexts(recipe), "Kneten und backen.|");
+}
+
 TEST(WebPageReader, ReadsAPageInWindows1252) {
     // Bytes that are no UTF-8 count as Windows-1252, as older German sites write.
     const std::string page =

@@ -53,6 +53,16 @@ const json* member(const json& item, const char* name) {
     return found == item.end() || found->is_null() ? nullptr : &*found;
 }
 
+// The first of the names the item has: a field's schema.org name, then older ones (the
+// data-vocabulary.org names of older microdata pages).
+const json* firstMember(const json& item, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (const json* found = member(item, name))
+            return found;
+    }
+    return nullptr;
+}
+
 std::string numberText(double number) {
     if (number == std::floor(number) && std::fabs(number) < 1e15)
         return std::to_string(static_cast<long long>(number));
@@ -169,9 +179,7 @@ void addSteps(std::vector<WebStep>& steps, const json& value, int depth) {
 }
 
 std::vector<std::string> ingredientLines(const json& recipe) {
-    const json* value = member(recipe, "recipeIngredient");
-    if (!value)
-        value = member(recipe, "ingredients");
+    const json* value = firstMember(recipe, {"recipeIngredient", "ingredients", "ingredient"});
     std::vector<std::string> lines;
     if (!value)
         return lines;
@@ -272,7 +280,7 @@ std::string dateOf(const json& recipe) {
 }
 
 std::string imageOf(const json& recipe) {
-    const json* image = member(recipe, "image");
+    const json* image = firstMember(recipe, {"image", "photo"});
     for (int depth = 0; image && depth < kMaxSearchDepth; ++depth) {
         if (image->is_string())
             return image->get<std::string>();
@@ -332,7 +340,7 @@ WebRecipe readSchemaOrgRecipe(const json& recipe, const std::string& pageUrl) {
     result.cookMinutes = minutesOf(recipe, "cookTime");
     result.totalMinutes = minutesOf(recipe, "totalTime");
     result.ingredients = ingredientLines(recipe);
-    if (const json* instructions = member(recipe, "recipeInstructions"))
+    if (const json* instructions = firstMember(recipe, {"recipeInstructions", "instructions"}))
         addSteps(result.steps, *instructions, 0);
     return result;
 }
