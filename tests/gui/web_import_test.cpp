@@ -203,6 +203,34 @@ TEST_F(WebImport, APictureThatCannotBeKeptIsToldAndTheRecipeStoredWithout) {
         std::filesystem::exists(shell->db.programFolder + "Bilder\\Gulasch_vom_Server.jpg"));
 }
 
+TEST_F(WebImport, ASavedPageImportsWithItsPictureWhenTheUserAgrees) {
+    const std::string saved = shell->db.programFolder + "gulasch.html";
+    writeFileBytes(saved, replaced(kRecipePage, "/bild.png", server.address("/bild.png")));
+    MessageBoxCatcher boxes(IDYES);
+    driver.then([&](HWND dialog) {
+        if (!isFileDialog(dialog))
+            return false;
+        answerFileDialog(dialog, saved);
+        return true;
+    });
+    driver.then([](HWND dialog) {
+        if (!GetDlgItem(dialog, IDC_DEFAULT_AUTHOR))
+            return false;
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        return true;
+    });
+    SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_IMPORT, 0);
+    pump();
+    EXPECT_TRUE(driver.allStepsDone());
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find(server.address("/bild.png")), std::string::npos)
+        << boxes.texts[0];
+    ASSERT_TRUE(stored("Gulasch vom Server"));
+    EXPECT_STREQ(shell->db.currentPicturePath.data(), "Bilder\\Gulasch_vom_Server.jpg");
+    EXPECT_TRUE(
+        std::filesystem::exists(shell->db.programFolder + "Bilder\\Gulasch_vom_Server.jpg"));
+}
+
 TEST_F(WebImport, SaysWhyAnAddressGaveNoRecipe) {
     const struct {
         std::string address;

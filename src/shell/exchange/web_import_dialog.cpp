@@ -7,15 +7,14 @@
 #include "core/exchange/code_page.h"
 #include "core/exchange/schema_org_reader.h"
 #include "core/exchange/web_fetch.h"
-#include "core/exchange/web_picture.h"
 #include "resource.h"
 #include "shell/exchange/text_as_file_import.h"
+#include "shell/exchange/web_picture_win32.h"
 #include "shell/kit/dialog_controls.h"
 #include "shell/kit/dialog_kit.h"
 #include "shell/kit/dialog_templates.h"
 #include "shell/kit/progress_box_dialog.h"
 #include "shell/kit/shell_win32.h"
-#include "shell/picture/baseline_jpeg_win32.h"
 #include "shell/platform/http_get_win32.h"
 #include "shell/view/view_pane_dialog.h"
 
@@ -32,36 +31,6 @@ void showImported(Shell& shell, const std::string& page) {
     std::int32_t position = 0;
     if (findTitle(shell.db, wanted, position))
         showRecipeAt(shell, position, RecipeFocus::keep);
-}
-
-// The page's picture fetched and kept as a JPEG in "Bilder" beside the database: its path
-// relative to the database folder, or empty (the user told why) when it cannot be kept.
-std::string keepPicture(HWND dialog, Shell& shell, const std::string& pageAddress,
-                        const WebRecipe& recipe) {
-    const std::string address = resolvedAddress(pageAddress, recipe.image);
-    if (address.empty())
-        return {};
-    HttpAnswer answer;
-    {
-        ProgressInDialogScope progress(shell, dialog);
-        answer = fetchFromWeb(address, shell.ui, isPictureContentType, kMaxFetchedPictureSize);
-    }
-    if (answer.failure == FetchFailure::cancelled)
-        return {};
-    const std::string folder = shell.db.programFolder;
-    const std::string path =
-        webPicturePath(utf8ToWindows(recipe.name), [&](const std::string& relative) {
-            return GetFileAttributesA((folder + relative).c_str()) != INVALID_FILE_ATTRIBUTES;
-        });
-    CreateDirectoryA((folder + std::string(kWebPictureFolder)).c_str(), nullptr);
-    if (answer.failure != FetchFailure::none || !saveAsBaselineJpeg(answer.body, folder + path)) {
-        shell.ui.showMessage("Das Bild der Seite\n" + address +
-                                 "\nlässt sich nicht als JPEG speichern;\n"
-                                 "das Rezept wird ohne Bild übernommen.",
-                             MessageKind::warning);
-        return {};
-    }
-    return path;
 }
 
 // Fetches and imports; true when a recipe was imported.
@@ -87,7 +56,7 @@ bool fetchAndImport(HWND dialog, Shell& shell) {
     const std::string page = fetchedPage(answer.body, *address);
     const std::vector<WebRecipe> recipes = webRecipesToImport(page);
     const std::string picture =
-        recipes.empty() ? std::string() : keepPicture(dialog, shell, *address, recipes.front());
+        recipes.empty() ? std::string() : keepWebPicture(shell, dialog, *address, recipes.front());
     if (!importTextAsFile(shell, dialog, page, nullptr, picture))
         return false;
     showImported(shell, page);
