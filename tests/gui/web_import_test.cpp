@@ -47,8 +47,8 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 // Answers every request on its own port: /rezept a recipe page whose picture is /bild.png,
-// /kaputt the same page with a broken picture, /leer a page without a recipe, /bild a
-// picture (only its first bytes) as the page, anything else 404.
+// /langsam the same page after ten seconds, /kaputt the same page with a broken picture, /leer a
+// page without a recipe, /bild a picture (only its first bytes) as the page, anything else 404.
 class PageServer {
   public:
     PageServer() {
@@ -83,6 +83,11 @@ class PageServer {
                 return;
             char request[2048] = {};
             recv(client, request, sizeof request - 1, 0);
+            // A slow page: an answer only after ten seconds, unless the server stops.
+            if (std::string_view(request).starts_with("GET /langsam ")) {
+                for (int waited = 0; waited < 200 && !stopping_; ++waited)
+                    Sleep(50);
+            }
             const std::string answer = answerTo(request);
             send(client, answer.data(), static_cast<int>(answer.size()), 0);
             shutdown(client, SD_SEND);
@@ -98,6 +103,8 @@ class PageServer {
         };
         if (request.starts_with("GET /rezept "))
             return reply("200 OK", "text/html; charset=utf-8", kRecipePage);
+        if (request.starts_with("GET /langsam "))
+            return reply("200 OK", "text/html", kRecipePage);
         if (request.starts_with("GET /kaputt "))
             return reply("200 OK", "text/html", replaced(kRecipePage, "/bild.png", "/bild"));
         if (request.starts_with("GET /leer "))
@@ -190,6 +197,32 @@ TEST_F(WebImport, FetchesThePageStoresItsRecipeAndShowsIt) {
                  RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     pump();
     saveWindowShot(shell->windows.mainWindow, "web-recipe");
+}
+
+TEST_F(WebImport, EscEndsTheFetchAndTheDialogStays) {
+    bool stayed = false;
+    driver.then([&](HWND dialog) {
+        if (!isWebImport(dialog))
+            return false;
+        SetDlgItemTextA(dialog, IDC_WEB_ADDRESS, server.address("/langsam").c_str());
+        // Esc waits in the queue behind the button; the fetch takes it at its first look.
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        PostMessageA(dialog, WM_KEYDOWN, VK_ESCAPE, 0);
+        return true;
+    });
+    driver.then([&](HWND dialog) {
+        if (!isWebImport(dialog))
+            return false;
+        stayed = true;
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        return true;
+    });
+    SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_WEB_IMPORT, 0);
+    pump();
+    EXPECT_TRUE(driver.allStepsDone());
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(driver.messageTexts.empty());
+    EXPECT_FALSE(stored("Gulasch vom Server"));
 }
 
 TEST_F(WebImport, APictureThatCannotBeKeptIsToldAndTheRecipeStoredWithout) {

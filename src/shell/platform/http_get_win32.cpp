@@ -4,6 +4,7 @@
 #include <winhttp.h>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -199,18 +200,23 @@ class Transfer {
 
 HttpAnswer fetchFromWeb(const std::string& address, Interaction& ui,
                         bool (*accepts)(std::string_view contentType), std::size_t limit) {
-    Transfer transfer(address, accepts, limit);
-    std::thread worker([&transfer] { transfer.run(); });
-    bool cancelled = false;
-    while (!transfer.finished()) {
-        if (!cancelled && ui.progressTick(transfer.percent())) {
-            transfer.cancel();
-            cancelled = true;
+    // Shared with the thread: after Esc the thread may still wait in a call that closing
+    // the request does not end at once (under Wine it waits for the server), and is left
+    // to finish on its own.
+    const auto transfer = std::make_shared<Transfer>(address, accepts, limit);
+    std::thread worker([transfer] { transfer->run(); });
+    while (!transfer->finished()) {
+        if (ui.progressTick(transfer->percent())) {
+            transfer->cancel();
+            worker.detach();
+            HttpAnswer cancelled;
+            cancelled.failure = FetchFailure::cancelled;
+            return cancelled;
         }
         Sleep(kWaitStep);
     }
     worker.join();
-    return transfer.answer();
+    return transfer->answer();
 }
 
 HttpAnswer fetchWebPage(const std::string& address, Interaction& ui) {
