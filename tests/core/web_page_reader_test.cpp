@@ -192,6 +192,18 @@ TEST(WebPageReader, ReadsTheFieldsOfTheirEveryShape) {
     }
 }
 
+TEST(WebPageReader, FollowsReferencesToOtherObjectsOfTheGraph) {
+    const WebRecipe recipe = onlyRecipe(
+        pageWith(R"({"@context":"https://schema.org","@graph":[)"
+                 R"({"@type":"Person","@id":"https://x.de/#anna","name":"Anna"},)"
+                 R"({"@type":"ImageObject","@id":"https://x.de/#bild","url":"https://x.de/b.jpg"},)"
+                 R"({"@type":"Recipe","name":"R","author":{"@id":"https://x.de/#anna"},)"
+                 R"("image":[{"@id":"https://x.de/#bild"}],"recipeIngredient":["1 Ei"],)"
+                 R"("mainEntityOfPage":{"@id":"https://x.de/#nirgends"}}]})"));
+    EXPECT_EQ(recipe.author, "Anna");
+    EXPECT_EQ(recipe.image, "https://x.de/b.jpg");
+}
+
 TEST(WebPageReader, ReadsCategoriesKeywordsRatingAndTimes) {
     const WebRecipe recipe = onlyRecipe(pageWith(
         R"({"@type":"Recipe","name":"R","recipeCategory":["Hauptgericht"],)"

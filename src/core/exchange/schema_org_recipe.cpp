@@ -1,6 +1,7 @@
 #include "core/exchange/schema_org_recipe.h"
 
 #include <cmath>
+#include <map>
 #include <string_view>
 
 #include "core/common/letter_case.h"
@@ -299,6 +300,45 @@ int minutesOf(const json& recipe, const char* name) {
     return isoDurationMinutes(fieldOf(recipe, name));
 }
 
+// Every object of the page's data that names itself with "@id".
+void collectIds(const json& value, std::map<std::string, const json*>& ids, int depth) {
+    if (depth > kMaxSearchDepth || (!value.is_object() && !value.is_array()))
+        return;
+    if (value.is_object()) {
+        const auto id = value.find("@id");
+        if (id != value.end() && id->is_string() && value.size() > 1)
+            ids.emplace(id->get<std::string>(), &value);
+    }
+    for (const json& inner : value)
+        collectIds(inner, ids, depth + 1);
+}
+
+bool isReference(const json& value) {
+    return value.is_object() && value.size() == 1 && value.contains("@id") &&
+           value["@id"].is_string();
+}
+
+// The recipe with its members that only point elsewhere ({"@id": ...}, as the graphs of
+// many sites give the author and the picture) replaced by what they point at.
+json withReferencesResolved(const json& recipe, const std::map<std::string, const json*>& ids) {
+    json resolved = recipe;
+    auto resolve = [&](json& value) {
+        if (!isReference(value))
+            return;
+        const auto found = ids.find(value["@id"].get<std::string>());
+        if (found != ids.end())
+            value = *found->second;
+    };
+    for (json& member : resolved) {
+        resolve(member);
+        if (member.is_array()) {
+            for (json& one : member)
+                resolve(one);
+        }
+    }
+    return resolved;
+}
+
 void findRecipes(const json& value, std::vector<const json*>& found, int depth) {
     if (depth > kMaxSearchDepth)
         return;
@@ -356,11 +396,15 @@ std::size_t recipeContent(const WebRecipe& recipe) {
 
 std::vector<WebRecipe> schemaOrgRecipes(const WebPageData& page) {
     std::vector<const json*> found;
-    for (const json& item : page.items)
+    std::map<std::string, const json*> ids;
+    for (const json& item : page.items) {
         findRecipes(item, found, 0);
+        collectIds(item, ids, 0);
+    }
     std::vector<WebRecipe> recipes;
     for (const json* recipe : found)
-        recipes.push_back(readSchemaOrgRecipe(*recipe, page.canonicalUrl));
+        recipes.push_back(
+            readSchemaOrgRecipe(withReferencesResolved(*recipe, ids), page.canonicalUrl));
     return recipes;
 }
 
