@@ -32,7 +32,8 @@ void storeOne(TestDatabase& t, const std::string& title) {
                  "Alles in einen Topf geben und eine Stunde leise köcheln lassen. " + title);
     t.db.currentEntry = IndexEntry{};
     std::int32_t position = 0;
-    storeRecipe(t.db, t.db.recordBuffer.data(), position, header, true);
+    storeRecipe(t.db, {header, t.db.currentRows.data(), t.db.recordBuffer.data()}, position, true,
+                t.db.currentEntry.cookbook);
 }
 
 // One filled database per size, built in turbo mode and kept for all benchmarks.
@@ -42,7 +43,8 @@ TestDatabase& databaseOf(std::int64_t size) {
     if (!slot) {
         slot = std::make_unique<TestDatabase>();
         slot->db.turboMode = true;
-        for (std::int64_t i = 0; i < size; ++i) storeOne(*slot, benchTitle(i));
+        for (std::int64_t i = 0; i < size; ++i)
+            storeOne(*slot, benchTitle(i));
         slot->db.turboMode = false;
         writeIndex(slot->db);
     }
@@ -53,7 +55,8 @@ void BM_StoreRecipe(benchmark::State& state) {
     TestDatabase& t = databaseOf(state.range(0));
     t.db.turboMode = state.range(1) != 0;
     std::int64_t i = 0;
-    for (auto _ : state) storeOne(t, "Neues Rezept " + std::to_string(i++));
+    for (auto _ : state)
+        storeOne(t, "Neues Rezept " + std::to_string(i++));
     if (t.db.turboMode) {
         t.db.turboMode = false;
         writeIndex(t.db);
@@ -99,7 +102,8 @@ BENCHMARK(BM_FindTitle)->Arg(0)->Arg(1)->ArgName("turbo")->Unit(benchmark::kMicr
 void BM_FindMarkedAcrossAllEntries(benchmark::State& state) {
     TestDatabase& t = databaseOf(100000);
     t.db.turboMode = state.range(0) != 0;
-    for (std::int32_t p = 0; p < t.db.lastEntry; ++p) t.db.indexBlock[p].flags &= ~marked;
+    for (std::int32_t p = 0; p < t.db.lastEntry; ++p)
+        t.db.indexBlock[p].flags &= ~marked;
     for (auto _ : state) {
         std::int32_t position = -1;
         benchmark::DoNotOptimize(findMarked(t.db, position, Direction::forwards));

@@ -51,7 +51,7 @@ void BM_PairPhase(benchmark::State& state) {
     const std::vector<LetterProfile> profiles = profilesOf(db);
     const Settings settings;
     long offers = 0;
-    const CompareDialog countOffers = [&offers](CompareKind, std::int32_t) {
+    const CompareDialog countOffers = [&offers](CompareKind, RecipeParts, std::int32_t) {
         ++offers;
         return CompareResult::skip;
     };

@@ -82,7 +82,7 @@ void runAndCount(benchmark::State& state, SearchRequest request) {
     SearchOutcome outcome;
     for (auto _ : state) {
         t.fake.ui.ticks.clear();
-        const SearchCriteria criteria = takeCriteria(t.db, request);
+        const SearchCriteria criteria = takeCriteria(request);
         outcome = runSearch(t.db, criteria, [](std::int32_t, std::string_view) {});
     }
     state.counters["hits"] = outcome.hits;

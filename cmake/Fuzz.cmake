@@ -48,7 +48,7 @@ function(topfland_add_fuzzers)
       COMMAND ${PROJECT_SOURCE_DIR}/tools/run-fuzz-smoke.sh ${work}
               $<TARGET_FILE:${name}> -seed=1 -runs=${TOPFLAND_FUZZ_RUNS} -timeout=25
               -max_len=20000 -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz- ${work} ${seeds})
-    set_tests_properties(fuzz.${corpus} PROPERTIES LABELS fuzz)
+    set_tests_properties(fuzz.${corpus} PROPERTIES LABELS fuzz TIMEOUT 600)
   endforeach()
 endfunction()
 cmake_language(DEFER CALL topfland_add_fuzzers)

@@ -37,8 +37,10 @@ topfland_umlaut_words(core_tests)
 # libjpeg-turbo decodes the same files in the picture tests, as the reference to compare with.
 find_library(TURBOJPEG_LIBRARY turbojpeg REQUIRED)
 target_link_libraries(core_tests PRIVATE ${TURBOJPEG_LIBRARY})
+# Each test well inside CI's limit: the longest (the crash sweeps) take a few tens of seconds,
+# several times that under the sanitisers.
 gtest_discover_tests(core_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-  TEST_PREFIX "${TOPFLAND_TEST_PREFIX}core.")
+  TEST_PREFIX "${TOPFLAND_TEST_PREFIX}core." PROPERTIES TIMEOUT 400)
 
 # A sanitised build makes the core tests and nothing else.
 if(TOPFLAND_SANITIZE)
@@ -76,6 +78,9 @@ if(TOPFLAND_CLI_SOURCES)
   add_test(NAME cli.disk_full
     COMMAND ${PROJECT_SOURCE_DIR}/tests/cli/disk_full.sh $<TARGET_FILE:topfland-cli>)
   set_tests_properties(cli.disk_full PROPERTIES SKIP_RETURN_CODE 77)
+  add_test(NAME cli.arguments
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/cli/arguments.sh $<TARGET_FILE:topfland-cli>)
+  set_tests_properties(cli.round_trip cli.disk_full cli.arguments PROPERTIES TIMEOUT 300)
 endif()
 
 # The converter program, natively: the same conversion the Windows REZKONV.EXE makes.
@@ -114,3 +119,5 @@ add_test(NAME help.menu_captions
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check_help_page.py ${PROJECT_SOURCE_DIR}/resources)
 add_test(NAME help.check_script
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check_help_page_test.py ${PROJECT_SOURCE_DIR}/resources)
+set_tests_properties(layers.includes layers.check_script help.menu_captions help.check_script
+  PROPERTIES TIMEOUT 120)

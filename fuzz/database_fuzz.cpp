@@ -81,7 +81,7 @@ void search(Database& db, const char* text, bool allFields) {
     SearchRequest request;
     request.text = text;
     request.allFields = allFields;
-    const SearchCriteria criteria = takeCriteria(db, request);
+    const SearchCriteria criteria = takeCriteria(request);
     runSearch(db, criteria, [](std::int32_t, std::string_view) {});
 }
 

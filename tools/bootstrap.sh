@@ -9,6 +9,7 @@ packages=(
   wine wine64 xvfb xauth openbox xdotool x11-apps imagemagick fonts-liberation2 locales
   liblzo2-dev libgumbo-dev nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev clang-format
+  graphviz
   libjpeg-turbo-progs libturbojpeg0-dev libstb-dev libsqlite3-dev
   cups printer-driver-cups-pdf poppler-utils
   nsis

@@ -2,7 +2,8 @@
 # Photographs the main window with a recipe of sections and continuation rows, at its
 # start size and at its smallest size, the recipe editor on that recipe, the settings
 # dialog, the compare dialog of an import, the cookbook dialog, the search dialog in its
-# expert form with hits and the cookbook tree, for docs/.
+# expert form with hits (also as the whole screen, to show where it opens) and the cookbook
+# tree, for docs/.
 #
 #   screenshots.sh PREFIX PROGRAM_DIR WORK_DIR OUT_DIR
 set -euo pipefail
@@ -100,12 +101,17 @@ xdotool windowactivate "$main"
 import_file "$work/IN3.MM"
 sleep 2
 xdotool windowactivate "$main"
+# Away from the screen's corner, so that the whole-screen shot shows where the dialog opens.
+xdotool windowmove "$main" 320 240
+sleep 1
 keys ctrl+s
 search=$(wait_for "Rezept suchen")
 xdotool type --delay 20 "kuchen"
 keys Return
 sleep 2
 shoot "$search" search-dialog.png
+# The whole screen: the search dialog opened for the first time lies over the main window.
+import -window root "$out/search-dialog-placed.png"
 keys Escape
 
 # The cookbook tree, opened with the tree button at the right end of the toolbar.

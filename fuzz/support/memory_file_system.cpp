@@ -129,9 +129,9 @@ bool MemoryFileSystem::rename(const std::string& from, const std::string& to) {
     return true;
 }
 
-std::unique_ptr<FileLock> MemoryFileSystem::lock(const std::string& path) {
-    if (!exists(path))
-        return nullptr;
+std::unique_ptr<FileLock> MemoryFileSystem::tryLockByte(File&, std::int64_t, LockKind,
+                                                        OpenStatus& status) {
+    status = OpenStatus::ok;
     return std::make_unique<MemoryLock>();
 }
 

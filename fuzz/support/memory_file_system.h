@@ -27,8 +27,9 @@ class MemoryFileSystem : public FileSystem {
     }
     bool rename(const std::string& from, const std::string& to) override;
     bool flushFolder(const std::string&) override { return true; }
-    // Nothing else runs at the same time: the lock only needs the file to be there.
-    std::unique_ptr<FileLock> lock(const std::string& path) override;
+    // Nothing else runs at the same time: every lock is taken at once.
+    std::unique_ptr<FileLock> tryLockByte(File& file, std::int64_t offset, LockKind kind,
+                                          OpenStatus& status) override;
     void sleepMilliseconds(int) override {}
 
     // Puts a file in place of any file of that name.

@@ -41,12 +41,12 @@ RecordBuffers& buffers() {
 
 }  // namespace
 
-ImportOutcome RecordRoundTrip::store(ImportContext& context, char* text) {
+ImportOutcome RecordRoundTrip::store(ImportContext& context, ImportedRecipe recipe) {
     Database& db = context.db;
     RecordBuffers& b = buffers();
-    // Encoded by the store's own code: the record is assembled at the start of text.
-    RecipeHeader header = db.workHeader;
-    const EncodedRecord encoded = encodeRecord(db, text, header);
+    // Encoded by the store's own code: the record is assembled in db.recordAssembly.
+    RecipeHeader header = recipe.header;
+    const EncodedRecord encoded = encodeRecord(db, header, recipe.rows, recipe.text);
 
     // Stored as the data file holds it: the block's length, then the block.
     if (!b.file->seek(0) || !writeInt32(*b.file, static_cast<std::int32_t>(encoded.length)) ||
@@ -58,13 +58,12 @@ ImportOutcome RecordRoundTrip::store(ImportContext& context, char* text) {
     if (readRecordInto(*b.file, dataSize, entry, target) != RecordStatus::ok)
         fail("the record written does not read back");
     if (target.recordLength != encoded.recordLength ||
-        std::memcmp(target.record, text, encoded.recordLength) != 0)
+        std::memcmp(target.record, db.recordAssembly.data(), encoded.recordLength) != 0)
         fail("the record read back differs from the one written");
     return ImportOutcome::stored;
 }
 
-void RecordRoundTrip::collectNames(ImportContext& context) {
-    const RecipeHeader& header = context.db.workHeader;
+void RecordRoundTrip::collectNames(ImportContext& context, const RecipeHeader& header) {
     addCategories(context.db, context.tables, fieldText(header.category), 0);
     addKeywords(context.db, context.tables, fieldText(header.keywords), 0);
 }

@@ -30,13 +30,14 @@ void emptyPlatform(MemoryPlatform& p) {
 void resetDatabase(Database& db) {
     // A member added to Database must be put back here too, or one input's state would
     // leak into the next and findings would not reproduce from their file.
-    static_assert(sizeof(Database) == 1344, "reset the new member of Database below");
+    static_assert(sizeof(Database) == 1424, "reset the new member of Database below");
     db.indexBlock.assign(5, IndexEntry{});
     db.lastEntry = -1;
     db.markedCount = 0;
     db.turboMode = false;
     db.turboChanges = {};
     db.heldDataFile.reset();
+    db.lock = {};
     db.checkpointPolicy = {};
     db.indexDamageReported = false;
     db.lastRecordDamaged = false;
@@ -51,6 +52,7 @@ void resetDatabase(Database& db) {
     db.currentCookbook = 0;
     db.workHeader = {};
     std::memset(db.workText.data(), 0, db.workText.size());
+    std::memset(db.recordAssembly.data(), 0, db.recordAssembly.size());
     std::memset(db.compressedBuffer.data(), 0, db.compressedBuffer.size());
     std::memset(db.lzoWorkMemory.data(), 0, db.lzoWorkMemory.size());
     db.releasePicture = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "cli/console_platform.h"
 #include "cli/console_text.h"
 #include "core/common/fixed_text.h"
+#include "core/db/database_lock.h"
 #include "core/db/maintenance.h"
 #include "core/db/name_tables.h"
 #include "core/db/open_recovered_database.h"
@@ -49,7 +51,12 @@ std::string usage() {
            "  generate --format mm|rk|bs --count N [--seed S] DATEI\n";
 }
 
+// The commands that work on a database; generate does not open one.
+constexpr const char* kDatabaseCommands[] = {
+    "import", "export", "list", "show", "speak", "test", "reorganize", "rebuild-index", "search"};
+
 struct Options {
+    bool help = false;
     std::string folder = "./";
     std::string command;
     std::vector<std::string> arguments;
@@ -67,6 +74,18 @@ struct Options {
     unsigned seed = 1;
 };
 
+// Whether the command has the arguments it needs; checked before any file is touched.
+bool callIsWhole(const Options& options) {
+    const std::size_t given = options.arguments.size();
+    if (options.command == "import")
+        return given > 0;
+    if (options.command == "export")
+        return given == 1 && commandLineExportFormat(options.format) != nullptr;
+    if (options.command == "show" || options.command == "speak")
+        return given == 1;
+    return true;
+}
+
 bool takeValue(int& i, int argc, char** argv, std::string& value) {
     if (i + 1 >= argc)
         return false;
@@ -78,8 +97,10 @@ bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         std::string value;
-        if (arg == "--db") {
-            if (!takeValue(i, argc, argv, options.folder))
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--db") {
+            if (!takeValue(i, argc, argv, options.folder) || options.folder.empty())
                 return false;
             if (!options.folder.ends_with('/'))
                 options.folder += '/';
@@ -127,19 +148,21 @@ bool parse(int argc, char** argv, Options& options) {
             options.arguments.push_back(arg);
         }
     }
-    return !options.command.empty();
+    if (options.help)
+        return true;
+    const bool known = std::find(std::begin(kDatabaseCommands), std::end(kDatabaseCommands),
+                                 options.command) != std::end(kDatabaseCommands);
+    return options.command == "generate" || (known && callIsWhole(options));
 }
 
 int runImport(Database& db, NameTables& tables, const Options& options) {
-    if (options.arguments.empty())
-        return 2;
     UnitTable units;
     buildUnitTable(units);
     Settings settings;
     ImportContext context(db, tables, units, settings);
     context.defaultAuthor = options.author;
     if (options.sameTitle == "keep")
-        context.compare = keepUnderNewTitle;
+        context.compare = keepUnderNewTitles();
     int result = 0;
     for (const std::string& file : options.arguments) {
         // As the import dialog does: the index fresh from its file, no picture, then turbo.
@@ -166,8 +189,6 @@ int runImport(Database& db, NameTables& tables, const Options& options) {
 
 int runExport(Database& db, const Options& options) {
     const ExchangeFormat* format = commandLineExportFormat(options.format);
-    if (options.arguments.size() != 1 || !format)
-        return 2;
     loadIndex(db);
     if (options.all) {
         // Only the copy in memory is marked; the export writes nothing back to the index.
@@ -187,16 +208,22 @@ int runExport(Database& db, const Options& options) {
     return ui.warnings() > warningsBefore ? 1 : 0;
 }
 
+// Exits with 1 when a recipe could not be read or was damaged: the list is not whole.
 int runList(Database& db) {
+    auto& ui = static_cast<ConsoleInteraction&>(db.platform.ui);
+    const int warningsBefore = ui.warnings();
     loadIndex(db);
     for (std::int32_t i = 0; i <= db.lastEntry; ++i) {
         RecipeHeader header{};
-        if (!readRecipe(db, header, db.currentRows.data(), i, ReadMode::headerOnly))
-            break;
+        if (!readRecipe(db, header, db.currentRows.data(), i, ReadMode::headerOnly)) {
+            std::fprintf(stderr, "Die Liste bricht nach %d von %d Rezepten ab.\n", i,
+                         db.lastEntry + 1);
+            return 1;
+        }
         std::printf("%d\t%u\t%s\n", i, db.currentEntry.cookbook,
                     toConsole(fieldText(header.title)).c_str());
     }
-    return 0;
+    return ui.warnings() > warningsBefore ? 1 : 0;
 }
 
 void printField(const char* label, std::string_view value) {
@@ -205,10 +232,8 @@ void printField(const char* label, std::string_view value) {
 }
 
 // Reads the recipe titled as the one argument says: header, rows in db.currentRows, text
-// in db.recordBuffer. 0, 1 when there is none, 2 for a wrong call.
+// in db.recordBuffer. 0, 1 when there is none.
 int readTitledRecipe(Database& db, const Options& options, RecipeHeader& header) {
-    if (options.arguments.size() != 1)
-        return 2;
     RecipeHeader wanted{};
     setFieldText(wanted.title, fromConsole(options.arguments[0]));
     std::int32_t position = 0;
@@ -306,7 +331,7 @@ int runSearchCommand(Database& db, const Options& options) {
     request.ratingText = options.minRating;
     request.allFields = options.allFields;
     request.cookbook = -1;
-    const SearchCriteria criteria = takeCriteria(db, request);
+    const SearchCriteria criteria = takeCriteria(request);
     const SearchOutcome outcome = runSearch(db, criteria, [](std::int32_t, std::string_view title) {
         std::printf("%s\n", toConsole(title).c_str());
     });
@@ -337,12 +362,19 @@ int runGenerate(const Options& options) {
     }
     SampleGenerator generator(format, options.seed);
     std::string text;
-    for (int i = 0; i < options.count; ++i) {
+    bool written = true;
+    for (int i = 0; i < options.count && written; ++i) {
         text.clear();
         generator.appendRecipe(text);
-        std::fwrite(text.data(), 1, text.size(), out);
+        written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
     }
-    return std::fclose(out) == 0 ? 0 : 1;
+    written = std::fflush(out) == 0 && written;
+    if (std::fclose(out) != 0 || !written) {
+        std::fprintf(stderr, "%s kann nicht ganz geschrieben werden.\n",
+                     options.arguments[0].c_str());
+        return 1;
+    }
+    return 0;
 }
 
 int run(int argc, char** argv) {
@@ -351,8 +383,17 @@ int run(int argc, char** argv) {
         std::fputs(usage().c_str(), stderr);
         return 2;
     }
+    if (options.help) {
+        std::fputs(usage().c_str(), stdout);
+        return 0;
+    }
     if (options.command == "generate")
         return runGenerate(options);
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.folder, error)) {
+        std::fprintf(stderr, "Der Ordner %s ist nicht da.\n", options.folder.c_str());
+        return 1;
+    }
     ConsolePlatform console;
     Database db(console.platform, options.folder);
     NameTables tables;
@@ -361,6 +402,12 @@ int run(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", toConsole(opened.message).c_str());
         return 1;
     }
+    // What the command reads, it reads from one database: no reorganisation in between.
+    const bool reads = options.command != "import" && options.command != "reorganize" &&
+                       options.command != "rebuild-index" && options.command != "search";
+    const auto lock = reads ? lockDatabase(db, DatabaseAccess::read) : DatabaseLock{};
+    if (reads && !lock)
+        return 1;
     int result = 2;
     if (options.command == "import") {
         result = runImport(db, tables, options);

@@ -11,9 +11,6 @@
 namespace topfland {
 namespace {
 
-// The database lock: one byte far beyond any real file content.
-constexpr off_t kLockOffset = 0x7FFFFFF0;
-
 class PosixFile : public File {
   public:
     explicit PosixFile(int fd) : fd_(fd) {}
@@ -63,52 +60,32 @@ class PosixFile : public File {
     int fd_;
 };
 
-// Takes (F_WRLCK, waiting) or lets go of (F_UNLCK) the lock byte through the descriptor.
-// An open-file-description lock belongs to this descriptor alone, so closing other
-// descriptors of the same file inside the locked span does not drop it.
-bool setLock(int fd, short type) {
+// Sets (F_RDLCK, F_WRLCK) or lets go of (F_UNLCK) one byte through the descriptor without
+// waiting. An open-file-description lock belongs to this open of the file alone.
+bool setByteLock(int fd, off_t offset, short type) {
     struct flock range {};
     range.l_type = type;
     range.l_whence = SEEK_SET;
-    range.l_start = kLockOffset;
+    range.l_start = offset;
     range.l_len = 1;
-    while (::fcntl(fd, F_OFD_SETLKW, &range) != 0) {
+    while (::fcntl(fd, F_OFD_SETLK, &range) != 0) {
         if (errno != EINTR)
             return false;
     }
     return true;
 }
 
-// A lock on a descriptor of its own, released by closing it.
-class PosixLock : public FileLock {
+class PosixByteLock : public FileLock {
   public:
-    explicit PosixLock(int fd) : fd_(fd) {}
-    ~PosixLock() override { ::close(fd_); }
-    PosixLock(const PosixLock&) = delete;
-    PosixLock& operator=(const PosixLock&) = delete;
+    PosixByteLock(int fd, off_t offset) : fd_(fd), offset_(offset) {}
+    ~PosixByteLock() override { setByteLock(fd_, offset_, F_UNLCK); }
+    PosixByteLock(const PosixByteLock&) = delete;
+    PosixByteLock& operator=(const PosixByteLock&) = delete;
 
   private:
     int fd_;
+    off_t offset_;
 };
-
-// A lock through a held file's descriptor, which stays open when the lock is let go.
-class HeldFileLock : public FileLock {
-  public:
-    explicit HeldFileLock(int fd) : fd_(fd) {}
-    ~HeldFileLock() override { setLock(fd_, F_UNLCK); }
-    HeldFileLock(const HeldFileLock&) = delete;
-    HeldFileLock& operator=(const HeldFileLock&) = delete;
-
-  private:
-    int fd_;
-};
-
-bool sameFile(int fd, const std::string& path) {
-    struct stat held {};
-    struct stat named {};
-    return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
-           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
-}
 
 }  // namespace
 
@@ -161,30 +138,18 @@ bool PosixFileSystem::flushFolder(const std::string& path) {
     return flushed;
 }
 
-std::unique_ptr<FileLock> PosixFileSystem::lock(const std::string& path) {
-    for (;;) {
-        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-        if (fd < 0)
-            return nullptr;
-        if (!setLock(fd, F_WRLCK)) {
-            ::close(fd);
-            return nullptr;
-        }
-        // The holder we waited for may have replaced the file (a reorganisation does): a
-        // lock on the old file would keep nobody out.
-        if (sameFile(fd, path))
-            return std::make_unique<PosixLock>(fd);
-        ::close(fd);
-    }
-}
-
-std::unique_ptr<FileLock> PosixFileSystem::lockHeld(File& held, const std::string& path) {
-    const auto* file = dynamic_cast<PosixFile*>(&held);
-    if (!file || !setLock(file->descriptor(), F_WRLCK))
+std::unique_ptr<FileLock> PosixFileSystem::tryLockByte(File& file, std::int64_t offset,
+                                                       LockKind kind, OpenStatus& status) {
+    const auto* posixFile = dynamic_cast<PosixFile*>(&file);
+    const auto at = static_cast<off_t>(offset);
+    if (!posixFile ||
+        !setByteLock(posixFile->descriptor(), at, kind == LockKind::shared ? F_RDLCK : F_WRLCK)) {
+        status = posixFile && (errno == EAGAIN || errno == EACCES) ? OpenStatus::sharingConflict
+                                                                   : OpenStatus::failed;
         return nullptr;
-    auto lock = std::make_unique<HeldFileLock>(file->descriptor());
-    // As in lock(): the file we waited for may have been replaced meanwhile.
-    return sameFile(file->descriptor(), path) ? std::move(lock) : nullptr;
+    }
+    status = OpenStatus::ok;
+    return std::make_unique<PosixByteLock>(posixFile->descriptor(), at);
 }
 
 void PosixFileSystem::sleepMilliseconds(int milliseconds) {

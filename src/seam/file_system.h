@@ -24,7 +24,8 @@ class File {
     virtual bool truncate(std::int64_t size) = 0;
 };
 
-// Held while alive: an exclusive lock on a database, shared by all instances of the program.
+// Held while alive: a byte-range lock on an open file (core/db/database_lock.h builds the
+// database lock from a few of these).
 class FileLock {
   public:
     virtual ~FileLock() = default;
@@ -36,6 +37,8 @@ enum class OpenMode {
     create,      // a new, empty file (an existing one is truncated), for reading and writing
     openAlways,  // an existing file as it is, or a new empty one, for reading and writing
 };
+
+enum class LockKind { shared, exclusive };
 
 enum class OpenStatus {
     ok,
@@ -57,19 +60,14 @@ class FileSystem {
     // Pushes the renames done in the folder of the path to the disk, so that a replacement
     // survives a power cut.
     virtual bool flushFolder(const std::string& path) = 0;
-    // Blocks until the database lock of the file is ours. The lock covers a byte range far
-    // beyond the end of the file, so it never stands in the way of reading or writing it.
-    // It is the lock of the file found under the path when the call returns: a file that
-    // was replaced while the call waited is let go and its successor locked.
-    virtual std::unique_ptr<FileLock> lock(const std::string& path) = 0;
-    // The same lock taken through a file kept open (a turbo import holds TOPFLAND.DAT open
-    // from store to store instead of opening it for each). Null when the held file is no
-    // longer the one under the path (it was replaced meanwhile), when the lock cannot be
-    // taken, or when this file system does not lock through held files: the caller then
-    // takes lock() and opens the file anew. The held file must outlive the lock.
-    virtual std::unique_ptr<FileLock> lockHeld(File& /*held*/, const std::string& /*path*/) {
-        return nullptr;
-    }
+    // Locks one byte of an open file, shared or exclusively, without waiting. The byte may
+    // lie beyond the end of the file. The lock belongs to this open of the file, not to the
+    // process: two opens in one process keep each other out as two processes do, and
+    // closing another open of the same file does not drop it. Null when it is not taken:
+    // status is sharingConflict while another open holds the byte in the way, failed when
+    // the file cannot be locked at all. The file must outlive the lock.
+    virtual std::unique_ptr<FileLock> tryLockByte(File& file, std::int64_t offset, LockKind kind,
+                                                  OpenStatus& status) = 0;
     virtual void sleepMilliseconds(int milliseconds) = 0;
 };
 

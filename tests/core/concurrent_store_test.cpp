@@ -8,7 +8,6 @@
 #include <functional>
 #include <set>
 #include <string>
-#include <string_view>
 
 #include "core/common/fixed_text.h"
 #include "core/common/letter_case.h"
@@ -48,7 +47,8 @@ std::string titleFor(int process, int recipe) {
                      "Zubereitung von " + titleFor(process, recipe));
         db.currentEntry = IndexEntry{};
         std::int32_t position = 0;
-        if (!storeRecipe(db, db.recordBuffer.data(), position, header, true))
+        if (!storeRecipe(db, {header, db.currentRows.data(), db.recordBuffer.data()}, position,
+                         true, db.currentEntry.cookbook))
             _exit(2);
     }
     _exit(fake.ui.messages.empty() ? 0 : 3);
@@ -94,15 +94,12 @@ std::string importTitle(int process, int recipe) {
     return "Koch " + std::to_string(process) + " Rezept " + std::to_string(1000 + recipe);
 }
 
-std::string lostCountFile(const std::string& folder, int process) {
-    return folder + "VERLOREN" + std::to_string(process) + ".TXT";
+std::string messagesFile(const std::string& folder, int process) {
+    return folder + "MELDUNG" + std::to_string(process) + ".TXT";
 }
 
-constexpr std::string_view kLostWarning = " eingelesene Rezepte sind verloren";
-
-// Imports IMPORT<process>.TXT and leaves in VERLOREN<process>.TXT how many of its recipes
-// the import reported lost to another instance's reorganisation, followed by any other
-// message it gave (which fails the test).
+// Imports IMPORT<process>.TXT and leaves in MELDUNG<process>.TXT the messages it gave: any
+// message fails the test.
 [[noreturn]] void importAsAnotherInstance(const std::string& folder, int process, bool turbo) {
     FakePlatform fake;
     Database db(fake.platform, folder);
@@ -119,16 +116,11 @@ constexpr std::string_view kLostWarning = " eingelesene Rezepte sind verloren";
     loadIndex(db);
     db.turboMode = turbo;
     importFile(context);
-    int lost = 0;
-    std::string otherMessages;
-    for (const testing::RecordedMessage& message : fake.ui.messages) {
-        if (message.text.find(kLostWarning) == std::string::npos)
-            otherMessages += "\n" + message.text;
-        else
-            lost += std::atoi(message.text.c_str());
-    }
-    testing::writeWholeFile(lostCountFile(folder, process), std::to_string(lost) + otherMessages);
-    _exit(context.writeFailed ? 2 : otherMessages.empty() ? 0 : 3);
+    std::string messages;
+    for (const testing::RecordedMessage& message : fake.ui.messages)
+        messages += message.text + "\n";
+    testing::writeWholeFile(messagesFile(folder, process), messages);
+    _exit(context.writeFailed ? 2 : messages.empty() ? 0 : 3);
 }
 
 int stressRuns() {
@@ -151,8 +143,8 @@ void writeImportFiles(TestDatabase& t) {
 }
 
 // Starts the importing instances; calls meanwhile as long as one of them runs, and at least
-// once. Answers how many recipes they reported lost together.
-int importAtOnce(TestDatabase& t, bool turbo, const std::function<void()>& meanwhile) {
+// once. Each must have stored every recipe without a message.
+void importAtOnce(TestDatabase& t, bool turbo, const std::function<void()>& meanwhile) {
     pid_t children[kProcesses];
     int running = 0;
     for (int process = 0; process < kProcesses; ++process) {
@@ -175,14 +167,10 @@ int importAtOnce(TestDatabase& t, bool turbo, const std::function<void()>& meanw
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         }
     } while (running > 0);
-    int lost = 0;
     for (int process = 0; process < kProcesses; ++process) {
-        const auto bytes = testing::readWholeFile(lostCountFile(t.folder.path(), process));
-        const std::string report(bytes.begin(), bytes.end());
-        EXPECT_EQ(report.find('\n'), std::string::npos) << "import " << process << ": " << report;
-        lost += std::atoi(report.c_str());
+        const auto bytes = testing::readWholeFile(messagesFile(t.folder.path(), process));
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "") << "import " << process;
     }
-    return lost;
 }
 
 // Every entry points at its own whole record, no title twice, and the database test is clean.
@@ -209,18 +197,19 @@ TEST_P(ConcurrentImport, FourImportsKeepAllTheirRecipes) {
         SCOPED_TRACE("run " + std::to_string(run));
         TestDatabase t;
         writeImportFiles(t);
-        EXPECT_EQ(importAtOnce(t, turbo, [] { usleep(1000); }), 0);
+        importAtOnce(t, turbo, [] { usleep(1000); });
         expectWholeRecipes(t, kProcesses * kRecipesEach);
         if (HasFatalFailure())
             return;
     }
 }
 
-// A fifth instance reorganises the database again and again while the four import. A turbo
-// import holds TOPFLAND.DAT open from store to store, and each reorganisation replaces it:
-// what the imports stored since their last checkpoint is lost then (their records were not
-// yet in the index that was copied), and they say how many; everything else stays whole.
-TEST_P(ConcurrentImport, ReorganisationsMeanwhileLoseOnlyWhatTheImportsReport) {
+// A fifth instance reorganises the database again and again while the four import, with a
+// short pause between two reorganisations and at most a few of them. A store waits for a
+// running reorganisation and gets in before the next one; a turbo import holds TOPFLAND.DAT
+// open from store to store, so a reorganisation waits until it ends. Nothing is lost.
+TEST_P(ConcurrentImport, ReorganisationsMeanwhileLoseNothing) {
+    constexpr int kMostReorganisations = 8;
     const bool turbo = GetParam();
     for (int run = 0; run < stressRuns(); ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
@@ -230,15 +219,14 @@ TEST_P(ConcurrentImport, ReorganisationsMeanwhileLoseOnlyWhatTheImportsReport) {
         NameTables otherTables;
         ASSERT_TRUE(openDatabase(other, otherTables).ok);
         int reorganisations = 0;
-        const int lost = importAtOnce(t, turbo, [&] {
-            if (reorganizeDatabase(other, otherTables).replaced)
+        importAtOnce(t, turbo, [&] {
+            if (reorganisations < kMostReorganisations &&
+                reorganizeDatabase(other, otherTables).replaced)
                 ++reorganisations;
+            usleep(2000);
         });
         EXPECT_GT(reorganisations, 0);
-        if (!turbo) {
-            EXPECT_EQ(lost, 0);
-        }
-        expectWholeRecipes(t, kProcesses * kRecipesEach - lost);
+        expectWholeRecipes(t, kProcesses * kRecipesEach);
         if (HasFatalFailure())
             return;
     }

@@ -84,14 +84,15 @@ TEST_F(DatabaseSwap, EveryInterruptedStateIsFinished) {
     }
 }
 
-TEST_F(DatabaseSwap, CopiesLeftByAStoppedRunAreNotTaken) {
-    const Folder stopped = {{"TOPFLAND.DAT", "old dat"},
-                            {"TOPFLAND.IDX", "old idx"},
-                            {"A.DAT", "half"},
-                            {"A.IDX", "half"}};
-    lay(stopped);
+// A killed reorganisation left its copies before the swap: they are not taken, and they go
+// (they only hold space, and the next reorganisation writes them anew).
+TEST_F(DatabaseSwap, CopiesLeftByAStoppedRunAreRemovedNotTaken) {
+    lay({{"TOPFLAND.DAT", "old dat"},
+         {"TOPFLAND.IDX", "old idx"},
+         {"A.DAT", "half"},
+         {"A.IDX", "half"}});
     EXPECT_EQ(recoverInterruptedReorganisation(db), Recovery::nothingToDo);
-    EXPECT_EQ(contents(), stopped);
+    EXPECT_EQ(contents(), (Folder{{"TOPFLAND.DAT", "old dat"}, {"TOPFLAND.IDX", "old idx"}}));
 }
 
 TEST_F(DatabaseSwap, AFailedMoveIsRolledBack) {

@@ -27,6 +27,10 @@ class ComparePanesTest : public ::testing::Test {
         recipe.preparation.copy(db.workText.data(), db.workText.size() - 1);
     }
 
+    RecipeParts first() {
+        return {base.db.workHeader, base.db.currentRows.data(), base.db.workText.data()};
+    }
+
     testing::TestDatabase base;
     Settings settings;
 };
@@ -35,7 +39,7 @@ TEST_F(ComparePanesTest, ShowsBothRecipesAndTheirDistance) {
     storeTestRecipe(base.db, makeRecipe("Eintopf", {{"Linsen", 250, "g"}, {"Speck"}}, "Kochen."));
     setFirst(makeRecipe("Linseneintopf", {{"Speck", 100, "g"}, {"Linsen"}, {"Zwiebel"}},
                         "Anders kochen."));
-    const ComparePanes panes = prepareComparePanes(base.db, settings, 0);
+    const ComparePanes panes = prepareComparePanes(base.db, settings, first(), 0);
     EXPECT_EQ(panes.firstTitle, "Linseneintopf");
     EXPECT_EQ(panes.secondTitle, "Eintopf");
     EXPECT_NE(panes.firstText.find("100 g Speck\r\nLinsen\r\nZwiebel\r\n\r\nAnders kochen."),
@@ -56,7 +60,7 @@ TEST_F(ComparePanesTest, TheShownRecipeIsLeftAsItWas) {
     const std::string text = base.text();
     setFirst(makeRecipe("Neu", {{"Mehl"}}));
 
-    const ComparePanes panes = prepareComparePanes(base.db, settings, 1);
+    const ComparePanes panes = prepareComparePanes(base.db, settings, first(), 1);
     EXPECT_EQ(panes.secondTitle, "Zweites");
     EXPECT_EQ(std::memcmp(&base.db.currentEntry, &entry, sizeof entry), 0);
     EXPECT_EQ(base.text(), text);
@@ -68,9 +72,9 @@ TEST_F(ComparePanesTest, TheShownRecipeIsLeftAsItWas) {
 TEST_F(ComparePanesTest, PreparationTextCountsWithTheSetting) {
     storeTestRecipe(base.db, makeRecipe("Brot", {{"Mehl"}, {"Hefe"}}, "Kneten."));
     setFirst(makeRecipe("Brot", {{"Mehl"}, {"Hefe"}}, "Ruhen lassen."));
-    EXPECT_EQ(prepareComparePanes(base.db, settings, 0).distance, 0.0f);
+    EXPECT_EQ(prepareComparePanes(base.db, settings, first(), 0).distance, 0.0f);
     settings.compareWithText = 1;
-    EXPECT_GT(prepareComparePanes(base.db, settings, 0).distance, 0.0f);
+    EXPECT_GT(prepareComparePanes(base.db, settings, first(), 0).distance, 0.0f);
 }
 
 TEST(CompareDialogRules, OnlyTheImportDialogIgnoresNearlyEqualRecipes) {
@@ -81,9 +85,9 @@ TEST(CompareDialogRules, OnlyTheImportDialogIgnoresNearlyEqualRecipes) {
 }
 
 TEST_F(ComparePanesTest, EditedTitleIsCutTo66Characters) {
-    takeEditedTitle(base.db, std::string(70, 'x'));
+    takeEditedTitle(base.db.workHeader, std::string(70, 'x'));
     EXPECT_EQ(fieldText(base.db.workHeader.title), std::string(66, 'x'));
-    takeEditedTitle(base.db, "Käsespätzle");
+    takeEditedTitle(base.db.workHeader, "Käsespätzle");
     EXPECT_EQ(fieldText(base.db.workHeader.title), "Käsespätzle");
 }
 

@@ -32,7 +32,7 @@ struct ScriptedCompare {
     };
 
     CompareDialog dialog(Database& db) {
-        return [this, &db](CompareKind kind, std::int32_t comparePos) {
+        return [this, &db](CompareKind kind, RecipeParts, std::int32_t comparePos) {
             EXPECT_EQ(kind, CompareKind::scan);
             shown.push_back({std::string(fieldText(db.workHeader.title)),
                              std::string(fieldText(db.indexBlock[comparePos].titleKey)),

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/common/fixed_text.h"
+#include "core/exchange/recipe_conversion.h"
 #include "support/import_fixture.h"
 
 namespace topfland {
@@ -37,6 +39,45 @@ TEST(ImportFile, RecognisesTheFormatFromTheStartOfTheFile) {
                                                   fx.context.importFileName + "\nexistiert nicht.");
         }
     }
+}
+
+TEST(ImportFile, TheShownRecipeStaysAsItWas) {
+    testing::ImportFixture fx;
+    Database& db = fx.base.db;
+    setFieldText(db.currentHeader.title, "Gezeigt");
+    setFieldText(db.currentRows[0].text, "Gezeigte Zutat");
+    setFieldText(db.workHeader.title, "Suchtext");
+    db.recordBuffer[0] = 'G';
+    fx.writeImportFile(crlfLines({"MMMMM----- Meal-Master -----", "      Title: Neu", "",
+                                  "    250 g  Mehl", "", "Backen.", "MMMMM"}));
+    EXPECT_TRUE(importFile(fx.context));
+    EXPECT_EQ(fx.count(), 1);
+    EXPECT_EQ(fieldText(db.currentHeader.title), "Gezeigt");
+    EXPECT_EQ(fieldText(db.currentRows[0].text), "Gezeigte Zutat");
+    EXPECT_EQ(fieldText(db.workHeader.title), "Suchtext");
+    EXPECT_EQ(db.recordBuffer[0], 'G');
+}
+
+// Many recipes of one title kept under new titles: each takes a look or two, not one for
+// every number before its own (100,000 of them took hours before).
+TEST(ImportFile, RecipesOfOneTitleKeptUnderNewTitlesTakeALookOrTwoEach) {
+    constexpr int kRecipes = 300;
+    testing::ImportFixture fx;
+    fx.base.db.turboMode = true;
+    std::string text;
+    for (int i = 0; i < kRecipes; ++i)
+        text += crlfLines({"MMMMM----- Meal-Master -----", "      Title: Gleich", "MMMMM"});
+    fx.writeImportFile(text);
+    int looks = 0;
+    fx.context.compare = [&looks, keep = keepUnderNewTitles()](std::int32_t position,
+                                                               ImportedRecipe imported) {
+        ++looks;
+        return keep(position, imported);
+    };
+    ASSERT_TRUE(importFile(fx.context));
+    EXPECT_EQ(fx.count(), kRecipes);
+    EXPECT_LE(looks, 2 * kRecipes);
+    EXPECT_EQ(fx.readTitle("Gleich (300)").title, std::string("Gleich (300)"));
 }
 
 TEST(ImportFile, MissingFileIsReported) {

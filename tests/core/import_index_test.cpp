@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/common/fixed_text.h"
+#include "core/db/open_database.h"
 #include "core/db/title_index.h"
 #include "core/exchange/code_page.h"
 #include "core/exchange/import_file.h"
@@ -53,20 +54,20 @@ TEST(ImportIndex, WritesTheSameFilesAsPlacingEveryEntryAtOnce) {
         std::uint64_t index;
         std::uint64_t data;
     } cases[] = {
-        {"one file", {11}, 0, 1500, 8015111066024925021ull, 17482586594792463771ull},
+        {"one file", {11}, 0, 1500, 12492664254003492974ull, 1871067329000242820ull},
         {"one file, a checkpoint every 97 stores",
          {11},
          97,
          1500,
-         8015111066024925021ull,
-         17482586594792463771ull},
+         12492664254003492974ull,
+         1871067329000242820ull},
         {"the same file again: nothing new",
          {11, 11},
          0,
          1500,
-         8015111066024925021ull,
-         17482586594792463771ull},
-        {"a second file", {11, 12}, 250, 2991, 16597521757836672482ull, 3928507035216706540ull},
+         12492664254003492974ull,
+         1871067329000242820ull},
+        {"a second file", {11, 12}, 250, 2991, 17609868096809957611ull, 4872878378039978722ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,6 +142,38 @@ TEST(ImportIndex, FindsTitlesStoredEarlierInTheSameImport) {
         for (std::int32_t p = 1; p < fx.count(); ++p)
             EXPECT_LE(compareNoCase(fx.base.keyAt(p - 1), fx.base.keyAt(p)), 0) << p;
     }
+}
+
+// The program may be ended while a compare dialog waits (a kill, a power cut): what the
+// import stored before it asked must be in the index on disk then, as a fresh start reads
+// it, however far off the next regular checkpoint is.
+TEST(ImportIndex, EveryRecipeStoredBeforeTheCompareDialogIsInTheIndexOnDiskWhileItWaits) {
+    ImportFixture fx;
+    fx.base.add("Brot");
+    fx.base.db.checkpointPolicy = {.stores = 0, .milliseconds = 0};  // no regular checkpoint
+    fx.writeImportFile(mealMaster("Apfelmus") + mealMaster("Zimtsterne") + mealMaster("BROT") +
+                       mealMaster("Möhren") + mealMaster("brot"));
+    std::vector<std::vector<std::string>> onDiskWhileAsking;
+    fx.context.compare = [&](std::int32_t, ImportedRecipe) {
+        testing::FakePlatform fresh;
+        Database restarted(fresh.platform, fx.base.folder.path());
+        NameTables tables;
+        EXPECT_TRUE(openDatabase(restarted, tables).ok);
+        std::vector<std::string> titles;
+        for (std::int32_t p = 0; p <= restarted.lastEntry; ++p)
+            titles.emplace_back(
+                fieldText(restarted.indexBlock[static_cast<std::size_t>(p)].titleKey));
+        onDiskWhileAsking.push_back(titles);
+        return int{compareSkip};
+    };
+    loadIndex(fx.base.db);
+    fx.base.db.turboMode = true;
+    ASSERT_TRUE(importFile(fx.context));
+
+    const std::vector<std::vector<std::string>> expected = {
+        {"Apfelmus", "Brot", "Zimtsterne"},
+        {"Apfelmus", "Brot", "Moehren", "Zimtsterne"}};  // the keys
+    EXPECT_EQ(onDiskWhileAsking, expected);
 }
 
 }  // namespace

@@ -71,13 +71,15 @@ bool storeStep(Database& db, const Step& step) {
     std::int32_t position = 0;
     if (step.kind == Step::add) {
         db.currentEntry = IndexEntry{};
-        return storeRecipe(db, buffer.data(), position, header, true);
+        return storeRecipe(db, {header, db.currentRows.data(), buffer.data()}, position, true,
+                           db.currentEntry.cookbook);
     }
     if (!findTitle(db, header, position))
         return false;
     if (step.kind == Step::remove)
         return deleteEntry(db, position);
-    return storeRecipe(db, buffer.data(), position, header, false);
+    return storeRecipe(db, {header, db.currentRows.data(), buffer.data()}, position, false,
+                       db.currentEntry.cookbook);
 }
 
 std::string confirmation(const Step& step) {

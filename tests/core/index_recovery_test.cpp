@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,30 @@ std::string mealMasterRecipes(int count, const std::string& prefix) {
     return text;
 }
 
+struct ImportEnd {
+    bool writeFailed;
+    bool aborted;
+};
+
+// Imports the fixture's file through a file system that fails as told, with a checkpoint
+// after that many stores (0: none).
+ImportEnd importThrough(testing::ImportFixture& f,
+                        const std::function<bool(int, FileOperation, const std::string&)>& fails,
+                        bool turbo, std::int32_t checkpointStores) {
+    FaultyFileSystem faulty{f.base.fake.files};
+    faulty.fails = fails;
+    Platform platform{faulty, f.base.fake.ui, f.base.fake.clock, f.base.fake.trace,
+                      f.base.fake.codepage};
+    Database db{platform, f.base.folder.path()};
+    db.checkpointPolicy = {.stores = checkpointStores, .milliseconds = 0};
+    ImportContext context{db, f.base.tables, f.units, f.settings};
+    context.importFileName = f.context.importFileName;
+    loadIndex(db);
+    db.turboMode = turbo;
+    importFile(context);
+    return {context.writeFailed, context.importAborted};
+}
+
 // A write that fails part-way (the disk is full) during an import, in both modes.
 class FullDisk : public ::testing::TestWithParam<bool> {};
 
@@ -235,20 +260,10 @@ TEST_P(FullDisk, TheFirstFailedWriteStopsTheImportWithOneMessage) {
         fill(f.base);
         const auto before = contents(f.base);
         f.writeImportFile(mealMasterRecipes(40, "Neu"));
-        FaultyFileSystem faulty{f.base.fake.files};
-        faulty.fails = testing::failNth(FileOperation::write, c.file, c.nth);
-        Platform platform{faulty, f.base.fake.ui, f.base.fake.clock, f.base.fake.trace,
-                          f.base.fake.codepage};
-        Database db{platform, f.base.folder.path()};
-        db.checkpointPolicy = {.stores = 5, .milliseconds = 0};
-        ImportContext context{db, f.base.tables, f.units, f.settings};
-        context.importFileName = f.context.importFileName;
-        loadIndex(db);
-        db.turboMode = turbo;
-        importFile(context);
-
-        EXPECT_TRUE(context.writeFailed);
-        EXPECT_TRUE(context.importAborted);
+        const ImportEnd end =
+            importThrough(f, testing::failNth(FileOperation::write, c.file, c.nth), turbo, 5);
+        EXPECT_TRUE(end.writeFailed);
+        EXPECT_TRUE(end.aborted);
         ASSERT_EQ(f.base.fake.ui.messages.size(), 1u);
         EXPECT_NE(f.base.fake.ui.messages[0].text.find("Ist die Festplatte voll"),
                   std::string::npos);
@@ -267,6 +282,30 @@ TEST_P(FullDisk, TheFirstFailedWriteStopsTheImportWithOneMessage) {
                       endOfLastRecord(f.base));
         }
     }
+}
+
+// The index cannot be written at the end of a turbo import, which wrote no checkpoint: all
+// its recipes lie in TOPFLAND.DAT without an entry. The import fails (it used to end as if
+// it had succeeded), says how many recipes the index lacks, and the rebuild brings them back.
+TEST(FullDiskAtTheEnd, ATurboImportWhoseIndexCannotBeWrittenSaysWhatItLacks) {
+    testing::ImportFixture f;
+    fill(f.base);
+    f.writeImportFile(mealMasterRecipes(40, "Neu"));
+    const auto everyIndexWrite = [](int, FileOperation operation, const std::string& path) {
+        return operation == FileOperation::write && path.ends_with("/TOPFNEU.IDX");
+    };
+    EXPECT_TRUE(importThrough(f, everyIndexWrite, true, 0).writeFailed);
+    const std::vector<std::string> said = texts(f.base.fake.ui);
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[1].rfind("40 eingelesene Rezepte stehen in TOPFLAND.DAT, aber nicht im Index."
+                            "\nBitte \"Index neu aufbauen\"",
+                            0),
+              0u)
+        << said[1];
+    const std::int32_t before = f.count();
+    const RebuildResult rebuilt = rebuildIndex(f.base.db);
+    EXPECT_EQ(rebuilt.recovered, 40);
+    EXPECT_EQ(rebuilt.recipes, before + 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FullDisk, ::testing::Bool(),

@@ -12,6 +12,7 @@
 
 #include "core/common/fixed_text.h"
 #include "core/common/letter_case.h"
+#include "core/db/record_checksum.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
 #include "support/faulty_file_system.h"
@@ -24,8 +25,19 @@ using testing::FaultyFileSystem;
 using testing::FileOperation;
 using testing::readWholeFile;
 using testing::RecipeFields;
+
 using testing::TestDatabase;
 using testing::writeWholeFile;
+
+const std::string kRebuildFirstQuestion =
+    "Der Index TOPFLAND.IDX nennt nicht jedes Rezept richtig, oder er enthält mehr Einträge, "
+    "als er nennt.\nDie Reorganisation ließe diese Rezepte weg. Soll der Index vorher aus "
+    "TOPFLAND.DAT neu aufgebaut werden?\nDas nimmt jedes lesbare Rezept auf; auch früher "
+    "gelöschte Rezepte können so wieder erscheinen.";
+
+constexpr const char* kRebuildAdvice =
+    "Bitte den Index neu aufbauen: das nimmt jedes lesbare Rezept aus TOPFLAND.DAT wieder auf. "
+    "Eine Reorganisation ließe die Rezepte der Probleme weg.";
 
 const std::string kReorganizeQuestion =
     "Wollen Sie wirklich alle Rezepte reorganisieren ?\n Bitte immer erst eine Datensicherung "
@@ -50,6 +62,15 @@ class Maintenance : public ::testing::Test {
         loadIndex(t.db);
         change(t.db.indexBlock[static_cast<std::size_t>(position)]);
         writeIndex(t.db);
+    }
+    // Flips a byte inside the block of the record at the position: its checksum differs.
+    void damageRecord(std::int32_t position) {
+        loadIndex(t.db);
+        auto data = file("TOPFLAND.DAT");
+        data[static_cast<std::size_t>(
+                 t.db.indexBlock[static_cast<std::size_t>(position)].dataOffset) +
+             6] ^= 0x55;
+        writeWholeFile(t.folder.file("TOPFLAND.DAT"), data);
     }
     void storeTables() { saveNameTables(t.db, t.tables); }
     std::vector<std::string> categories() const {
@@ -83,7 +104,7 @@ TEST_F(Maintenance, ThreeVersionsOfARecipeShrinkToOneRecord) {
     EXPECT_LT(data.size(), oldSize);
     EXPECT_EQ(t.db.indexBlock[0].dataOffset, 0);
     const std::uint32_t firstLength = data[0] | data[1] << 8 | data[2] << 16 | data[3] << 24;
-    EXPECT_EQ(t.db.indexBlock[1].dataOffset, static_cast<std::int32_t>(4 + firstLength));
+    EXPECT_EQ(t.db.indexBlock[1].dataOffset, static_cast<std::int32_t>(4 + firstLength + 8));
     EXPECT_FALSE(t.fake.files.exists(t.folder.file("A.DAT")));
     EXPECT_FALSE(t.fake.files.exists(t.folder.file("A.IDX")));
 }
@@ -177,37 +198,66 @@ TEST_F(Maintenance, ARecordThatNoLongerFitsAfterNormalisingIsCopiedUnchanged) {
     changeEntry(0, [&](IndexEntry& riesig) { riesig.dataOffset = offset; });
 
     ASSERT_TRUE(reorganizeDatabase(t.db, t.tables).replaced);
+    appendChecksum(stored);  // the copy is checked from now on
     EXPECT_EQ(file("TOPFLAND.DAT"), stored);
     t.read(0);
     EXPECT_STREQ(t.db.currentRows[0].unitCode, "EL");
     EXPECT_EQ(messages(), std::vector<std::string>{kReorganizeQuestion});
 }
 
-TEST_F(Maintenance, EntriesThatCannotBeCopiedAreReportedAndDropped) {
+// Entries that point at no record of their own: the reorganisation used to drop them all.
+// It offers to rebuild the index first now: then the recipes whose records are whole come
+// back (in cookbook 0, marked), only the damaged record is lost. Without the rebuild the
+// entries are dropped with a message each, as before.
+class OfferedRebuild : public Maintenance, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OfferedRebuild, AnIndexThatNamesRecipesWronglyIsOfferedARebuildBeforeTheCopy) {
+    const bool rebuild = GetParam();
     for (const char* title : {"Auflauf", "Braten", "Creme", "Dampfnudeln", "Eis"}) {
         storeTestRecipe(t, {.title = title});
     }
     changeEntry(1, [](IndexEntry& braten) { braten.dataOffset = 1 << 30; });
     changeEntry(2, [](IndexEntry& creme) { setFieldText(creme.titleKey, "creme brulee"); });
-    // A record that decompresses to rubbish: its compressed length is out of bounds.
-    changeEntry(3, [&](IndexEntry& dampfnudeln) {
-        auto data = file("TOPFLAND.DAT");
-        data[static_cast<std::size_t>(dampfnudeln.dataOffset) + 3] = 0x7F;
-        writeWholeFile(t.folder.file("TOPFLAND.DAT"), data);
-    });
+    damageRecord(3);
+    t.fake.ui.answers = {MessageAnswer::yes, rebuild ? MessageAnswer::yes : MessageAnswer::no};
 
     ASSERT_TRUE(reorganizeDatabase(t.db, t.tables).replaced);
-    const std::vector<std::string> expected = {
-        kReorganizeQuestion,
-        "Rezept Braten nicht vorhanden !",
+    const std::vector<std::string> rebuilt = {
+        kReorganizeQuestion, kRebuildFirstQuestion,
+        "Der Index TOPFLAND.IDX wurde aus TOPFLAND.DAT neu aufgebaut: 4 Rezepte.\n2 davon "
+        "wurden aus der Datendatei wiedergewonnen; sie stehen im Kochbuch \"Neu importierte "
+        "Rezepte\" und sind markiert.\nAuch früher gelöschte Rezepte können so wieder "
+        "erscheinen."};
+    const std::vector<std::string> dropped = {
+        kReorganizeQuestion, kRebuildFirstQuestion, "Rezept Braten nicht vorhanden !",
         "Rezept Creme bzw.\ncreme brulee wird nicht übernommen !",
-        "Rezept Dampfnudeln ist beschädigt und wird nicht übernommen !",
-    };
-    EXPECT_EQ(messages(), expected);
+        "Rezept Dampfnudeln ist beschädigt und wird nicht übernommen !"};
+    EXPECT_EQ(messages(), rebuild ? rebuilt : dropped);
     std::vector<std::string> keys;
     for (const auto& recipe : testing::allRecipes(t))
         keys.push_back(recipe.key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"Auflauf", "Eis"}));
+    EXPECT_EQ(keys, rebuild ? (std::vector<std::string>{"Auflauf", "Braten", "Creme", "Eis"})
+                            : (std::vector<std::string>{"Auflauf", "Eis"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OfferedRebuild, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "rebuilt" : "not_rebuilt";
+                         });
+
+// A count below the entries the file holds hid the entries behind it, and the reorganisation
+// lost their recipes. It offers the rebuild, which finds them again.
+TEST_F(Maintenance, ACountThatHidesEntriesIsOfferedARebuildBeforeTheCopy) {
+    for (const char* title : {"Apfel", "Birne", "Kirsche"})
+        storeTestRecipe(t, {.title = title});
+    auto index = file("TOPFLAND.IDX");
+    std::fill_n(index.begin(), 4, 0);  // names one entry of three
+    writeWholeFile(t.folder.file("TOPFLAND.IDX"), index);
+    loadIndex(t.db);
+
+    ASSERT_TRUE(reorganizeDatabase(t.db, t.tables).replaced);
+    EXPECT_EQ(messages()[1], kRebuildFirstQuestion);
+    EXPECT_EQ(testing::allRecipes(t).size(), 3u);
 }
 
 TEST_F(Maintenance, NameTablesAreRebuiltFromTheCopiedRecipes) {
@@ -233,8 +283,8 @@ TEST_F(Maintenance, TheShownRecipeIsFoundAgainAfterEntriesBeforeItWereDropped) {
     for (const char* title : {"Apfel", "Birne", "Kirsche", "Kirsche", "Pflaume"}) {
         storeTestRecipe(t, {.title = title, .text = title});
     }
-    changeEntry(0, [](IndexEntry& apfel) { apfel.dataOffset = -5; });
-    changeEntry(1, [](IndexEntry& birne) { birne.dataOffset = 1 << 30; });
+    damageRecord(0);
+    damageRecord(1);
     changeEntry(3, [](IndexEntry& kirsche) { kirsche.flags |= listed; });  // tell them apart
     t.db.currentPos = 3;
 
@@ -252,7 +302,7 @@ TEST_F(Maintenance, TheShownRecipeIsFoundAgainAfterEntriesBeforeItWereDropped) {
 TEST_F(Maintenance, AShownRecipeThatWasDroppedLeavesItsNeighbourShown) {
     for (const char* title : {"Apfel", "Birne", "Kirsche"})
         storeTestRecipe(t, {.title = title});
-    changeEntry(2, [](IndexEntry& kirsche) { kirsche.dataOffset = 1 << 30; });
+    damageRecord(2);
     t.db.currentPos = 2;
     EXPECT_EQ(reorganizeDatabase(t.db, t.tables).shownPosition, 1);
 }
@@ -371,11 +421,63 @@ TEST_F(Maintenance, TheTestReportsEveryEntryWhoseRecordDoesNotMatch) {
 
     EXPECT_TRUE(runDatabaseTestCommand(t.db));
     const std::vector<std::string> expected = {"Probleme mit Rezept: Aprikose",
-                                               "Probleme mit Rezept: Kirsche", "Test beendet !"};
+                                               "Probleme mit Rezept: Kirsche", kRebuildAdvice,
+                                               "Test beendet !"};
     EXPECT_EQ(messages(), expected);
     EXPECT_EQ(t.fake.ui.ticks, (std::vector<int>{33, 66, 100}));
     EXPECT_EQ(t.fake.ui.busyCalls, (std::vector<bool>{true, false}));
     EXPECT_EQ(file("TOPFLAND.IDX"), index);
+}
+
+// A count below the entries the file holds hides the entries behind it; one above them
+// names entries that are not there. The test said neither before.
+TEST_F(Maintenance, TheTestReportsACountThatDoesNotFitTheIndexFile) {
+    const struct {
+        std::int32_t count;
+        std::vector<std::string> messages;
+    } cases[] = {
+        // A note, not a problem: an older version's index written in place kept the
+        // entries of deleted recipes there.
+        {0,
+         {"TOPFLAND.IDX enthält hinter seinen 1 Einträgen noch 2 weitere.\nSie können von "
+          "früher gelöschten Rezepten stammen oder von einem Schaden; \"Index neu aufbauen\" "
+          "nimmt ihre Rezepte wieder auf.",
+          "Test beendet !"}},
+        {4,
+         {"Der Index TOPFLAND.IDX nennt 5 Rezepte; nur 3 Einträge davon lassen sich lesen.",
+          kRebuildAdvice, "Test beendet !"}},
+    };
+    for (const char* title : {"Apfel", "Birne", "Kirsche"})
+        storeTestRecipe(t, {.title = title});
+    const auto index = file("TOPFLAND.IDX");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        auto changed = index;
+        std::memcpy(changed.data(), &c.count, sizeof c.count);
+        testing::writeWholeFile(t.folder.file("TOPFLAND.IDX"), changed);
+        t.fake.ui.messages.clear();
+        testDatabase(t.db);
+        EXPECT_EQ(messages(), c.messages);
+    }
+}
+
+// An index rebuilt beside a turbo import could name one record twice: the test finds it
+// (it said the database was clean), and the reorganisation copies the record once (it made
+// two recipes of it for good).
+TEST_F(Maintenance, TwoEntriesOnOneRecordAreFoundAndCopiedOnce) {
+    for (const char* title : {"Apfel", "Birne"})
+        storeTestRecipe(t, {.title = title});
+    loadIndex(t.db);
+    t.db.lastEntry = 2;
+    ensureIndexCapacity(t.db);
+    t.db.indexBlock[2] = t.db.indexBlock[1];
+    writeIndex(t.db);
+
+    testDatabase(t.db);
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Das Rezept Birne steht zweimal im Index.",
+                                                    kRebuildAdvice, "Test beendet !"}));
+    ASSERT_TRUE(reorganizeDatabase(t.db, t.tables).replaced);
+    EXPECT_EQ(t.db.lastEntry + 1, 2);
 }
 
 TEST_F(Maintenance, TheTestOfAnIntactDatabaseOnlySaysItIsDone) {

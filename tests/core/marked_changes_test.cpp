@@ -66,7 +66,8 @@ class MarkedChanges : public ::testing::Test {
         t.db.currentEntry = IndexEntry{};
         t.db.currentPicturePath.fill(0);
         std::int32_t position = 0;
-        EXPECT_TRUE(storeRecipe(t.db, buffer.data(), position, header, true));
+        EXPECT_TRUE(storeRecipe(t.db, {header, t.db.currentRows.data(), buffer.data()}, position,
+                                true, t.db.currentEntry.cookbook));
         return position;
     }
 

@@ -293,7 +293,7 @@ TEST_F(MealMasterReader, ProgressFollowsTheFilePosition) {
 }
 
 TEST_F(MealMasterReader, UnreadableFileChangesNothing) {
-    fx.base.db.workHeader.rating = 5;  // the search criteria kept there survive
+    fx.base.db.workHeader.rating = 5;  // the scan's scratch recipe is not the reader's
     fx.context.importFileName = fx.base.folder.file("FEHLT.MM");
     importMealMaster(fx.context);
     EXPECT_EQ(fx.count(), 0);
@@ -301,7 +301,7 @@ TEST_F(MealMasterReader, UnreadableFileChangesNothing) {
     EXPECT_EQ(fx.base.db.workHeader.rating, 5);
 }
 
-TEST_F(MealMasterReader, WorkHeaderIsPutBack) {
+TEST_F(MealMasterReader, WorkHeaderIsLeftAlone) {
     setFieldText(fx.base.db.workHeader.title, "Suchbegriff");
     import(apfelkuchen());
     EXPECT_EQ(fieldText(fx.base.db.workHeader.title), "Suchbegriff");

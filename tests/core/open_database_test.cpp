@@ -19,7 +19,7 @@ using testing::writeWholeFile;
 
 using Bytes = std::vector<unsigned char>;
 
-TEST(OpenDatabase, FirstStartCreatesTheFiveFilesWithTheirCounts) {
+TEST(OpenDatabase, FirstStartCreatesTheFiveFilesWithTheirCountsAndTheLockFile) {
     TempFolder folder;
     FakePlatform fake;
     Database db(fake.platform, folder.path());
@@ -32,9 +32,10 @@ TEST(OpenDatabase, FirstStartCreatesTheFiveFilesWithTheirCounts) {
     EXPECT_EQ(readWholeFile(folder.file("RUBRIK.DAT")), minusOne);
     EXPECT_EQ(readWholeFile(folder.file("STICHW.DAT")), minusOne);
     EXPECT_EQ(readWholeFile(folder.file("BUCH.DAT")), (Bytes{100, 0}));
+    EXPECT_EQ(readWholeFile(folder.file("TOPFLAND.LCK")), Bytes{});
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                             std::filesystem::directory_iterator()),
-              5);
+              6);
     EXPECT_EQ(db.lastEntry, -1);
     EXPECT_EQ(tables.lastCategory, -1);
     EXPECT_EQ(tables.lastKeyword, -1);

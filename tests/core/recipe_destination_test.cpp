@@ -21,15 +21,14 @@ class KeptRecipes : public RecipeDestination {
   public:
     void begin(ImportContext&) override { ++begun; }
     void end(ImportContext&) override { ++ended; }
-    ImportOutcome store(ImportContext& context, char* text) override {
-        const RecipeHeader& header = context.db.workHeader;
-        titles.emplace_back(fieldText(header.title));
-        rowTexts.emplace_back(fieldText(context.db.currentRows[0].text));
-        texts.emplace_back(text);
+    ImportOutcome store(ImportContext&, ImportedRecipe recipe) override {
+        titles.emplace_back(fieldText(recipe.header.title));
+        rowTexts.emplace_back(fieldText(recipe.rows[0].text));
+        texts.emplace_back(recipe.text);
         return ImportOutcome::stored;
     }
-    void collectNames(ImportContext& context) override {
-        categories.emplace_back(fieldText(context.db.workHeader.category));
+    void collectNames(ImportContext&, const RecipeHeader& header) override {
+        categories.emplace_back(fieldText(header.category));
     }
 
     int begun = 0;

@@ -23,6 +23,16 @@ std::uint32_t wordAt(const std::vector<unsigned char>& bytes, std::size_t offset
            static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
 }
 
+// Whether the eight bytes at the end are "TfCk" and the CRC-32 of the bytes before them.
+void expectChecksumAtEnd(const std::vector<unsigned char>& data) {
+    ASSERT_GE(data.size(), 8u);
+    const std::size_t end = data.size() - 8;
+    EXPECT_EQ(std::string(data.begin() + static_cast<std::ptrdiff_t>(end),
+                          data.begin() + static_cast<std::ptrdiff_t>(end) + 4),
+              "TfCk");
+    EXPECT_EQ(wordAt(data, end + 4), lzo_crc32(0, data.data(), static_cast<lzo_uint>(end)));
+}
+
 std::vector<unsigned char> decompress(const std::vector<unsigned char>& data, std::size_t offset) {
     const std::uint32_t length = wordAt(data, offset);
     std::vector<unsigned char> out(kMaxRecordSize);
@@ -38,7 +48,8 @@ TEST(RecordStore, EmptyRecipeIsJustItsHeader) {
     t.add("Wasser");
     const auto data = readWholeFile(t.folder.file("TOPFLAND.DAT"));
     EXPECT_EQ(decompress(data, 0).size(), 312u);
-    EXPECT_EQ(data.size(), 4 + wordAt(data, 0)) << "nothing follows without a picture";
+    EXPECT_EQ(data.size(), 4 + wordAt(data, 0) + 8) << "only the checksum follows";
+    expectChecksumAtEnd(data);
 
     t.db.currentRows[3].quantity = 9;
     const RecipeHeader header = t.read(0);
@@ -61,6 +72,28 @@ TEST(RecordStore, RowsTextAndFieldsComeBack) {
     EXPECT_TRUE(t.db.currentEntry.flags & marked);
 }
 
+TEST(RecordStore, StoreLeavesTheRecipeAsGivenAndTakesTheCookbookGiven) {
+    TestDatabase t;
+    t.db.currentEntry.cookbook = 3;  // the shown recipe's cookbook is not the new one's
+    RecipeHeader header{};
+    setFieldText(header.title, "Brot");
+    header.ingredientCount = 1;
+    std::vector<IngredientLine> rows(kMaxIngredientRows);
+    setFieldText(rows[0].text, "Mehl");
+    std::vector<char> text(kMaxRecordSize);
+    setFieldText(reinterpret_cast<char(&)[kMaxRecordSize]>(*text.data()), "Kneten.");
+    const RecipeHeader given = header;
+    std::int32_t position = 0;
+    ASSERT_TRUE(storeRecipe(t.db, {header, rows.data(), text.data()}, position, true, 9));
+    EXPECT_STREQ(text.data(), "Kneten.");
+    EXPECT_STREQ(rows[0].text, "Mehl");
+    EXPECT_EQ(std::memcmp(&header, &given, sizeof header), 0);
+    EXPECT_EQ(t.db.indexBlock[position].cookbook, 9);
+    t.read(position);
+    EXPECT_EQ(t.text(), "Kneten.");
+    EXPECT_STREQ(t.db.currentRows[0].text, "Mehl");
+}
+
 TEST(RecordStore, UnterminatedHeaderFieldsAreCutOnStore) {
     TestDatabase t;
     RecipeHeader header{};
@@ -69,7 +102,8 @@ TEST(RecordStore, UnterminatedHeaderFieldsAreCutOnStore) {
     header.reserved304 = 8;
     t.db.recordBuffer[0] = 0;
     std::int32_t position = 0;
-    ASSERT_TRUE(storeRecipe(t.db, t.db.recordBuffer.data(), position, header, true));
+    ASSERT_TRUE(storeRecipe(t.db, {header, t.db.currentRows.data(), t.db.recordBuffer.data()},
+                            position, true, t.db.currentEntry.cookbook));
     const RecipeHeader back = t.read(0);
     EXPECT_EQ(std::strlen(back.title), 67u);
     EXPECT_EQ(std::strlen(back.category), 39u);
@@ -86,9 +120,10 @@ TEST(RecordStore, PicturePathFollowsTheBlock) {
     t.add("Ei");
     const auto data = readWholeFile(t.folder.file("TOPFLAND.DAT"));
     const std::uint32_t k = wordAt(data, 0);
-    ASSERT_EQ(data.size(), 4 + k + 4 + 14);
+    ASSERT_EQ(data.size(), 4 + k + 4 + 14 + 8);
     EXPECT_EQ(wordAt(data, 4 + k), 14u);
-    EXPECT_EQ(std::string(data.begin() + 8 + k, data.end()), "C:\\BILD\\EI.JPG");
+    EXPECT_EQ(std::string(data.begin() + 8 + k, data.begin() + 8 + k + 14), "C:\\BILD\\EI.JPG");
+    expectChecksumAtEnd(data);
 
     t.db.currentPicturePath.fill(0);
     t.read(0);
@@ -107,7 +142,8 @@ TEST(RecordStore, ReplacingAppendsAndKeepsCookbookListedAndText) {
     RecipeHeader header = t.read(1);
     std::int32_t position = 1;
     setFieldText(header.servings, "4 Personen");
-    ASSERT_TRUE(storeRecipe(t.db, t.db.recordBuffer.data(), position, header, false));
+    ASSERT_TRUE(storeRecipe(t.db, {header, t.db.currentRows.data(), t.db.recordBuffer.data()},
+                            position, false, t.db.currentEntry.cookbook));
 
     EXPECT_EQ(position, 1);
     EXPECT_EQ(t.db.lastEntry, 1);
@@ -128,7 +164,8 @@ TEST(RecordStore, ChangedTitleMovesTheRecipe) {
     RecipeHeader header = t.read(0);
     setFieldText(header.title, "Dampfnudeln");
     std::int32_t position = 0;
-    ASSERT_TRUE(storeRecipe(t.db, t.db.recordBuffer.data(), position, header, false));
+    ASSERT_TRUE(storeRecipe(t.db, {header, t.db.currentRows.data(), t.db.recordBuffer.data()},
+                            position, false, t.db.currentEntry.cookbook));
     EXPECT_EQ(position, 1);
     EXPECT_EQ(t.keyAt(0), "Csardas");
     EXPECT_EQ(t.keyAt(1), "Dampfnudeln");
@@ -213,7 +250,8 @@ TEST(RecordStore, IncompressibleRecordIsCutUntilItsBlockFits) {
     std::vector<char> text(kMaxRecordSize, 0);
     randomFill(text.data(), 8);
     std::int32_t position = 0;
-    ASSERT_TRUE(storeRecipe(t.db, text.data(), position, header, true));
+    ASSERT_TRUE(storeRecipe(t.db, {header, t.db.currentRows.data(), text.data()}, position, true,
+                            t.db.currentEntry.cookbook));
     EXPECT_EQ(t.fake.ui.messages.size(), 1u);
 
     const auto data = readWholeFile(t.folder.file("TOPFLAND.DAT"));
@@ -334,6 +372,29 @@ TEST_F(DamagedRecord, PicturePathLongerThanItsBuffer) {
     setWord(data, end, 300);
     writeWholeFile(t.folder.file("TOPFLAND.DAT"), data);
     expectReportedAsEmpty();
+}
+
+// A data file at the 2 GB edge (sparse here): the store is refused, and the message says the
+// database is full and what to do, instead of blaming the disk.
+TEST(RecordStore, AStoreAtTheTwoGigabyteEdgeSaysTheDatabaseIsFull) {
+    TestDatabase t;
+    t.add("Erstes");
+    OpenStatus status;
+    auto data = t.fake.files.open(t.folder.file("TOPFLAND.DAT"), OpenMode::readWrite, status);
+    ASSERT_TRUE(data);
+    ASSERT_TRUE(data->truncate(std::int64_t{0x7FFFFFFF} - 100));
+    data.reset();
+    t.fake.ui.messages.clear();
+    RecipeHeader header{};
+    setFieldText(header.title, "Zuviel");
+    std::int32_t position = 0;
+    EXPECT_FALSE(storeRecipe(t.db, {header, t.db.currentRows.data(), t.db.recordBuffer.data()},
+                             position, true, 0));
+    ASSERT_EQ(t.fake.ui.messages.size(), 1u);
+    EXPECT_NE(t.fake.ui.messages[0].text.find("die Datenbank ist voll"), std::string::npos);
+    EXPECT_NE(t.fake.ui.messages[0].text.find("zweiten Datenbankordner"), std::string::npos);
+    loadIndex(t.db);
+    EXPECT_EQ(t.db.lastEntry, 0);
 }
 
 }  // namespace

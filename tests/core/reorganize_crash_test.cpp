@@ -1,6 +1,7 @@
 // The reorganisation stopped at every single file operation in turn, once by a failure and
 // once by the process dying there: afterwards the database must open, pass the test and
-// still hold every recipe.
+// still hold every recipe. And another instance starting at every step of the swap, while
+// the reorganisation stands still there: it waits, and opens the database whole.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include "core/db/open_recovered_database.h"
 #include "core/db/title_index.h"
 #include "support/faulty_file_system.h"
+#include "support/lock_probe.h"
 #include "support/maintenance_fixture.h"
 
 namespace topfland {
@@ -124,6 +126,78 @@ TEST_F(InterruptedReorganisation, ACrashAtAnyFileOperationLosesNothing) {
         expectWholeDatabase();
         if (HasFatalFailure())
             return;
+    }
+}
+
+// The operations of the swap and around it: every rename and removal of a database file.
+std::vector<int> swapSteps(
+    const std::function<void(
+        const std::function<bool(int, testing::FileOperation, const std::string&)>&)>& reorganize) {
+    std::vector<int> steps;
+    reorganize([&](int number, testing::FileOperation operation, const std::string&) {
+        if (operation == testing::FileOperation::rename ||
+            operation == testing::FileOperation::remove)
+            steps.push_back(number);
+        return false;
+    });
+    return steps;
+}
+
+// Opens the database as a starting program does: exit status 0 when it opened without a
+// word and holds every recipe.
+[[noreturn]] void startAnotherInstance(const std::string& folder) {
+    testing::FakePlatform fake;
+    Database db{fake.platform, folder};
+    NameTables tables;
+    const bool opened = openRecoveredDatabase(db, tables).ok;
+    loadIndex(db);
+    _exit(opened && fake.ui.messages.empty() && db.lastEntry + 1 == kRecipes ? 0 : 1);
+}
+
+TEST_F(InterruptedReorganisation, AnInstanceStartingAtAnyStepOfTheSwapWaitsAndFindsEveryRecipe) {
+    restoreFolder();
+    const std::vector<int> steps = swapSteps([&](const auto& watch) { reorganize(watch); });
+    ASSERT_GE(steps.size(), 6u);
+    for (const bool dies : {false, true}) {
+        for (const int n : steps) {
+            SCOPED_TRACE(std::string(dies ? "dying" : "going on") + " at operation " +
+                         std::to_string(n));
+            restoreFolder();
+            int paused[2];
+            int resume[2];
+            ASSERT_EQ(pipe(paused), 0);
+            ASSERT_EQ(pipe(resume), 0);
+            const pid_t reorganiser = fork();
+            ASSERT_GE(reorganiser, 0);
+            if (reorganiser == 0) {
+                reorganize([&](int number, testing::FileOperation, const std::string&) {
+                    char go = 0;
+                    if (number == n && (write(paused[1], "p", 1) != 1 ||
+                                        read(resume[0], &go, 1) != 1 || go == 'd')) {
+                        _exit(0);
+                    }
+                    return false;
+                });
+                _exit(0);
+            }
+            char signal = 0;
+            ASSERT_EQ(read(paused[0], &signal, 1), 1);
+            const pid_t starter = fork();
+            ASSERT_GE(starter, 0);
+            if (starter == 0)
+                startAnotherInstance(t.folder.path());
+            EXPECT_TRUE(testing::untilItWaitsForTheLock(t.folder.path(), starter));
+            ASSERT_EQ(write(resume[1], dies ? "d" : "g", 1), 1);
+            for (int fd : {paused[0], paused[1], resume[0], resume[1]})
+                close(fd);
+            int status = 0;
+            ASSERT_EQ(waitpid(reorganiser, &status, 0), reorganiser);
+            ASSERT_EQ(waitpid(starter, &status, 0), starter);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            expectWholeDatabase();
+            if (HasFatalFailure())
+                return;
+        }
     }
 }
 

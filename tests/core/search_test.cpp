@@ -129,23 +129,20 @@ TEST(SearchCriteria, MaskNamesTheCriteriaThatAreSet) {
         {with([](SearchRequest& r) { r.cookbook = -1; }), criterion::allCookbooks},
         {with([](SearchRequest& r) { r.keyword = "x"; }), criterion::keyword},
     };
-    for (const MaskCase& c : cases) {
-        TestDatabase t;
-        EXPECT_EQ(takeCriteria(t.db, c.request).mask, c.mask);
-    }
+    for (const MaskCase& c : cases)
+        EXPECT_EQ(takeCriteria(c.request).mask, c.mask);
 }
 
 TEST(SearchCriteria, TextsAreLowerCasedAndCutAndTheRatingReadsOneDigit) {
-    TestDatabase t;
     SearchRequest request;
     request.text = "KÄSE Torte" + std::string(80, 'X');
     request.date = "12.12.2026 UND MEHR";
     request.ratingText = "10";
     request.keyword = "Suppe";
-    takeCriteria(t.db, request);
-    EXPECT_EQ(fieldText(t.db.workHeader.title), "kÄse torte" + std::string(57, 'x'));
-    EXPECT_EQ(fieldText(t.db.workHeader.date), "12.12.2026 ");
-    EXPECT_EQ(t.db.workHeader.rating, 1);
+    const SearchCriteria criteria = takeCriteria(request);
+    EXPECT_EQ(fieldText(criteria.title), "kÄse torte" + std::string(57, 'x'));
+    EXPECT_EQ(fieldText(criteria.date), "12.12.2026 ");
+    EXPECT_EQ(criteria.minimumRating, 1);
     EXPECT_EQ(minimumRatingOf("x"), 0);
     EXPECT_EQ(minimumRatingOf(""), 0);
 }
@@ -158,9 +155,9 @@ class Search : public ::testing::Test {
         std::vector<char> text(kMaxRecordSize);
         recipe.preparation.copy(text.data(), kMaxRecordSize - 1);
         t.db.currentEntry = IndexEntry{};
-        t.db.currentEntry.cookbook = cookbook;
         std::int32_t position = 0;
-        storeRecipe(t.db, text.data(), position, recipe.header, true);
+        storeRecipe(t.db, {recipe.header, t.db.currentRows.data(), text.data()}, position, true,
+                    cookbook);
         return position;
     }
     std::int32_t store(const char* title, std::uint16_t cookbook = 0) {
@@ -170,7 +167,7 @@ class Search : public ::testing::Test {
     // Runs the search and answers the titles of the hits, in index order.
     std::vector<std::string> search(const SearchRequest& request) {
         hits.clear();
-        const SearchCriteria criteria = takeCriteria(t.db, request);
+        const SearchCriteria criteria = takeCriteria(request);
         outcome = runSearch(t.db, criteria, [&](std::int32_t position, std::string_view title) {
             hits.emplace_back(title);
             positions.push_back(position);
@@ -368,7 +365,8 @@ TEST_F(Search, PictureFilterPassesOverRecipesWithoutPicture) {
     setFieldText(header.title, "b");
     t.db.currentEntry = IndexEntry{};
     std::int32_t position = 0;
-    storeRecipe(t.db, text.data(), position, header, true);
+    storeRecipe(t.db, {header, t.db.currentRows.data(), text.data()}, position, true,
+                t.db.currentEntry.cookbook);
     SearchRequest request;
     request.cookbook = -1;
     request.onlyWithPicture = true;
@@ -400,7 +398,8 @@ TEST_F(Search, ReloadKeepsThePickListOfMemoryAndRecipesOfOtherInstances) {
         std::vector<char> text(kMaxRecordSize);
         other.currentEntry = IndexEntry{};
         std::int32_t position = 0;
-        ASSERT_TRUE(storeRecipe(other, text.data(), position, header, true));
+        ASSERT_TRUE(storeRecipe(other, {header, other.currentRows.data(), text.data()}, position,
+                                true, other.currentEntry.cookbook));
     }
     EXPECT_EQ(searchText("kuchen"), (Titles{"Apfelkuchen", "Aprikosenkuchen"}));
     Database reader(t.fake.platform, t.folder.path());

@@ -34,7 +34,8 @@ void storeAsAnotherInstance(TestDatabase& t, const char* title, std::uint16_t co
     other.currentEntry = IndexEntry{};
     other.currentEntry.cookbook = cookbook;
     std::int32_t position = 0;
-    ASSERT_TRUE(storeRecipe(other, text.data(), position, header, true));
+    ASSERT_TRUE(storeRecipe(other, {header, other.currentRows.data(), text.data()}, position, true,
+                            other.currentEntry.cookbook));
 }
 
 std::vector<bool> marksInFile(TestDatabase& t) {

@@ -112,7 +112,14 @@ class CompareDialogTest : public ::testing::Test {
         db.currentEntry = IndexEntry{};
         db.currentPicturePath.fill(0);
         std::int32_t position = 0;
-        storeRecipe(db, buffer.data(), position, header, true);
+        storeRecipe(db, {header, db.currentRows.data(), buffer.data()}, position, true,
+                    db.currentEntry.cookbook);
+    }
+
+    // The scratch recipe the scan hands the dialog.
+    RecipeParts first() {
+        Database& db = shell->db;
+        return {db.workHeader, db.currentRows.data(), db.workText.data()};
     }
 
     // The recipe at the position becomes the first recipe of the dialog, as the scan loads it.
@@ -127,7 +134,7 @@ class CompareDialogTest : public ::testing::Test {
         script = &with;
         const UINT_PTR timer = SetTimer(nullptr, 0, 200, driveDialog);
         const CompareResult result =
-            runCompareDialog(*shell, compareDialogOwner(*shell), kind, comparePos, cursor);
+            runCompareDialog(*shell, compareDialogOwner(*shell), kind, first(), comparePos, cursor);
         KillTimer(nullptr, timer);
         script = nullptr;
         return result;
@@ -249,7 +256,7 @@ TEST_F(CompareDialogTest, RecipeTextsShowCleanLinesFromTheTopWithNothingSelected
             PostMessageA(dialog, WM_COMMAND, IDC_COMPARE_SKIP, 0);
             return true;
         });
-        EXPECT_EQ(runCompareDialog(*shell, compareDialogOwner(*shell), kind, 0, nullptr),
+        EXPECT_EQ(runCompareDialog(*shell, compareDialogOwner(*shell), kind, first(), 0, nullptr),
                   CompareResult::skip);
         ASSERT_TRUE(driver.allStepsDone());
         for (const Pane& pane : panes) {
@@ -298,7 +305,8 @@ TEST_F(CompareDialogTest, TakingATitleThatIsStillStoredSaysWhyAndWaitsForANewTit
     pressTakeWith(nullptr);
     pressTakeWith("Brot");
     pressTakeWith("Zopf mit Mandeln");
-    EXPECT_EQ(runCompareDialog(*shell, compareDialogOwner(*shell), CompareKind::import, 0, nullptr),
+    EXPECT_EQ(runCompareDialog(*shell, compareDialogOwner(*shell), CompareKind::import, first(), 0,
+                               nullptr),
               CompareResult::keepFirst);
     EXPECT_TRUE(driver.allStepsDone());
     ASSERT_EQ(hints.size(), 2u);

@@ -136,7 +136,8 @@ class Editor : public ShellTest {
         db.currentEntry = IndexEntry{};
         db.currentEntry.cookbook = cookbook;
         std::int32_t position = 0;
-        EXPECT_TRUE(storeRecipe(db, text.data(), position, header, true));
+        EXPECT_TRUE(storeRecipe(db, {header, db.currentRows.data(), text.data()}, position, true,
+                                db.currentEntry.cookbook));
         return position;
     }
 

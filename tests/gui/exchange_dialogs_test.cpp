@@ -177,7 +177,8 @@ class ExchangeDialogs : public ::testing::Test {
         std::vector<char> text(kMaxRecordSize);
         shell->db.currentEntry = IndexEntry{};
         std::int32_t position = 0;
-        ASSERT_TRUE(storeRecipe(shell->db, text.data(), position, header, true));
+        ASSERT_TRUE(storeRecipe(shell->db, {header, shell->db.currentRows.data(), text.data()},
+                                position, true, shell->db.currentEntry.cookbook));
     }
 
     // Exports the marked recipes, "Bohnen" among them, to name + ".rk" with RezKonv chosen:

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <string>
-#include <thread>
 
 #include "support/shell_fixture.h"
 
@@ -72,83 +70,39 @@ TEST_F(Win32Files, SharedOpensAllowEachOtherAndReplacement) {
     EXPECT_FALSE(files.exists(path));
 }
 
-TEST_F(Win32Files, TheDatabaseLockWaitsForItsHolder) {
-    writeFileBytes(path, std::string(4, '\xFF'));
-    auto held = files.lock(path);
-    ASSERT_TRUE(held);
-    std::atomic<bool> taken{false};
-    std::thread other([&] {
-        Win32FileSystem otherFiles;
-        auto lock = otherFiles.lock(path);
-        taken = lock != nullptr;
-    });
-    Sleep(200);
-    EXPECT_FALSE(taken);
-    // The lock lies beyond the file's content: reading and writing go on meanwhile.
+// Two opens of TOPFLAND.LCK in one process keep each other out as two instances would: a
+// shared byte beside a shared one, nothing beside an exclusive one; the bytes lie beyond
+// the file's content, which stays readable and writable.
+TEST_F(Win32Files, ByteLocksOfTwoOpensKeepEachOtherOutAsTheirKindsSay) {
+    const std::string lockPath = folder.file("TOPFLAND.LCK");
     OpenStatus status;
-    auto file = files.open(path, OpenMode::readWrite, status);
-    ASSERT_TRUE(file);
-    char bytes[4];
-    EXPECT_EQ(file->read(bytes, 4), 4u);
-    held.reset();
-    other.join();
-    EXPECT_TRUE(taken);
-}
-
-// A turbo import keeps TOPFLAND.DAT open and locks through that handle: the lock keeps
-// other instances out as lock() does, again and again through the same handle.
-TEST_F(Win32Files, ALockThroughAHeldFileKeepsOthersOutUntilItIsLetGo) {
-    const std::string data = folder.file("TOPFLAND.DAT");
-    writeFileBytes(data, "1234");
-    OpenStatus status;
-    auto held = files.open(data, OpenMode::readWrite, status);
-    ASSERT_TRUE(held);
-    for (int round = 1; round <= 2; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        auto lock = files.lockHeld(*held, data);
-        ASSERT_TRUE(lock);
-        std::atomic<bool> taken{false};
-        std::thread other([&] {
-            Win32FileSystem otherFiles;
-            taken = otherFiles.lock(data) != nullptr;
-        });
-        Sleep(200);
-        EXPECT_FALSE(taken);
-        EXPECT_EQ(held->write("56", 2), 2u);  // the held file stays writable under its lock
-        lock.reset();
-        other.join();
-        EXPECT_TRUE(taken);
-    }
-}
-
-// Another instance's reorganisation moves the held file aside and puts its copy under the
-// name, or the name is gone: the held handle no longer locks the database.
-TEST_F(Win32Files, ALockThroughAHeldFileIsRefusedOnceItIsNoLongerUnderTheName) {
-    const std::string data = folder.file("TOPFLAND.DAT");
-    const std::string copy = folder.file("A.DAT");
-    const std::string old = folder.file("TOPFALT.DAT");
+    auto first = files.open(lockPath, OpenMode::openAlways, status);
+    auto second = files.open(lockPath, OpenMode::openAlways, status);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
     const struct {
-        const char* name;
-        bool copyMovedIn;
-    } cases[] = {{"replaced by a copy", true}, {"deleted", false}};
+        LockKind held;
+        LockKind wanted;
+        bool taken;
+    } cases[] = {
+        {LockKind::shared, LockKind::shared, true},
+        {LockKind::shared, LockKind::exclusive, false},
+        {LockKind::exclusive, LockKind::shared, false},
+        {LockKind::exclusive, LockKind::exclusive, false},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        writeFileBytes(data, "alt");
-        writeFileBytes(copy, "neu");
-        OpenStatus status;
-        auto held = files.open(data, OpenMode::readWrite, status);
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.held)) + " then " +
+                     std::to_string(static_cast<int>(c.wanted)));
+        auto held = files.tryLockByte(*first, 2, c.held, status);
         ASSERT_TRUE(held);
-        // Locked once before, as by the stores of an import until the file is replaced.
-        ASSERT_TRUE(files.lockHeld(*held, data));
-        ASSERT_TRUE(files.rename(data, old));
-        if (c.copyMovedIn) {
-            ASSERT_TRUE(files.rename(copy, data));
+        EXPECT_EQ(static_cast<bool>(files.tryLockByte(*second, 2, c.wanted, status)), c.taken);
+        if (!c.taken) {
+            EXPECT_EQ(status, OpenStatus::sharingConflict);
         }
-        EXPECT_TRUE(files.remove(old));
-        EXPECT_FALSE(files.lockHeld(*held, data));
+        EXPECT_TRUE(files.tryLockByte(*second, 3, LockKind::exclusive, status));  // another byte
+        EXPECT_EQ(second->write("ab", 2), 2u);
         held.reset();
-        EXPECT_FALSE(files.exists(old));
-        files.remove(copy);
+        EXPECT_TRUE(files.tryLockByte(*second, 2, c.wanted, status));
     }
 }
 

@@ -55,7 +55,8 @@ class MarkedChanges : public ShellTest {
             shell->db.currentEntry = IndexEntry{};
             shell->db.currentPicturePath.fill(0);
             std::int32_t position = 0;
-            ASSERT_TRUE(storeRecipe(shell->db, text.data(), position, header, true));
+            ASSERT_TRUE(storeRecipe(shell->db, {header, shell->db.currentRows.data(), text.data()},
+                                    position, true, shell->db.currentEntry.cookbook));
             addKeywords(shell->db, shell->names, seed.keywords, 0);
         }
     }
@@ -225,7 +226,8 @@ TEST_F(MarkedChanges, UmlautsOfTheShownRecipeThroughTheLibrary) {
                  "-----------------------FUER DEN TEIG-----------------------");
     setFieldText(db.currentRows[1].text, "Oel");
     setFieldText(db.currentRows[1].section, "--------------------");
-    ASSERT_TRUE(storeRecipe(db, db.recordBuffer.data(), position, header, false));
+    ASSERT_TRUE(storeRecipe(db, {header, db.currentRows.data(), db.recordBuffer.data()}, position,
+                            false, db.currentEntry.cookbook));
     SendMessageA(shell->windows.viewPane, WM_COMMAND, IDC_NEXT_RECIPE, 0);
     pump();
     ASSERT_EQ(itemText(shell->windows.viewPane, IDC_TITLE), "Kaesekuchen");

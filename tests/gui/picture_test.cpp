@@ -51,7 +51,8 @@ class Pictures : public ShellTest {
         std::vector<char> text(kMaxRecordSize);
         db.currentEntry = IndexEntry{};
         std::int32_t position = 0;
-        EXPECT_TRUE(storeRecipe(db, text.data(), position, header, true));
+        EXPECT_TRUE(storeRecipe(db, {header, db.currentRows.data(), text.data()}, position, true,
+                                db.currentEntry.cookbook));
         return position;
     }
 

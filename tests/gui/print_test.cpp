@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ class DialogAnswerer {
 
     int printerDialogs = 0;
     int cancelBoxes = 0;
+    // Called when the cancel box comes up, with the job about to spool, and for each message
+    // taken from the queue meanwhile.
+    std::function<void()> atCancelBox;
+    std::function<void(const MSG&)> whenTaken;
 
   private:
     static LRESULT CALLBACK watch(int code, WPARAM wParam, LPARAM lParam) {
@@ -60,6 +65,8 @@ class DialogAnswerer {
                 if (std::string(caption) == "Topfland") {
                     ++active_->cancelBoxes;
                     active_->box_ = window;
+                    if (active_->atCancelBox)
+                        active_->atCancelBox();
                     if (active_->escInCancelBox_)
                         PostMessageA(window, kMarker, 0, 0);
                 } else {
@@ -72,6 +79,8 @@ class DialogAnswerer {
     }
     static LRESULT CALLBACK taken(int code, WPARAM wParam, LPARAM lParam) {
         const auto* message = reinterpret_cast<const MSG*>(lParam);
+        if (code == HC_ACTION && wParam == PM_REMOVE && active_ && active_->whenTaken)
+            active_->whenTaken(*message);
         if (code == HC_ACTION && wParam == PM_REMOVE && active_ && message->message == kMarker)
             SetTimer(nullptr, 0, 500, pressEsc);
         return CallNextHookEx(nullptr, code, wParam, lParam);
@@ -178,7 +187,8 @@ TEST_F(Print, TheIngredientListsOfThirtyMarkedRecipes) {
         std::copy(db.recordBuffer.begin(), db.recordBuffer.end(), text.begin());
         db.currentEntry = IndexEntry{};
         std::int32_t position = 0;
-        ASSERT_TRUE(storeRecipe(db, text.data(), position, db.currentHeader, true));
+        ASSERT_TRUE(storeRecipe(db, {db.currentHeader, db.currentRows.data(), text.data()},
+                                position, true, db.currentEntry.cookbook));
     }
     // The user shows the first marked recipe and steps through them all.
     std::int32_t position = -1;
@@ -219,6 +229,29 @@ TEST_F(Print, EscInTheCancelBoxEndsTheJobAtAPageBoundaryWithoutEndDoc) {
     EXPECT_EQ(printSession().state.cancelRequested, 1);
     EXPECT_EQ(shell->windows.progressBox, nullptr);
     EXPECT_EQ(printSession().printerDc, nullptr);
+}
+
+// The abort procedure dispatches what waits in the queue while pages spool: a menu command
+// (A5 printing, which would change the setting) is refused then, as the main window is
+// disabled. The job is cancelled, so that it prints nothing.
+TEST_F(Print, CommandsArrivingWhileAJobSpoolsDoNotRunInsideIt) {
+    show("Abgebrochener Eintopf", {row(1, "kg", "Kartoffeln")}, steps(900));
+    const int printA5 = shell->settings.printA5;
+    bool mainEnabled = true;
+    DialogAnswerer answerer(true);
+    answerer.atCancelBox = [this] {
+        PostMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_PRINT_A5, 0);
+    };
+    answerer.whenTaken = [this, &mainEnabled](const MSG& message) {
+        if (message.message == WM_COMMAND && LOWORD(message.wParam) == IDM_PRINT_A5)
+            mainEnabled = IsWindowEnabled(shell->windows.mainWindow) != FALSE;
+    };
+    const PrintJobOutcome outcome = startPrintOrPreview(*shell, kRecipePages, false);
+    EXPECT_TRUE(outcome.started);
+    EXPECT_EQ(answerer.cancelBoxes, 1);
+    EXPECT_FALSE(mainEnabled);
+    EXPECT_EQ(shell->settings.printA5, printA5);
+    EXPECT_TRUE(IsWindowEnabled(shell->windows.mainWindow));
 }
 
 RECT windowRect(HWND window) {

@@ -3,10 +3,13 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/common/fixed_text.h"
+#include "core/db/record_store.h"
+#include "core/db/title_index.h"
 #include "resource.h"
 #include "shell/app/message_loop_win32.h"
 #include "support/shell_fixture.h"
@@ -83,6 +86,37 @@ class SearchDialog : public ShellTest {
             flags.push_back(static_cast<std::uint16_t>(index[at + 70] | index[at + 71] << 8));
         return flags;
     }
+    // Aal and Bohnen go in before both hits of "kuchen" while the dialog is open.
+    void expectHitsFollowTheirRecipes(const std::function<void()>& change) {
+        startFromQuickSearch("kuchen");
+        ASSERT_NE(dialog(), nullptr);
+        change();
+        ASSERT_EQ(shell->db.lastEntry, 5);
+        clickHit(1);  // Käsekuchen, now at 4; 1 is Apfelkuchen now
+        EXPECT_EQ(shownTitle(), "Käsekuchen");
+        EXPECT_EQ(keyAt(shell->db.currentPos), "Kaesekuchen");
+        EXPECT_EQ(shell->db.indexBlock[shell->db.currentPos].flags & marked, 0);
+        EXPECT_EQ(shell->db.indexBlock[1].flags & marked, marked) << "Apfelkuchen kept its mark";
+        doubleClickHit(0);
+        EXPECT_EQ(listItems(dialog(), IDC_PICK_LIST), std::vector<std::string>{"Apfelkuchen"});
+        EXPECT_EQ(shell->db.indexBlock[1].flags & listed, listed);
+    }
+    void storeHere() {
+        Database& db = shell->db;
+        for (const char* title : {"Aal", "Bohnen"}) {
+            RecipeHeader header{};
+            setFieldText(header.title, title);
+            std::int32_t position = 0;
+            ASSERT_TRUE(storeRecipe(db, {header, db.currentRows.data(), ""}, position, true, 0));
+        }
+    }
+    void storeElsewhere() {
+        storeRecipes({{"Aal"}, {"Bohnen"}});
+        ASSERT_TRUE(loadIndex(shell->db));
+    }
+    std::string keyAt(std::int32_t position) {
+        return std::string(fieldText(shell->db.indexBlock[position].titleKey));
+    }
     std::string shownTitle() {
         char text[128] = {};
         GetDlgItemTextA(shell->windows.viewPane, IDC_TITLE, text, sizeof text);
@@ -116,6 +150,16 @@ TEST_F(SearchDialog, SelectingInTheHitListMarksAndShows) {
     EXPECT_EQ(shell->db.indexBlock[2].flags & 1, 1);
     command(IDCANCEL);
     EXPECT_EQ(flagsInFile(), (std::vector<std::uint16_t>{1, 0, 1, 0}));
+}
+
+// The hits keep their recipes when the index changes under the open dialog: a click shows
+// and marks the recipe it names, not the one now at its old position.
+TEST_F(SearchDialog, HitsNameTheirRecipesAfterThisProgramStoredMore) {
+    expectHitsFollowTheirRecipes([this] { storeHere(); });
+}
+
+TEST_F(SearchDialog, HitsNameTheirRecipesAfterTheIndexWasReadAgain) {
+    expectHitsFollowTheirRecipes([this] { storeElsewhere(); });
 }
 
 TEST_F(SearchDialog, ClosingWritesPositionHistoryAndIndexAndFreesTheQuickSearch) {

@@ -88,13 +88,6 @@ class SmartCatch : public ShellTest {
         };
     }
 
-    bool stored(const char* title) {
-        RecipeHeader wanted{};
-        setFieldText(wanted.title, title);
-        std::int32_t position = 0;
-        return findTitle(shell->db, wanted, position);
-    }
-
     // The dialog's field as the test saw it, then a button.
     DialogStep answer(int button, std::string* field = nullptr, const char* shot = nullptr) {
         return [button, field, shot](HWND dialog) {
@@ -144,6 +137,22 @@ TEST_F(SmartCatch, APagePartCopiedFromABrowserImportsItsSchemaOrgRecipe) {
     ASSERT_TRUE(stored("Linsensuppe"));
     EXPECT_EQ(shell->db.currentRows[0].quantity, 250);
     EXPECT_EQ(fieldText(shell->db.currentRows[0].text), "Linsen");
+}
+
+TEST_F(SmartCatch, TheShownRecipeStaysShownWhenImportedOnesLandBeforeIt) {
+    DialogDriver driver;
+    for (const char* title : {"Zwiebelkuchen", "Apfelkuchen"}) {
+        putOnClipboard(std::string(kRecipe).replace(std::strlen("MMMMM----- Meal-Master -----\r\n"
+                                                                "      Title: "),
+                                                    std::strlen("Zwiebelkuchen"), title));
+        driver.then(answer(IDOK));
+        SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_PASTE, 0);
+        pump();
+    }
+    EXPECT_TRUE(driver.allStepsDone());
+    ASSERT_EQ(shell->db.lastEntry, 1);
+    EXPECT_EQ(shell->db.currentPos, 1);
+    EXPECT_EQ(itemText(shell->windows.viewPane, IDC_TITLE), "Zwiebelkuchen");
 }
 
 TEST_F(SmartCatch, AHandedOverTextWithLoneCarriageReturnsShowsOneLinePerReturn) {

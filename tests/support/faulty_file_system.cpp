@@ -30,6 +30,7 @@ class FaultyFile : public File {
     }
 
     File& inner() { return *inner_; }
+    const std::string& path() const { return path_; }
 
   private:
     bool check(FileOperation operation) { return files_.shouldFail(operation, path_); }
@@ -81,15 +82,14 @@ bool FaultyFileSystem::flushFolder(const std::string& path) {
            (!syncToDisk || inner_.flushFolder(path));
 }
 
-std::unique_ptr<FileLock> FaultyFileSystem::lock(const std::string& path) {
-    return shouldFail(FileOperation::lock, path) ? nullptr : inner_.lock(path);
-}
-
-std::unique_ptr<FileLock> FaultyFileSystem::lockHeld(File& held, const std::string& path) {
-    auto* file = dynamic_cast<FaultyFile*>(&held);
-    if (shouldFail(FileOperation::lock, path) || !file)
+std::unique_ptr<FileLock> FaultyFileSystem::tryLockByte(File& file, std::int64_t offset,
+                                                        LockKind kind, OpenStatus& status) {
+    auto* faulty = dynamic_cast<FaultyFile*>(&file);
+    if (!faulty || shouldFail(FileOperation::lock, faulty->path())) {
+        status = OpenStatus::failed;
         return nullptr;
-    return inner_.lockHeld(file->inner(), path);
+    }
+    return inner_.tryLockByte(faulty->inner(), offset, kind, status);
 }
 
 std::function<bool(int, FileOperation, const std::string&)> crashAtOperation(int n) {

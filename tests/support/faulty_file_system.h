@@ -42,8 +42,8 @@ class FaultyFileSystem : public FileSystem {
     bool remove(const std::string& path) override;
     bool rename(const std::string& from, const std::string& to) override;
     bool flushFolder(const std::string& path) override;
-    std::unique_ptr<FileLock> lock(const std::string& path) override;
-    std::unique_ptr<FileLock> lockHeld(File& held, const std::string& path) override;
+    std::unique_ptr<FileLock> tryLockByte(File& file, std::int64_t offset, LockKind kind,
+                                          OpenStatus& status) override;
     void sleepMilliseconds(int milliseconds) override { inner_.sleepMilliseconds(milliseconds); }
 
     // Counts the operation and answers whether it is to fail.

@@ -39,7 +39,8 @@ std::int32_t ImportFixture::add(RecipeHeader header, const std::vector<Ingredien
     std::copy(text.begin(), text.end(), buffer.begin());
     db.currentEntry = IndexEntry{};
     std::int32_t position = 0;
-    storeRecipe(db, buffer.data(), position, header, true);
+    storeRecipe(db, {header, db.currentRows.data(), buffer.data()}, position, true,
+                db.currentEntry.cookbook);
     return position;
 }
 

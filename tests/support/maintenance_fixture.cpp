@@ -41,7 +41,8 @@ std::int32_t storeTestRecipe(TestDatabase& t, const RecipeFields& fields) {
     t.db.currentEntry = IndexEntry{};
     t.db.currentEntry.cookbook = fields.cookbook;
     std::int32_t position = 0;
-    if (!storeRecipe(t.db, buffer.data(), position, header, true))
+    if (!storeRecipe(t.db, {header, t.db.currentRows.data(), buffer.data()}, position, true,
+                     t.db.currentEntry.cookbook))
         std::abort();
     return position;
 }
@@ -49,7 +50,8 @@ std::int32_t storeTestRecipe(TestDatabase& t, const RecipeFields& fields) {
 std::int32_t replaceTestRecipe(TestDatabase& t, std::int32_t position, const RecipeFields& fields) {
     std::vector<char> buffer;
     const RecipeHeader header = prepare(t, fields, buffer);
-    if (!storeRecipe(t.db, buffer.data(), position, header, false))
+    if (!storeRecipe(t.db, {header, t.db.currentRows.data(), buffer.data()}, position, false,
+                     t.db.currentEntry.cookbook))
         std::abort();
     return position;
 }

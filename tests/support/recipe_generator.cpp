@@ -146,7 +146,8 @@ std::int32_t storeTestRecipe(Database& db, const TestRecipe& recipe) {
     db.currentEntry = IndexEntry{};
     db.currentPicturePath.fill(0);
     std::int32_t position = 0;
-    storeRecipe(db, text.data(), position, recipe.header, true);
+    storeRecipe(db, {recipe.header, db.currentRows.data(), text.data()}, position, true,
+                db.currentEntry.cookbook);
     return position;
 }
 

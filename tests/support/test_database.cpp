@@ -28,9 +28,8 @@ std::int32_t TestDatabase::add(const std::string& title, int rows, const std::st
     std::vector<char> buffer(kMaxRecordSize);
     setFieldText(reinterpret_cast<char(&)[kMaxRecordSize]>(*buffer.data()), text);
     db.currentEntry = IndexEntry{};
-    db.currentEntry.cookbook = cookbook;
     std::int32_t position = 0;
-    if (!storeRecipe(db, buffer.data(), position, header, true))
+    if (!storeRecipe(db, {header, db.currentRows.data(), buffer.data()}, position, true, cookbook))
         std::abort();
     return position;
 }

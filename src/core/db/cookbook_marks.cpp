@@ -27,7 +27,7 @@ std::int32_t countMarked(const Database& db) {
 
 void markCookbookInIndex(Database& db, std::int16_t cookbook) {
     const auto lock = lockDatabase(db);
-    const bool loaded = loadIndexForChange(db);
+    const bool loaded = lock && loadIndexForChange(db);
     markCookbook(db, cookbook);
     if (loaded)
         writeIndex(db);

@@ -24,6 +24,8 @@ std::string cookbookLine(const NameTables& tables, int cookbook, long recipes) {
 
 void moveMarkedToCookbook(Database& db, int cookbook) {
     const auto lock = lockDatabase(db);
+    if (!lock)
+        return;
     // Read under the lock even in turbo mode: the index written back must hold what other
     // instances stored meanwhile. In turbo mode the marks in memory are the working set:
     // they go with the entries they belong to.

@@ -11,6 +11,7 @@ Database::Database(Platform& platform, std::string folder)
       currentRows(kMaxIngredientRows),
       recordBuffer(kMaxRecordSize),
       workText(kMaxRecordSize),
+      recordAssembly(kMaxRecordSize),
       compressedBuffer(kCompressionBound),
       lzoWorkMemory(kLzoWorkMemorySize) {}
 

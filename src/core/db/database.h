@@ -25,6 +25,13 @@ struct TitleKeyOrder {
     }
 };
 
+// What an instance needs of the database lock (core/db/database_lock.h), weakest first.
+enum class DatabaseAccess {
+    read,       // reads the index and records; others may read and change meanwhile
+    change,     // appends records and writes the index; others may read meanwhile
+    exclusive,  // replaces or rebuilds the files: nobody else is in
+};
+
 struct Database {
     explicit Database(Platform& platform, std::string folder = {});
 
@@ -62,8 +69,21 @@ struct Database {
         bool addedOutsideHeldFile = false;
     } turboChanges;
     // TOPFLAND.DAT kept open while turbo mode stores, so that a long import does not open
-    // it for every recipe; the database lock is taken through it (core/db/database_lock.h).
+    // it for every recipe. While it is held, so is the import hold of the database lock:
+    // no reorganisation or rebuild replaces the file meanwhile (core/db/database_lock.h).
     std::unique_ptr<File> heldDataFile;
+    // This instance's part of the database lock: TOPFLAND.LCK kept open, the bytes held in
+    // it (the innermost lock's last), the access they give, and the import hold.
+    struct LockState {
+        std::unique_ptr<File> file;
+        std::vector<std::unique_ptr<FileLock>> bytes;
+        std::vector<std::int64_t> byteOffsets;
+        DatabaseAccess access = DatabaseAccess::read;
+        int depth = 0;
+        std::unique_ptr<FileLock> importHold;
+        // How long the lock is waited for before the operation gives up and says so.
+        std::int32_t waitMilliseconds = 60000;
+    } lock;
     // How often a turbo import writes its new entries: after this many stores, or when
     // this much time has passed since the last write. 0 turns the rule off.
     struct CheckpointPolicy {
@@ -86,11 +106,12 @@ struct Database {
     std::int32_t currentPos = -1;
     std::int16_t currentCookbook = 0;
 
-    // Scratch recipe shared by the importers (the recipe being read), the search (its
-    // criteria) and the duplicate scan.
+    // Scratch recipe of the duplicate scan (the first recipe of a similar pair); the search
+    // reads the records it looks at into workText.
     RecipeHeader workHeader{};
     std::vector<char> workText;  // kMaxRecordSize bytes
 
+    std::vector<char> recordAssembly;             // kMaxRecordSize bytes: a record being stored
     std::vector<unsigned char> compressedBuffer;  // kCompressionBound bytes
     std::vector<unsigned char> lzoWorkMemory;     // kLzoWorkMemorySize bytes, zeroed
 
@@ -103,6 +124,8 @@ struct Database {
 
 inline constexpr const char* kIndexFileName = "TOPFLAND.IDX";
 inline constexpr const char* kDataFileName = "TOPFLAND.DAT";
+// Holds the database lock; never replaced, moved or deleted.
+inline constexpr const char* kLockFileName = "TOPFLAND.LCK";
 // The next index is written here, flushed and then moved over TOPFLAND.IDX in one step.
 inline constexpr const char* kNewIndexFileName = "TOPFNEU.IDX";
 

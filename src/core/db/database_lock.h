@@ -1,29 +1,66 @@
-// The database lock, shared by all instances of the program on one database. Whoever
-// changes TOPFLAND.IDX or appends to TOPFLAND.DAT holds it from reading the index to
-// writing it back, so that no two changes interleave.
+// The database lock, shared by all instances of the program on one database. It lies on
+// TOPFLAND.LCK beside the database, a file that nothing ever replaces, moves or deletes, as
+// byte-range locks through the file seam:
+//
+//   turnstile  taken exclusively, for a moment, by everyone who starts waiting for the lock
+//   imports    shared by every running turbo import, from its first store to its end
+//   readers    shared by readers, exclusive for replacing or rebuilding the files
+//   changes    exclusive for whoever appends records and writes the index, and for replacing
+//
+// read access takes readers shared, change access takes changes, exclusive access takes all
+// three exclusively (imports, readers, changes, in that order). Whoever waits holds the
+// turnstile while waiting, so nobody who comes later overtakes: a store waiting while one
+// reorganisation runs gets in before the next one, a reorganisation waiting for readers is
+// not starved by new readers. An instance that already holds a part of the lock (a turbo
+// import between its stores, a command reading throughout) does not pass the turnstile
+// again, so that it cannot wait for a waiter that waits for it.
 #pragma once
 
-#include <memory>
+#include <cstdint>
 
 #include "core/db/database.h"
 
 namespace topfland {
 
-// Blocks until the lock is ours; null when the data file cannot be opened. The lock lies
-// on TOPFLAND.DAT, which only a reorganisation replaces (and that holds the lock), and not
-// on TOPFLAND.IDX, which every index write replaces. While a reorganisation moves its copy
-// in, the data file is missing for a moment; the call then waits for the reorganisation
-// through the lock on the old file (TOPFALT.DAT) and tries again.
-std::unique_ptr<FileLock> lockDatabase(Database& db);
+// The bytes of TOPFLAND.LCK, for the tests that watch the lock.
+inline constexpr std::int64_t kTurnstileByte = 0;
+inline constexpr std::int64_t kImportsByte = 1;
+inline constexpr std::int64_t kReadersByte = 2;
+inline constexpr std::int64_t kChangesByte = 3;
 
-// The same lock for a store in turbo mode, taken through the data file held open in
-// db.heldDataFile, which is opened (again) when there is none or it was replaced meanwhile.
-// While the lock lasts the held file is the data file under the name; null when the lock
-// cannot be taken (db.heldDataFile is then null as well).
-std::unique_ptr<FileLock> lockThroughHeldDataFile(Database& db);
+// Held while alive. Nested locks of one instance give at least what the outer ones give;
+// each lets go only of what it took itself. Exclusive access is never asked for within a
+// weaker lock of the same instance: it would not keep out the readers already in, and
+// could wait for a waiter that waits for it.
+class DatabaseLock {
+  public:
+    DatabaseLock() = default;
+    DatabaseLock(Database& db, std::size_t bytesBefore, DatabaseAccess accessBefore);
+    DatabaseLock(DatabaseLock&& other) noexcept;
+    DatabaseLock& operator=(DatabaseLock&&) = delete;
+    DatabaseLock(const DatabaseLock&) = delete;
+    DatabaseLock& operator=(const DatabaseLock&) = delete;
+    ~DatabaseLock();
 
-// Closes the held data file: at the end of a bulk operation, and before it waits for the
-// user, so that no other instance's reorganisation waits for the file to go.
+    explicit operator bool() const { return db_ != nullptr; }
+
+  private:
+    Database* db_ = nullptr;
+    std::size_t bytesBefore_ = 0;
+    DatabaseAccess accessBefore_ = DatabaseAccess::read;
+};
+
+// Waits for the access, at most db.lock.waitMilliseconds. When the time runs out, or the
+// lock file cannot be opened or locked, the user is told why and the result holds nothing.
+DatabaseLock lockDatabase(Database& db, DatabaseAccess access = DatabaseAccess::change);
+
+// Change access for a store in turbo mode: takes the import hold first when there is none
+// and opens TOPFLAND.DAT into db.heldDataFile, which stays the data file under its name as
+// long as the hold lasts. Holds nothing when the lock or the file cannot be had.
+DatabaseLock lockThroughHeldDataFile(Database& db);
+
+// Closes the held data file and lets go of the import hold. Noted changes not yet merged
+// into the index are from now on checked before they are (Database::turboChanges).
 void letGoOfHeldDataFile(Database& db);
 
 }  // namespace topfland

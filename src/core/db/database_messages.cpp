@@ -40,6 +40,14 @@ void reportUnwritableRecord(Database& db, std::string_view title) {
                  "Ist die Festplatte voll oder schreibgeschützt?");
 }
 
+void reportFullDatabase(Database& db, std::string_view title) {
+    warn(db, "Das Rezept \"" + std::string(title) +
+                 "\" wurde nicht gespeichert: die Datenbank ist voll (TOPFLAND.DAT hat die "
+                 "Grenze von 2 GB erreicht).\nBitte die Datenbank reorganisieren (das gibt den "
+                 "Platz alter Fassungen und gelöschter Rezepte frei) oder für weitere Rezepte "
+                 "einen zweiten Datenbankordner anlegen.");
+}
+
 void reportShortenedRecord(Database& db, std::string_view title) {
     warn(db, "Das Rezept \"" + std::string(title) +
                  "\" ist zu lang für die Datenbank.\n"

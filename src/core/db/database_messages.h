@@ -14,5 +14,7 @@ void reportUnwritableIndex(Database& db);
 void reportDamagedRecord(Database& db, std::string_view titleKey);
 void reportUnwritableRecord(Database& db, std::string_view title);
 void reportShortenedRecord(Database& db, std::string_view title);
+// TOPFLAND.DAT has reached the 2 GB that 32-bit record offsets reach.
+void reportFullDatabase(Database& db, std::string_view title);
 
 }  // namespace topfland

@@ -66,8 +66,13 @@ Recovery recoverInterruptedReorganisation(Database& db) {
     bool interrupted = false;
     for (const FilePair& pair : kPairs)
         interrupted = interrupted || exists(db, pair.old);
-    if (!interrupted)
+    if (!interrupted) {
+        // Copies without old files are those of a reorganisation that stopped before the
+        // swap; the caller holds the lock that a running one would hold.
+        for (const FilePair& pair : kPairs)
+            db.platform.files.remove(db.pathOf(pair.copy));
         return Recovery::nothingToDo;
+    }
 
     for (const FilePair& pair : kPairs) {
         if (!exists(db, pair.copy))

@@ -28,8 +28,10 @@ enum class Recovery {
     failed,    // the files could not be moved; they are all still there, under their names
 };
 
-// Finishes a replacement that a crash or a failure interrupted. Must run before the
-// database is opened, since an open of a folder without TOPFLAND.IDX creates an empty one.
+// Finishes a replacement that a crash or a failure interrupted, or removes the copies of a
+// reorganisation that stopped before it. The caller holds the exclusive database lock. Must
+// run before the database is opened, since an open of a folder without TOPFLAND.IDX
+// creates an empty one.
 Recovery recoverInterruptedReorganisation(Database& db);
 
 }  // namespace topfland

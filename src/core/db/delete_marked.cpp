@@ -7,7 +7,7 @@ namespace topfland {
 
 void deleteMarkedEntries(Database& db) {
     const auto lock = lockDatabase(db);
-    if (!loadIndexForChange(db))
+    if (!lock || !loadIndexForChange(db))
         return;  // an index that cannot be read must not be written over
     for (std::int32_t k = db.lastEntry; k >= 0; --k) {
         const auto total = static_cast<unsigned>(db.lastEntry + 1);

@@ -11,7 +11,8 @@
 namespace topfland {
 
 // Reads every recipe the index names and reports each whose record does not carry the
-// title the index expects, or cannot be read at all. Changes nothing.
+// title the index expects, or cannot be read at all, two entries on one record, and a count
+// that does not fit the file; advises the rebuild, which loses nothing. Changes nothing.
 void testDatabase(Database& db);
 
 struct ReorganizeResult {
@@ -22,8 +23,11 @@ struct ReorganizeResult {
 };
 
 // Copies every readable recipe into A.DAT and A.IDX, sorts the copy and replaces the
-// database by it, rebuilding the category and keyword tables on the way. Asks first. On
-// cancel or failure the database is unchanged and the tables are read back from their files.
+// database by it, rebuilding the category and keyword tables on the way. Asks first. When the
+// index names a recipe wrongly (no record, a damaged one, another title) or holds entries
+// behind its count, it offers to rebuild the index first, so that no readable recipe is left
+// out. On cancel or failure the database is unchanged and the tables are read back from
+// their files.
 ReorganizeResult reorganizeDatabase(Database& db, NameTables& tables);
 
 // Sorts entries first..last (inclusive) in place by their title keys.

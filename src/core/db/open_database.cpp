@@ -113,7 +113,7 @@ bool createMissingIndex(Database& db, std::string& message) {
         return false;
     }
     const auto lock = lockDatabase(db);
-    if (!files.exists(indexPath) && !writeIndexFile(db, nullptr, -1)) {
+    if (!lock || (!files.exists(indexPath) && !writeIndexFile(db, nullptr, -1))) {
         message = cannotCreate(indexPath);
         return false;
     }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <numeric>
 #include <new>
 #include <set>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "core/common/fixed_text.h"
 #include "core/common/letter_case.h"
+#include "core/db/data_file_window.h"
 #include "core/db/database_lock.h"
 #include "core/db/maintenance.h"
 #include "core/db/stored_record.h"
@@ -17,33 +20,6 @@
 
 namespace topfland {
 namespace {
-
-// The data file read into memory once: the scan tries many offsets.
-class BytesFile : public File {
-  public:
-    explicit BytesFile(std::vector<unsigned char> bytes) : bytes_(std::move(bytes)) {}
-    std::size_t read(void* data, std::size_t size) override {
-        const std::size_t n = std::min(size, bytes_.size() - std::min(position_, bytes_.size()));
-        if (n > 0)
-            std::memcpy(data, bytes_.data() + position_, n);
-        position_ += n;
-        return n;
-    }
-    std::size_t write(const void*, std::size_t) override { return 0; }
-    bool seek(std::int64_t offset) override {
-        if (offset < 0)
-            return false;
-        position_ = static_cast<std::size_t>(offset);
-        return true;
-    }
-    std::int64_t size() override { return static_cast<std::int64_t>(bytes_.size()); }
-    bool flush() override { return true; }
-    bool truncate(std::int64_t) override { return false; }
-
-  private:
-    std::vector<unsigned char> bytes_;
-    std::size_t position_ = 0;
-};
 
 bool readWhole(Database& db, const char* name, std::vector<unsigned char>& bytes) {
     auto file = openShared(db.platform.files, db.pathOf(name), OpenMode::readOnly);
@@ -71,14 +47,16 @@ struct FoundRecord {
     IndexEntry entry{};  // key, offset and the picture flag; cookbook 0
 };
 
+// Reads the data file through a window of a megabyte or so, in file order: a rebuild of a
+// data file of 2 GB needs no more memory than one of a few records.
 class DataScan {
   public:
-    explicit DataScan(BytesFile& data) : data_(data), size_(data.size()) {}
+    explicit DataScan(DataFileWindow& data) : data_(data), size_(data.size()) {}
 
-    // Every record in the file, in file order. Bytes that are no record (the remains of
-    // a write that was cut off) are stepped over one at a time until a record follows.
-    std::vector<FoundRecord> run(Interaction& ui) {
-        std::vector<FoundRecord> found;
+    // Calls found for every record in the file, in file order. Bytes that are no record (the
+    // remains of a write that was cut off) are stepped over one at a time until a record
+    // follows. False on a read error.
+    bool run(Interaction& ui, const std::function<void(const FoundRecord&)>& found) {
         std::int64_t offset = 0;
         int lastPercent = -1;
         while (offset < size_) {
@@ -87,6 +65,9 @@ class DataScan {
                 lastPercent = percent;
                 ui.progressTick(percent);
             }
+            // The record, the picture path behind it, and the record after that.
+            if (!data_.cover(offset, 2 * kLongestStoredRecord))
+                return false;
             std::int64_t end = 0;
             IndexEntry entry{};
             if (!recordAt(offset, 0, end, entry)) {
@@ -104,18 +85,27 @@ class DataScan {
                 entry.flags |= hasPicture;
                 end = afterPath;
             }
-            found.push_back({entry});
+            found({entry});
             offset = end;
         }
-        return found;
+        return true;
     }
 
-    // Whether the entry's record (at its offset) can be read and carries its key.
+    // Whether the entry's record (at its offset) can be read and carries its key; entries
+    // asked for in the order of their offsets cost one read of the file. False on a read
+    // error too (readFailed says so).
     bool carries(const IndexEntry& entry) {
-        StoredRecord record;
-        return readStoredRecord(data_, size_, entry, record) == RecordStatus::ok &&
-               carriesKeyOf(record.header(), entry);
+        if (entry.dataOffset >= 0 && entry.dataOffset < size_ &&
+            !data_.cover(entry.dataOffset, kLongestStoredRecord)) {
+            readFailed = true;
+            return false;
+        }
+        const RecordStatus status = readStoredRecord(data_, size_, entry, record_);
+        readFailed = readFailed || status == RecordStatus::unreadable;
+        return status == RecordStatus::ok && carriesKeyOf(record_.header(), entry);
     }
+
+    bool readFailed = false;
 
   private:
     // A whole record at the offset, with a picture path behind it when flags say so: its
@@ -136,7 +126,7 @@ class DataScan {
                     return false;
             }
         }
-        end = offset + storedSize(record_.block, record_);
+        end = offset + record_.bytesInFile;
         const RecipeHeader header = record_.header();
         char title[sizeof header.title + 1] = {};
         std::memcpy(title, header.title, sizeof header.title);
@@ -145,7 +135,7 @@ class DataScan {
         return true;
     }
 
-    BytesFile& data_;
+    DataFileWindow& data_;
     std::int64_t size_;
     StoredRecord record_;
 };
@@ -170,32 +160,48 @@ std::vector<IndexEntry> oldEntries(Database& db) {
 
 RebuildResult rebuildIndex(Database& db) {
     RebuildResult result;
-    const auto lock = lockDatabase(db);
-    std::vector<unsigned char> bytes;
-    if (!readWhole(db, kDataFileName, bytes))
+    // Nobody else in: a turbo import's records not yet in the index would be indexed twice.
+    const auto lock = lockDatabase(db, DatabaseAccess::exclusive);
+    if (!lock)
         return result;
-    BytesFile data(std::move(bytes));
+    auto file = openShared(db.platform.files, db.pathOf(kDataFileName), OpenMode::readOnly);
+    const std::int64_t size = file ? file->size() : -1;
+    if (size < 0)
+        return result;
+    DataFileWindow data(*file, size);
     DataScan scan(data);
 
+    // The old entries are checked in the order of their records, kept in their own order.
+    const std::vector<IndexEntry> old = oldEntries(db);
+    std::vector<std::size_t> byOffset(old.size());
+    std::iota(byOffset.begin(), byOffset.end(), std::size_t{0});
+    std::sort(byOffset.begin(), byOffset.end(),
+              [&](std::size_t a, std::size_t b) { return old[a].dataOffset < old[b].dataOffset; });
+    std::vector<bool> carried(old.size());
+    for (const std::size_t i : byOffset)
+        carried[i] = scan.carries(old[i]);
+    if (scan.readFailed)
+        return result;  // a read error is no damage: nothing is dropped for it
     std::vector<IndexEntry> entries;
     std::set<std::int32_t> keptOffsets;
     std::set<std::string> keptKeys;
-    for (const IndexEntry& entry : oldEntries(db)) {
-        if (keptOffsets.count(entry.dataOffset) == 0 && scan.carries(entry)) {
-            entries.push_back(entry);
-            keptOffsets.insert(entry.dataOffset);
-            keptKeys.insert(foldedKey(entry.titleKey));
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        if (carried[i] && keptOffsets.insert(old[i].dataOffset).second) {
+            entries.push_back(old[i]);
+            keptKeys.insert(foldedKey(old[i].titleKey));
         }
     }
     // The newest record of each title: a changed recipe was appended after its old version.
     std::map<std::string, IndexEntry> newest;
-    for (const FoundRecord& found : scan.run(db.platform.ui)) {
+    const bool scanned = scan.run(db.platform.ui, [&](const FoundRecord& found) {
         if (keptOffsets.count(found.entry.dataOffset) != 0)
-            continue;
+            return;
         const std::string key = foldedKey(found.entry.titleKey);
         if (keptKeys.count(key) == 0)
             newest[key] = found.entry;
-    }
+    });
+    if (!scanned)
+        return result;
     for (auto& [key, entry] : newest) {
         entry.cookbook = 0;
         entry.flags = static_cast<std::uint16_t>(marked | (entry.flags & hasPicture));
@@ -254,12 +260,12 @@ void repairIndexAtStart(Database& db) {
     IndexState state = indexState(db);
     if (state == IndexState::whole)
         return;
-    {
-        // Another instance's reorganisation may be moving its copies in at this moment; it
-        // holds the lock until both files are in place, so the index is judged again under it.
-        const auto lock = lockDatabase(db);
-        state = indexState(db);
-    }
+    // Another instance's reorganisation may be moving its copies in at this moment; it
+    // holds the lock until both files are in place, so the index is judged again under it.
+    const auto lock = lockDatabase(db, DatabaseAccess::exclusive);
+    if (!lock)
+        return;
+    state = indexState(db);
     if (state == IndexState::whole)
         return;
     auto data = openShared(db.platform.files, db.pathOf(kDataFileName), OpenMode::readOnly);

@@ -52,4 +52,12 @@ static_assert(sizeof(IngredientLine) == 168);
 inline constexpr int kHeaderSize = sizeof(RecipeHeader);
 inline constexpr int kRowSize = sizeof(IngredientLine);
 
+// A recipe in buffers its owner holds: the header, its ingredientCount rows and the
+// NUL-terminated preparation text.
+struct RecipeParts {
+    RecipeHeader& header;
+    IngredientLine* rows;
+    char* text;
+};
+
 }  // namespace topfland

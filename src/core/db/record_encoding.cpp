@@ -28,7 +28,8 @@ std::size_t recordTextOffset(int rows) {
     return static_cast<std::size_t>(kHeaderSize) + static_cast<std::size_t>(kRowSize) * rows;
 }
 
-EncodedRecord encodeRecord(Database& db, char* textBuffer, RecipeHeader& header) {
+EncodedRecord encodeRecord(Database& db, RecipeHeader& header, const IngredientLine* rowsIn,
+                           const char* text) {
     terminateTextFields(header);
     EncodedRecord result;
     const std::int32_t storedRows = header.ingredientCount;  // no reference into the packed header
@@ -37,7 +38,8 @@ EncodedRecord encodeRecord(Database& db, char* textBuffer, RecipeHeader& header)
         rows = kMaxRowsInRecord;
         result.shortened = true;
     }
-    std::size_t textLength = boundedLength(textBuffer, kMaxRecordSize);
+    char* record = db.recordAssembly.data();
+    std::size_t textLength = boundedLength(text, kMaxRecordSize);
     for (;;) {
         const std::size_t room = kMaxRecordSize - recordTextOffset(rows);
         if (textLength > room) {
@@ -45,20 +47,18 @@ EncodedRecord encodeRecord(Database& db, char* textBuffer, RecipeHeader& header)
             result.shortened = true;
         }
         header.ingredientCount = rows;
-        std::memmove(textBuffer + recordTextOffset(rows), textBuffer, textLength);
-        std::memcpy(textBuffer, &header, kHeaderSize);
-        std::memcpy(textBuffer + kHeaderSize, db.currentRows.data(),
-                    static_cast<std::size_t>(rows) * kRowSize);
+        std::memcpy(record, &header, kHeaderSize);
+        std::memcpy(record + kHeaderSize, rowsIn, static_cast<std::size_t>(rows) * kRowSize);
+        std::memcpy(record + recordTextOffset(rows), text, textLength);
         result.recordLength = recordTextOffset(rows) + textLength;
         lzo_uint length = 0;
-        lzo1x_1_compress(reinterpret_cast<const unsigned char*>(textBuffer), result.recordLength,
+        lzo1x_1_compress(reinterpret_cast<const unsigned char*>(record), result.recordLength,
                          db.compressedBuffer.data(), &length, db.lzoWorkMemory.data());
         result.length = length;
         if (length <= static_cast<lzo_uint>(kCompressedBufferSize))
             return result;
 
-        // Incompressible: give back the text to the start of the buffer and cut it.
-        std::memmove(textBuffer, textBuffer + recordTextOffset(rows), textLength);
+        // Incompressible: cut the text, or a row once there is no text left.
         const std::size_t excess = length - kCompressedBufferSize + 64;
         if (textLength > 0) {
             textLength = textLength > excess ? textLength - excess : 0;

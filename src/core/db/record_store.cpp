@@ -9,6 +9,7 @@
 #include "core/common/fixed_text.h"
 #include "core/db/database_lock.h"
 #include "core/db/database_messages.h"
+#include "core/db/record_checksum.h"
 #include "core/db/record_encoding.h"
 #include "core/db/stored_record.h"
 #include "core/db/title_index.h"
@@ -25,13 +26,14 @@ void putInt32(unsigned char* to, std::size_t value) {
     to[3] = static_cast<unsigned char>(u >> 24);
 }
 
-// The record as it lies in the file (the block's length, the block, and the picture path
-// with its length when the entry has one) goes out in one write.
+// The record as it lies in the file (the block's length, the block, the picture path with
+// its length when the entry has one, and the checksum) goes out in one write.
 bool writeRecordAt(Database& db, File& data, const EncodedRecord& record) {
     const bool picture = (db.currentEntry.flags & hasPicture) != 0;
     const std::size_t pathLength =
         picture ? boundedLength(db.currentPicturePath.data(), kPicturePathSize - 1) : 0;
     std::vector<unsigned char> bytes(4 + record.length + (picture ? 4 + pathLength : 0));
+    bytes.reserve(bytes.size() + kChecksumSize);
     putInt32(bytes.data(), record.length);
     std::memcpy(bytes.data() + 4, db.compressedBuffer.data(), record.length);
     if (picture) {
@@ -39,6 +41,7 @@ bool writeRecordAt(Database& db, File& data, const EncodedRecord& record) {
         putInt32(path, pathLength);
         std::memcpy(path + 4, db.currentPicturePath.data(), pathLength);
     }
+    appendChecksum(bytes);
     return writeExactly(data, bytes.data(), bytes.size());
 }
 
@@ -48,22 +51,28 @@ bool writeRecordAt(Database& db, File& data, const EncodedRecord& record) {
 // data file it holds open; outside it the file is opened for the record, which is flushed
 // before the index names it. A record that cannot be written whole is taken
 // back, so the file holds only whole records.
-bool appendRecord(Database& db, const EncodedRecord& record, std::int32_t& offset) {
+enum class Appended { yes, databaseFull, failed };
+
+Appended appendRecord(Database& db, const EncodedRecord& record, std::int32_t& offset) {
     std::unique_ptr<File> opened;
     if (!db.turboMode)
         opened = openShared(db.platform.files, db.pathOf(kDataFileName));
     File* data = db.turboMode ? db.heldDataFile.get() : opened.get();
     if (!data)
-        return false;
+        return Appended::failed;
     const std::int64_t end = data->size();
-    const std::int64_t needed = 8 + static_cast<std::int64_t>(record.length) + kPicturePathSize;
-    if (end < 0 || end > std::numeric_limits<std::int32_t>::max() - needed)
-        return false;
+    const std::int64_t needed = 8 + static_cast<std::int64_t>(record.length) + kPicturePathSize +
+                                static_cast<std::int64_t>(kChecksumSize);
+    if (end < 0)
+        return Appended::failed;
+    // Records are named by 32-bit offsets: the data file ends below 2 GB.
+    if (end > std::numeric_limits<std::int32_t>::max() - needed)
+        return Appended::databaseFull;
     offset = static_cast<std::int32_t>(end);
     if (data->seek(end) && writeRecordAt(db, *data, record) && (db.turboMode || data->flush()))
-        return true;
+        return Appended::yes;
     data->truncate(end);
-    return false;
+    return Appended::failed;
 }
 
 }  // namespace
@@ -73,14 +82,16 @@ bool appendRecord(Database& db, const EncodedRecord& record, std::int32_t& offse
 // record is written before the index names it, so a failed or interrupted write never
 // leaves an entry without its record, and a replaced recipe keeps its old record until
 // the new one is safely there. In turbo mode the index is written at checkpoints only.
-bool storeRecipe(Database& db, char* textBuffer, std::int32_t& position, RecipeHeader header,
-                 bool isNew) {
+bool storeRecipe(Database& db, const RecipeToStore& recipe, std::int32_t& position, bool isNew,
+                 std::uint16_t cookbook) {
+    RecipeHeader header = recipe.header;
+    if (isNew)
+        db.currentEntry.cookbook = cookbook;
+    // Without the lock another instance's store could write its index over this one's; the
+    // lock has said why it cannot be had.
     const auto lock = db.turboMode ? lockThroughHeldDataFile(db) : lockDatabase(db);
-    if (!lock) {
-        // Without the lock another instance's store could write its index over this one's.
-        reportUnwritableRecord(db, fieldText(header.title));
+    if (!lock)
         return false;
-    }
     if (!db.turboMode) {
         // The caller names the recipe to replace by its place in the index it read; another
         // instance may have moved it since by storing or deleting, so it is looked up by its
@@ -113,12 +124,15 @@ bool storeRecipe(Database& db, char* textBuffer, std::int32_t& position, RecipeH
     } else {
         db.currentEntry.flags &= static_cast<std::uint16_t>(~hasPicture);
     }
-    const EncodedRecord record = encodeRecord(db, textBuffer, header);
+    const EncodedRecord record = encodeRecord(db, header, recipe.rows, recipe.text);
     if (record.shortened)
         reportShortenedRecord(db, fieldText(header.title));
     std::int32_t offset = 0;
-    if (!appendRecord(db, record, offset)) {
-        reportUnwritableRecord(db, fieldText(header.title));
+    if (const Appended appended = appendRecord(db, record, offset); appended != Appended::yes) {
+        if (appended == Appended::databaseFull)
+            reportFullDatabase(db, fieldText(header.title));
+        else
+            reportUnwritableRecord(db, fieldText(header.title));
         return false;
     }
     if (isNew && db.turboMode && db.turboChanges.deferPlacement) {
@@ -199,7 +213,9 @@ bool readRecipe(Database& db, RecipeHeader& headerOut, IngredientLine* rowsOut,
     db.currentPicturePath.fill(0);
     if (db.releasePicture)
         db.releasePicture();
-    if (position < 0 || !loadEntry(db, position))
+    // The entry and its record are read from one database: no reorganisation between them.
+    const auto lock = lockDatabase(db, DatabaseAccess::read);
+    if (!lock || position < 0 || !loadEntry(db, position))
         return false;
 
     std::size_t length = 0;

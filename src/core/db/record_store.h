@@ -9,12 +9,20 @@ namespace topfland {
 
 enum class ReadMode { headerOnly, wholeRecord };
 
-// Stores the recipe made of header, db.currentRows and the preparation text at the start of
-// textBuffer (at least kMaxRecordSize bytes; used as the work area, so its text is gone
-// afterwards). New recipes are added; otherwise the one at position is replaced. On return
-// position holds the stored recipe's place in the index.
-bool storeRecipe(Database& db, char* textBuffer, std::int32_t& position, RecipeHeader header,
-                 bool isNew);
+// A recipe as the store takes it: the header, its ingredientCount rows and the
+// NUL-terminated preparation text.
+struct RecipeToStore {
+    const RecipeHeader& header;
+    const IngredientLine* rows;
+    const char* text;
+};
+
+// Stores the recipe; nothing of it is changed. A new recipe is added to the cookbook given;
+// otherwise the one at position is replaced and keeps its entry's cookbook. On return
+// position holds the stored recipe's place in the index (-1 while the entry of a turbo
+// import waits for its place), db.currentEntry its entry.
+bool storeRecipe(Database& db, const RecipeToStore& recipe, std::int32_t& position, bool isNew,
+                 std::uint16_t cookbook);
 
 // Reads the recipe at position; false when position is beyond the last entry.
 bool readRecipe(Database& db, RecipeHeader& headerOut, IngredientLine* rowsOut,

@@ -9,10 +9,12 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "core/common/fixed_text.h"
 #include "core/db/database_swap.h"
 #include "core/db/maintenance.h"
+#include "core/db/rebuild_index.h"
 #include "core/db/stored_record.h"
 #include "core/db/database_lock.h"
 #include "core/db/title_index.h"
@@ -28,6 +30,12 @@ constexpr const char* kConfirmText =
 
 constexpr const char* kUnreadableText = "Die Datenbank kann nicht gelesen werden !";
 
+constexpr const char* kRebuildFirstQuestion =
+    "Der Index TOPFLAND.IDX nennt nicht jedes Rezept richtig, oder er enthält mehr Einträge, "
+    "als er nennt.\nDie Reorganisation ließe diese Rezepte weg. Soll der Index vorher aus "
+    "TOPFLAND.DAT neu aufgebaut werden?\nDas nimmt jedes lesbare Rezept auf; auch früher "
+    "gelöschte Rezepte können so wieder erscheinen.";
+
 class Reorganizer {
   public:
     Reorganizer(Database& db, NameTables& tables)
@@ -39,6 +47,8 @@ class Reorganizer {
 
   private:
     bool readOldIndex();
+    bool copyIntoCopies();
+    bool rebuildIndexFirst();
     bool createCopies();
     bool copyAll();
     bool copyEntry(std::int32_t position);
@@ -65,7 +75,10 @@ class Reorganizer {
     std::unique_ptr<File> copyData_;
     std::int64_t copyEnd_ = 0;
     std::int32_t copyLast_ = -1;
-    std::int32_t shownOffset_ = -1;  // where the shown recipe went in A.DAT
+    std::int32_t shownOffset_ = -1;                   // where the shown recipe went in A.DAT
+    std::unordered_set<std::int32_t> copiedOffsets_;  // of the old data file
+    bool rebuildFirst_ = false;  // the index names a recipe wrongly: offer to rebuild it first
+    bool rebuildOffered_ = false;
 
     UnitTable units_;
     std::optional<NameCollector> names_;
@@ -84,30 +97,32 @@ std::unique_ptr<IndexEntry[]> allocateEntries(std::int32_t last) {
 }
 
 ReorganizeResult Reorganizer::run() {
-    // Stores by other instances wait until the copy has replaced the database.
-    auto lock = lockDatabase(db_);
+    // Everybody else waits until the copy has replaced the database: stores, readers, and
+    // turbo imports, which must have merged their records into the index to be copied.
     ReorganizeResult result;
     result.shownPosition = db_.lastEntry < 0 ? -1 : db_.currentPos;
+    const auto lock = lockDatabase(db_, DatabaseAccess::exclusive);
+    if (!lock)
+        return result;
     if (recoverInterruptedReorganisation(db_) == Recovery::failed) {
         warn("Kopie konnte nicht übernommen werden !");
         return result;
     }
     if (!readOldIndex())
         return result;
-    if (!createCopies()) {
+    bool success = copyIntoCopies();
+    if (!success && rebuildFirst_) {
         removeCopies();
-        return result;
+        data_.reset();
+        rebuildFirst_ = false;
+        rebuildOffered_ = true;
+        success =
+            (ui_.showMessage(kRebuildFirstQuestion, MessageKind::question) != MessageAnswer::yes ||
+             rebuildIndexFirst()) &&
+            readOldIndex() && copyIntoCopies();
     }
-
-    names_.emplace(db_, tables_);
-    bool success = copyAll();
     data_.reset();
     success = success && closeCopies() && sortCopyIndex();
-    // The lock above is that of the old data file. The copy is locked too before it is moved
-    // in, so that an instance opening the new TOPFLAND.DAT waits until the new index is
-    // there as well, instead of finding none between the two moves.
-    const auto copyLock = success ? files_.lock(db_.pathOf(kCopyDataFileName)) : nullptr;
-    success = success && copyLock;
     if (!success)
         removeCopies();
     if (success && !replaceDatabaseFiles(db_)) {
@@ -125,6 +140,31 @@ ReorganizeResult Reorganizer::run() {
     result.shownPosition = shownPosition();
     db_.currentPos = result.shownPosition;
     return result;
+}
+
+// The rebuild keeps what the index names rightly and finds the rest in the data file; the
+// copy is then made of the rebuilt index. The shown recipe keeps its place in it.
+bool Reorganizer::rebuildIndexFirst() {
+    const bool shown = db_.currentPos >= 0 && db_.currentPos <= last_;
+    const IndexEntry shownEntry = shown ? entries_[db_.currentPos] : IndexEntry{};
+    const RebuildResult rebuilt = rebuildIndex(db_);
+    warn(rebuildReport(rebuilt));
+    const std::int32_t found = shown ? findEntryOf(db_, shownEntry, db_.currentPos) : -1;
+    if (found >= 0)
+        db_.currentPos = found;
+    return rebuilt.written;
+}
+
+bool Reorganizer::copyIntoCopies() {
+    if (rebuildFirst_)
+        return false;
+    if (!createCopies())
+        return false;
+    copyEnd_ = 0;
+    copyLast_ = -1;
+    copiedOffsets_.clear();
+    names_.emplace(db_, tables_);
+    return copyAll();
 }
 
 // Reads the whole old index. False when there is nothing to copy or no room for it.
@@ -145,6 +185,9 @@ bool Reorganizer::readOldIndex() {
     const std::int64_t held = (indexSize - 4) / kEntrySize;
     if (last_ >= held)
         last_ = static_cast<std::int32_t>(held) - 1;
+    // A count below the entries the file holds hides recipes that a rebuild finds again.
+    if (std::int64_t{last_} + 1 < held && !rebuildOffered_)
+        rebuildFirst_ = true;
     if (last_ < 0)
         return false;  // an empty database
     entries_ = allocateEntries(last_);
@@ -183,12 +226,24 @@ bool Reorganizer::copyAll() {
     return true;
 }
 
-// Copies one recipe; false only when the run must stop. Entries whose record is missing,
-// damaged or titled differently are reported and left out.
+// Copies one recipe; false only when the run must stop. An entry whose record is missing,
+// damaged or titled differently stops the first run, so that the user is offered a rebuild
+// of the index, which finds a recipe's record where the entry does not point; after that
+// such entries are reported and left out.
 bool Reorganizer::copyEntry(std::int32_t position) {
     const IndexEntry entry = entries_[position];
+    // Two entries on one record are one recipe: it is copied once.
+    if (!copiedOffsets_.insert(entry.dataOffset).second)
+        return true;
     const std::string key(fieldText(entry.titleKey));
-    switch (readStoredRecord(*data_, dataSize_, entry, record_)) {
+    const RecordStatus status = readStoredRecord(*data_, dataSize_, entry, record_);
+    if (!rebuildOffered_ &&
+        (status == RecordStatus::outside || status == RecordStatus::damaged ||
+         (status == RecordStatus::ok && !carriesKeyOf(record_.header(), entry)))) {
+        rebuildFirst_ = true;
+        return false;
+    }
+    switch (status) {
         case RecordStatus::ok:
             break;
         case RecordStatus::outside:

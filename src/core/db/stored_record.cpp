@@ -8,6 +8,7 @@
 
 #include "core/common/fixed_text.h"
 #include "core/common/letter_case.h"
+#include "core/db/record_checksum.h"
 #include "core/db/title_index.h"
 
 namespace topfland {
@@ -46,8 +47,9 @@ IngredientLine* StoredRecord::rows() {
 
 namespace {
 
-RecordStatus readPicturePath(File& data, std::int64_t end, std::int64_t dataSize,
-                             char* picturePath) {
+// Reads the picture path at end (where the block ends) and moves end behind it.
+RecordStatus readPicturePath(File& data, std::int64_t& end, std::int64_t dataSize,
+                             char* picturePath, std::uint32_t& crc) {
     std::int32_t pathLength = 0;
     if (end + 4 > dataSize)
         return RecordStatus::damaged;
@@ -57,9 +59,37 @@ RecordStatus readPicturePath(File& data, std::int64_t end, std::int64_t dataSize
         return RecordStatus::damaged;
     }
     std::memset(picturePath, 0, kPicturePathSize);
-    return readExactly(data, picturePath, static_cast<std::size_t>(pathLength))
-               ? RecordStatus::ok
-               : RecordStatus::unreadable;
+    if (!readExactly(data, picturePath, static_cast<std::size_t>(pathLength)))
+        return RecordStatus::unreadable;
+    // A path is written up to its NUL and holds no control character: one that does has a
+    // wrong length (and would hide the checksum behind it).
+    for (std::int32_t i = 0; i < pathLength; ++i) {
+        if (static_cast<unsigned char>(picturePath[i]) < 0x20)
+            return RecordStatus::damaged;
+    }
+    crc = continueChecksum(crc, &pathLength, sizeof pathLength);
+    crc = continueChecksum(crc, picturePath, static_cast<std::size_t>(pathLength));
+    end += 4 + pathLength;
+    return RecordStatus::ok;
+}
+
+// Looks for the checksum behind the record (which ends at end) and moves end behind it.
+RecordStatus checkBehind(File& data, std::int64_t& end, std::int64_t dataSize, std::uint32_t crc) {
+    unsigned char behind[kChecksumSize];
+    if (end + static_cast<std::int64_t>(kChecksumSize) > dataSize)
+        return RecordStatus::ok;  // the last record, written before checksums
+    if (!readExactly(data, behind, sizeof behind))
+        return RecordStatus::unreadable;
+    switch (judgeChecksum(behind, crc)) {
+        case ChecksumFound::none:
+            return RecordStatus::ok;
+        case ChecksumFound::matches:
+            end += static_cast<std::int64_t>(kChecksumSize);
+            return RecordStatus::ok;
+        case ChecksumFound::differs:
+            break;
+    }
+    return RecordStatus::damaged;
 }
 
 }  // namespace
@@ -90,9 +120,16 @@ RecordStatus readRecordInto(File& data, std::int64_t dataSize, const IndexEntry&
     }
     target.recordLength = recordLength;
     target.picturePath[0] = 0;
-    return (entry.flags & hasPicture)
-               ? readPicturePath(data, offset + 4 + length, dataSize, target.picturePath)
-               : RecordStatus::ok;
+    std::uint32_t crc = continueChecksum(0, &length, sizeof length);
+    crc = continueChecksum(crc, target.block, target.blockLength);
+    std::int64_t end = offset + 4 + length;
+    RecordStatus status = RecordStatus::ok;
+    if (entry.flags & hasPicture)
+        status = readPicturePath(data, end, dataSize, target.picturePath, crc);
+    if (status == RecordStatus::ok)
+        status = checkBehind(data, end, dataSize, crc);
+    target.storedBytes = end - offset;
+    return status;
 }
 
 RecordStatus readStoredRecord(File& data, std::int64_t dataSize, const IndexEntry& entry,
@@ -104,6 +141,7 @@ RecordStatus readStoredRecord(File& data, std::int64_t dataSize, const IndexEntr
     out.record.assign(target.record, target.record + target.recordLength);
     out.hasPicture = (entry.flags & hasPicture) != 0;
     out.picturePath = status == RecordStatus::ok && out.hasPicture ? picturePath : "";
+    out.bytesInFile = target.storedBytes;
     return status;
 }
 
@@ -120,16 +158,29 @@ bool compressStoredRecord(const StoredRecord& in, std::vector<unsigned char>& bl
     return length <= static_cast<lzo_uint>(kMaxRecordSize);
 }
 
+namespace {
+
+void appendInt32(std::vector<unsigned char>& bytes, std::size_t value) {
+    const auto v = static_cast<std::uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.push_back(static_cast<unsigned char>(v >> shift));
+}
+
+}  // namespace
+
 bool writeStoredRecord(File& data, const std::vector<unsigned char>& block,
                        const StoredRecord& record) {
-    if (!writeInt32(data, static_cast<std::int32_t>(block.size())) ||
-        !writeExactly(data, block.data(), block.size())) {
-        return false;
-    }
+    std::vector<unsigned char> bytes;
+    bytes.reserve(static_cast<std::size_t>(storedSize(block, record)));
+    appendInt32(bytes, block.size());
+    bytes.insert(bytes.end(), block.begin(), block.end());
     // The flag promises a path behind the block, so the length goes out even when empty.
-    return !record.hasPicture ||
-           (writeInt32(data, static_cast<std::int32_t>(record.picturePath.size())) &&
-            writeExactly(data, record.picturePath.data(), record.picturePath.size()));
+    if (record.hasPicture) {
+        appendInt32(bytes, record.picturePath.size());
+        bytes.insert(bytes.end(), record.picturePath.begin(), record.picturePath.end());
+    }
+    appendChecksum(bytes);
+    return writeExactly(data, bytes.data(), bytes.size());
 }
 
 bool carriesKeyOf(const RecipeHeader& header, const IndexEntry& entry) {
@@ -143,7 +194,8 @@ bool carriesKeyOf(const RecipeHeader& header, const IndexEntry& entry) {
 std::int64_t storedSize(const std::vector<unsigned char>& block, const StoredRecord& record) {
     const std::int64_t pathBytes =
         record.hasPicture ? 4 + static_cast<std::int64_t>(record.picturePath.size()) : 0;
-    return 4 + static_cast<std::int64_t>(block.size()) + pathBytes;
+    return 4 + static_cast<std::int64_t>(block.size()) + pathBytes +
+           static_cast<std::int64_t>(kChecksumSize);
 }
 
 }  // namespace topfland

@@ -316,7 +316,7 @@ bool deleteEntry(Database& db, std::int32_t& position) {
         // looked up there again by its record, under the lock, and only it is removed.
         const IndexEntry gone = db.indexBlock[position];
         const auto lock = lockDatabase(db);
-        if (!loadIndexForChange(db))
+        if (!lock || !loadIndexForChange(db))
             return false;
         const std::int32_t found = findEntryOf(db, gone, position);
         if (found >= 0) {

@@ -34,10 +34,6 @@ void startCounting(Database& db) {
     db.turboChanges.lastCheckpointMs = nowMs();
 }
 
-// The most bytes one record takes in the data file: its block's length, the block, and the
-// picture path with its length.
-constexpr std::int64_t kLongestStoredRecord = 4 + kCompressedBufferSize + 4 + kPicturePathSize;
-
 // Keeps the added entries whose record still carries their key where they point. False
 // when the data file cannot be read: nothing is dropped on a read error. The records are
 // read in the order they lie in the file (one after another at its end, as a rule), through
@@ -196,10 +192,27 @@ bool finishTurboIndex(Database& db, bool report) {
     bool merged = true;
     if (hasTurboChanges(db)) {
         const auto lock = lockThroughHeldDataFile(db);
-        merged = mergeTurboChanges(db, report);
+        merged = lock && mergeTurboChanges(db, report);
+    }
+    if (!merged && !db.turboChanges.added.empty()) {
+        // Said even after an earlier message: that one named a single recipe.
+        db.platform.ui.showMessage(
+            std::to_string(db.turboChanges.added.size()) +
+                " eingelesene Rezepte stehen in TOPFLAND.DAT, aber nicht im Index.\nBitte "
+                "\"Index neu aufbauen\" wählen: das nimmt sie auf.",
+            MessageKind::warning);
     }
     letGoOfHeldDataFile(db);
     return merged;
+}
+
+void pauseTurboIndex(Database& db) {
+    if (hasTurboChanges(db)) {
+        const auto lock = lockThroughHeldDataFile(db);
+        if (!lock || !mergeTurboChanges(db))
+            return;
+    }
+    letGoOfHeldDataFile(db);
 }
 
 }  // namespace topfland

@@ -40,21 +40,22 @@ StoredRecipe readStoredRecipe(Database& db, std::int32_t position) {
 
 }  // namespace
 
-ComparePanes prepareComparePanes(Database& db, const Settings& settings, std::int32_t comparePos) {
+ComparePanes prepareComparePanes(Database& db, const Settings& settings, const RecipeParts& first,
+                                 std::int32_t comparePos) {
     const bool withText = settings.compareWithText != 0;
-    const std::string_view firstText(db.workText.data(),
-                                     boundedLength(db.workText.data(), db.workText.size()));
+    const std::string_view firstText(first.text, boundedLength(first.text, kMaxRecordSize));
     ComparePanes panes;
-    panes.firstTitle = fieldText(db.workHeader.title);
-    panes.firstText = recipeCompareText(db.workHeader, db.currentRows, firstText);
-    const LetterProfile first =
-        computeLetterProfile(db.workHeader, db.currentRows, firstText, withText);
+    panes.firstTitle = fieldText(first.header.title);
+    const std::span<const IngredientLine> firstRows(first.rows, kMaxIngredientRows);
+    panes.firstText = recipeCompareText(first.header, firstRows, firstText);
+    const LetterProfile firstProfile =
+        computeLetterProfile(first.header, firstRows, firstText, withText);
 
     const StoredRecipe second = readStoredRecipe(db, comparePos);
     panes.secondTitle = fieldText(second.header.title);
     panes.secondText = recipeCompareText(second.header, second.rows, second.text);
     panes.distance = profileDistance(
-        first, computeLetterProfile(second.header, second.rows, second.text, withText));
+        firstProfile, computeLetterProfile(second.header, second.rows, second.text, withText));
     return panes;
 }
 
@@ -62,8 +63,8 @@ bool ignoresByItself(CompareKind kind, float distance) {
     return kind == CompareKind::import && distance < 1.0f;
 }
 
-void takeEditedTitle(Database& db, std::string_view editedTitle) {
-    setFieldText(db.workHeader.title, editedTitle.substr(0, kEditableTitleLength));
+void takeEditedTitle(RecipeHeader& first, std::string_view editedTitle) {
+    setFieldText(first.title, editedTitle.substr(0, kEditableTitleLength));
 }
 
 }  // namespace topfland

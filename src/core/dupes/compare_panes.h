@@ -1,6 +1,6 @@
-// What a compare dialog shows: the first recipe from the scratch recipe (workHeader,
-// currentRows, workText) and the stored recipe it is compared with, side by side, with the
-// distance of their letter profiles.
+// What a compare dialog shows: the first recipe (the one being imported, or the scan's
+// scratch recipe) and the stored recipe it is compared with, side by side, with the distance
+// of their letter profiles.
 #pragma once
 
 #include <cstdint>
@@ -24,16 +24,17 @@ struct ComparePanes {
 // Reads the stored recipe at comparePos into buffers of its own: the shown recipe's
 // currentEntry, currentPicturePath and recordBuffer stay as they were, and the picture
 // window keeps its picture.
-ComparePanes prepareComparePanes(Database& db, const Settings& settings, std::int32_t comparePos);
+ComparePanes prepareComparePanes(Database& db, const Settings& settings, const RecipeParts& first,
+                                 std::int32_t comparePos);
 
 // A new recipe this close to the stored one of the same title is the same recipe again: the
 // import dialog ignores it by itself. The scan's dialog never does, since every pair it
 // offers is below the limit, which is normally 1 as well: it would pass over them all.
 bool ignoresByItself(CompareKind kind, float distance);
 
-// The title as edited in the dialog becomes the new recipe's title, cut to what the
+// The title as edited in the dialog becomes the first recipe's title, cut to what the
 // dialog's field allows.
 inline constexpr std::size_t kEditableTitleLength = 66;
-void takeEditedTitle(Database& db, std::string_view editedTitle);
+void takeEditedTitle(RecipeHeader& first, std::string_view editedTitle);
 
 }  // namespace topfland

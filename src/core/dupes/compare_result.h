@@ -1,11 +1,14 @@
 // How a compare dialog ends. The importers show it for a new recipe whose title is already
 // stored ("VERGLEICH"); the duplicate scan shows it for two similar stored recipes
-// ("VERGLEICH2"). Both read the first recipe from workHeader, currentRows and workText and
-// the second from the index position they are given.
+// ("VERGLEICH2"). Both are given the first recipe in its owner's buffers (the recipe being
+// imported, the scan's scratch recipe) and read the second from the index position they are
+// given.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+
+#include "core/db/recipe_record.h"
 
 namespace topfland {
 
@@ -18,7 +21,8 @@ enum class CompareResult : int {
 
 enum class CompareKind { import, scan };
 
-// Runs the compare dialog modally against the stored recipe at comparePos.
-using CompareDialog = std::function<CompareResult(CompareKind kind, std::int32_t comparePos)>;
+// Runs the compare dialog modally: first beside the stored recipe at comparePos.
+using CompareDialog =
+    std::function<CompareResult(CompareKind kind, RecipeParts first, std::int32_t comparePos)>;
 
 }  // namespace topfland

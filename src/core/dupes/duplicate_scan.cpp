@@ -32,7 +32,9 @@ class ScanVisitor : public PairVisitor {
             return CompareResult::skip;
         }
         std::memcpy(db_.workText.data(), db_.recordBuffer.data(), kMaxRecordSize);
-        switch (compare_(CompareKind::scan, second)) {
+        switch (compare_(CompareKind::scan,
+                         RecipeParts{db_.workHeader, db_.currentRows.data(), db_.workText.data()},
+                         second)) {
             case CompareResult::abort:
                 return CompareResult::abort;
             case CompareResult::keepFirst:

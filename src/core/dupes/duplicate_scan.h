@@ -40,7 +40,7 @@ bool offerSimilarPairs(Database& db, const Settings& settings,
                        ScanProgress& progress);
 
 // The whole scan, ending with the message that it is finished. workHeader is cleared at the
-// end, so nothing of the recipes compared stays behind as search criteria.
+// end, so nothing of the recipes compared stays behind.
 void duplicateScan(Database& db, const Settings& settings, const CompareDialog& compare);
 
 }  // namespace topfland

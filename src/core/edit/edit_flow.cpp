@@ -13,6 +13,11 @@ void readShownRecipe(Database& db) {
     readRecipe(db, db.currentHeader, db.currentRows.data(), db.currentPos, ReadMode::wholeRecord);
 }
 
+// The shown recipe as the editor left it.
+RecipeToStore shownRecipe(const Database& db) {
+    return {db.currentHeader, db.currentRows.data(), db.recordBuffer.data()};
+}
+
 void closeSearch(const EditorCall& call) {
     if (call.closeSearch)
         call.closeSearch();
@@ -26,7 +31,7 @@ void putStoredEntryIntoCookbook(Database& db, std::uint16_t cookbook) {
         return;
     db.currentEntry.cookbook = cookbook;
     const auto lock = lockDatabase(db);
-    if (!loadIndexForChange(db))
+    if (!lock || !loadIndexForChange(db))
         return;
     const std::int32_t found = findEntryOf(db, db.currentEntry, db.currentPos);
     if (found < 0)
@@ -58,7 +63,7 @@ bool changeShownRecipe(Database& db, const EditorCall& call) {
     closeSearch(call);
     const std::uint16_t cookbook = db.currentEntry.cookbook;
     std::int32_t position = db.currentPos;
-    if (!storeRecipe(db, db.recordBuffer.data(), position, db.currentHeader, false)) {
+    if (!storeRecipe(db, shownRecipe(db), position, false, cookbook)) {
         readShownRecipe(db);
         return false;
     }
@@ -92,7 +97,7 @@ NewRecipeResult enterNewRecipe(Database& db, const EditorCall& call) {
     }
     ++db.markedCount;
     std::int32_t position = db.currentPos;
-    if (!storeRecipe(db, db.recordBuffer.data(), position, db.currentHeader, true)) {
+    if (!storeRecipe(db, shownRecipe(db), position, true, db.currentEntry.cookbook)) {
         readShownRecipe(db);
         return NewRecipeResult::refused;
     }

@@ -63,7 +63,8 @@ bool readWhole(Database& db, RecipeHeader& header, std::int32_t position) {
 
 // Stores the recipe read at position as its replacement.
 bool storeAgain(Database& db, const RecipeHeader& header, std::int32_t position) {
-    return storeRecipe(db, db.recordBuffer.data(), position, header, false);
+    return storeRecipe(db, {header, db.currentRows.data(), db.recordBuffer.data()}, position, false,
+                       db.currentEntry.cookbook);
 }
 
 template <std::size_t N>

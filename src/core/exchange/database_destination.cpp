@@ -1,13 +1,18 @@
 #include "core/exchange/database_destination.h"
 
 #include "core/common/fixed_text.h"
-#include "core/db/database_lock.h"
 #include "core/db/name_tables.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
 #include "core/db/turbo_index.h"
 
 namespace topfland {
+namespace {
+
+// "Neu importierte Rezepte".
+constexpr std::uint16_t kNewlyImportedCookbook = 0;
+
+}  // namespace
 
 void DatabaseDestination::begin(ImportContext& context) {
     // New entries wait and take their places in the index in one merge, instead of
@@ -19,20 +24,21 @@ void DatabaseDestination::end(ImportContext& context) {
     Database& database = context.db;
     // Turbo mode merges its new entries into the index as it is on disk now. After a
     // failed write the user has been told once; a second failure here says nothing new.
-    finishTurboIndex(database, !context.writeFailed);
+    if (!finishTurboIndex(database, !context.writeFailed))
+        context.writeFailed = true;
     placeUnplacedEntries(database);  // what a failed merge left waiting
     database.turboChanges.deferPlacement = false;
     database.turboMode = false;
     saveNameTables(database, context.tables);
 }
 
-ImportOutcome DatabaseDestination::store(ImportContext& context, char* text) {
+ImportOutcome DatabaseDestination::store(ImportContext& context, ImportedRecipe recipe) {
     Database& database = context.db;
     for (;;) {
         std::int32_t position = 0;
-        if (!findTitle(database, database.workHeader, position)) {
-            database.currentEntry.cookbook = 0;
-            if (storeRecipe(database, text, position, database.workHeader, true))
+        if (!findTitle(database, recipe.header, position)) {
+            if (storeRecipe(database, {recipe.header, recipe.rows, recipe.text}, position, true,
+                            kNewlyImportedCookbook))
                 return ImportOutcome::stored;
             // The first write that fails (a full disk) ends the import: every further
             // recipe would fail the same way, each with its own message.
@@ -42,9 +48,13 @@ ImportOutcome DatabaseDestination::store(ImportContext& context, char* text) {
         }
         if (context.settings.ignoreSameTitles)
             return ImportOutcome::skipped;
-        letGoOfHeldDataFile(database);  // the user may take a while
-        const int answer = context.compare(
-            position, ImportedRecipe{database.workHeader, database.currentRows.data(), text});
+        // The user may take a while (or the program may be ended meanwhile): what this
+        // import stored so far goes into the index on disk first, and the data file is let
+        // go. The found recipe's place may have moved with what other instances stored.
+        pauseTurboIndex(database);
+        if (!findTitle(database, recipe.header, position))
+            continue;
+        const int answer = context.compare(position, recipe);
         if (answer == compareAbortImport)
             return ImportOutcome::importEnded;
         if (answer != compareCheckAgain)
@@ -52,9 +62,8 @@ ImportOutcome DatabaseDestination::store(ImportContext& context, char* text) {
     }
 }
 
-void DatabaseDestination::collectNames(ImportContext& context) {
+void DatabaseDestination::collectNames(ImportContext& context, const RecipeHeader& header) {
     Database& database = context.db;
-    const RecipeHeader& header = database.workHeader;
     const int cookbook = database.currentEntry.cookbook;
     addCategories(database, context.tables, fieldText(header.category), cookbook);
     addKeywords(database, context.tables, fieldText(header.keywords), cookbook);

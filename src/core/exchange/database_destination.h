@@ -12,8 +12,8 @@ class DatabaseDestination : public RecipeDestination {
   public:
     void begin(ImportContext& context) override;
     void end(ImportContext& context) override;
-    ImportOutcome store(ImportContext& context, char* text) override;
-    void collectNames(ImportContext& context) override;
+    ImportOutcome store(ImportContext& context, ImportedRecipe recipe) override;
+    void collectNames(ImportContext& context, const RecipeHeader& header) override;
 };
 
 }  // namespace topfland

@@ -15,12 +15,9 @@ namespace topfland {
 
 class RecipeDestination;
 
-// The recipe being imported, as the readers hold it while they ask about it.
-struct ImportedRecipe {
-    RecipeHeader& header;  // the compare dialog may change its title
-    IngredientLine* rows;  // header.ingredientCount rows
-    char* text;            // the preparation text, NUL-terminated
-};
+// The recipe being imported, in the import's own buffers; the compare dialog may change its
+// title.
+using ImportedRecipe = RecipeParts;
 
 // Answers of the compare dialog.
 enum CompareAnswer : int {
@@ -52,7 +49,7 @@ struct ImportContext {
     Database& db;
     NameTables& tables;
     const UnitTable& units;
-    Settings& settings;  // ignoreSameTitles and skipFingerprint
+    Settings& settings;  // ignoreSameTitles, skipFingerprint and the converter's settings
 
     std::string importFileName;
     std::string defaultAuthor;  // for recipes that name no author
@@ -70,7 +67,8 @@ struct ImportContext {
     // first such failure, which the user was told of once.
     bool writeFailed = false;
     ImportTally tally;
-    // Until the real dialog is wired in, a known title is skipped.
+    // The caller's compare dialog (the program's VERGLEICH, the command-line tool's
+    // renaming); without one a known title is skipped.
     CompareDialog compare = [](std::int32_t, ImportedRecipe) { return int{compareSkip}; };
     // Reads a RezKonv file through the external converter; used instead of the RezKonv
     // reader when the settings ask for it and one is given.

@@ -1,6 +1,9 @@
 #include "core/exchange/recipe_conversion.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <unordered_map>
 
 #include "core/common/fixed_text.h"
 #include "core/db/open_database.h"
@@ -18,21 +21,27 @@ std::optional<ConversionTarget> conversionTargetOf(std::string_view options) {
     return std::nullopt;
 }
 
-int keepUnderNewTitle(std::int32_t, ImportedRecipe imported) {
-    std::string title(fieldText(imported.header.title));
-    int number = 2;
-    const std::size_t open = title.rfind(" (");
-    if (open != std::string::npos && title.ends_with(')')) {
-        const int previous = std::atoi(title.c_str() + open + 2);
-        if (previous >= 2) {
-            number = previous + 1;
-            title.resize(open);
+CompareDialog keepUnderNewTitles() {
+    auto lastNumbers = std::make_shared<std::unordered_map<std::string, int>>();
+    return [lastNumbers](std::int32_t, ImportedRecipe imported) {
+        std::string title(fieldText(imported.header.title));
+        int number = 2;
+        const std::size_t open = title.rfind(" (");
+        if (open != std::string::npos && title.ends_with(')')) {
+            const int previous = std::atoi(title.c_str() + open + 2);
+            if (previous >= 2) {
+                number = previous + 1;
+                title.resize(open);
+            }
         }
-    }
-    const std::string suffix = " (" + std::to_string(number) + ")";
-    title = title.substr(0, sizeof imported.header.title - 1 - suffix.size()) + suffix;
-    setFieldText(imported.header.title, title);
-    return compareCheckAgain;
+        int& last = (*lastNumbers)[title];
+        number = std::max(number, last + 1);
+        last = number;
+        const std::string suffix = " (" + std::to_string(number) + ")";
+        title = title.substr(0, sizeof imported.header.title - 1 - suffix.size()) + suffix;
+        setFieldText(imported.header.title, title);
+        return compareCheckAgain;
+    };
 }
 
 bool convertRecipeFile(Platform& platform, const std::string& workFolder, const std::string& input,
@@ -48,7 +57,7 @@ bool convertRecipeFile(Platform& platform, const std::string& workFolder, const 
     buildUnitTable(units);
     Settings settings;
     ImportContext context(db, tables, units, settings);
-    context.compare = keepUnderNewTitle;
+    context.compare = keepUnderNewTitles();
     context.importFileName = input;
     db.turboMode = true;
     if (!importFile(context))

@@ -17,9 +17,11 @@ enum class ConversionTarget { rezKonv, mealMaster };
 // "/fr" asks for RezKonv text, "/fm" for Meal-Master text; other options are ignored.
 std::optional<ConversionTarget> conversionTargetOf(std::string_view options);
 
-// A compare answer that keeps a recipe whose title is stored already under the first free
-// title "Titel (2)", "Titel (3)", ..., as a user would rename it in the compare dialog.
-int keepUnderNewTitle(std::int32_t storedPosition, ImportedRecipe imported);
+// A compare answer that keeps a recipe whose title is stored already under the next free
+// title "Titel (2)", "Titel (3)", ..., as a user would rename it in the compare dialog. It
+// remembers the last number it gave each title, so that the many recipes of one title take
+// a look or two each, not one for every number before theirs.
+CompareDialog keepUnderNewTitles();
 
 // Reads input (Meal-Master, RezKonv or B&S, recognised by its content) into a new database
 // in workFolder (which must exist and be empty) and writes every recipe to output. False,

@@ -15,12 +15,11 @@ class RecipeDestination {
     // Before the first recipe of a file and after its last.
     virtual void begin(ImportContext& context) = 0;
     virtual void end(ImportContext& context) = 0;
-    // Takes the finished recipe: context.db.workHeader, the header's ingredientCount rows of
-    // context.db.currentRows and the NUL-terminated preparation text (which may be used as
-    // a work area and be gone afterwards).
-    virtual ImportOutcome store(ImportContext& context, char* text) = 0;
+    // Takes the finished recipe, held in the import's own buffers (the compare dialog may
+    // change its title).
+    virtual ImportOutcome store(ImportContext& context, ImportedRecipe recipe) = 0;
     // Takes the categories and keywords of the recipe just stored.
-    virtual void collectNames(ImportContext& context) = 0;
+    virtual void collectNames(ImportContext& context, const RecipeHeader& header) = 0;
 };
 
 }  // namespace topfland

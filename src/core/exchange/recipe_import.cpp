@@ -1,5 +1,6 @@
 #include "core/exchange/recipe_import.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/common/fixed_text.h"
@@ -12,7 +13,10 @@ constexpr std::size_t kKeywordLimit = sizeof(RecipeHeader::keywords);
 }  // namespace
 
 RecipeImport::RecipeImport(ImportContext& context)
-    : context_(context), destination_(context.destination ? *context.destination : database_) {}
+    : context_(context),
+      destination_(context.destination ? *context.destination : database_),
+      rows_(kMaxIngredientRows),
+      text_(kMaxRecordSize) {}
 
 RecipeImport::~RecipeImport() {
     if (open_)
@@ -21,16 +25,14 @@ RecipeImport::~RecipeImport() {
 
 bool RecipeImport::open() {
     Database& database = db();
-    savedHeader_ = database.workHeader;
     clearRecipe();
-    std::memset(database.currentRows.data(), 0, sizeof(IngredientLine) * kMaxIngredientRows);
+    std::fill(rows_.begin(), rows_.end(), IngredientLine{});
     rowCount_ = 0;
     database.platform.ui.setBusy(true);
     OpenStatus status;
     file_ =
         openShared(database.platform.files, context_.importFileName, OpenMode::readOnly, status);
     if (!file_) {
-        database.workHeader = savedHeader_;
         database.platform.ui.setBusy(false);
         return false;
     }
@@ -73,7 +75,6 @@ void RecipeImport::close() {
     reader_.reset();
     file_.reset();
     destination_.end(context_);
-    database.workHeader = savedHeader_;
     database.platform.ui.setBusy(false);
     open_ = false;
 }
@@ -81,12 +82,12 @@ void RecipeImport::close() {
 void RecipeImport::clearRows() {
     // Rows are only ever written at or below the row count (the spare row included), so
     // clearing those is enough and keeps a long import from clearing 168 KB per recipe.
-    std::memset(db().currentRows.data(), 0, sizeof(IngredientLine) * (rowCount_ + 1));
+    std::fill_n(rows_.begin(), rowCount_ + 1, IngredientLine{});
     rowCount_ = 0;
 }
 
 void RecipeImport::clearRecipe() {
-    db().workHeader = RecipeHeader{};
+    header_ = RecipeHeader{};
     clearText();
 }
 
@@ -96,7 +97,7 @@ void RecipeImport::clearText() {
 }
 
 void RecipeImport::appendText(std::string_view piece) {
-    const std::size_t room = db().workText.size() - 1 - textLength_;
+    const std::size_t room = text_.size() - 1 - textLength_;
     if (piece.size() > room)
         piece = piece.substr(0, room);
     std::memcpy(text() + textLength_, piece.data(), piece.size());
@@ -121,7 +122,8 @@ void RecipeImport::appendKeyword(std::string_view piece) {
 }
 
 RecipeImport::Outcome RecipeImport::storeUnlessKnown() {
-    const Outcome outcome = destination_.store(context_, text());
+    const Outcome outcome =
+        destination_.store(context_, ImportedRecipe{header_, rows_.data(), text()});
     ImportTally& tally = context_.tally;
     if (outcome != Outcome::importEnded)
         ++tally.read;

@@ -1,12 +1,14 @@
 // The part of an import that all three readers share: opening the file and reading its
-// lines with progress and Esc, building the recipe in the database's scratch recipe and
-// handing it to the context's destination (the database unless another is given).
+// lines with progress and Esc, building each recipe in a scratch recipe of its own and
+// handing it to the context's destination (the database unless another is given). The
+// shown recipe is not touched.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/exchange/database_destination.h"
 #include "core/exchange/import_context.h"
@@ -24,8 +26,7 @@ class RecipeImport {
     RecipeImport(const RecipeImport&) = delete;
     RecipeImport& operator=(const RecipeImport&) = delete;
 
-    // Saves and clears the scratch recipe and opens the file; false (with the scratch
-    // recipe put back) when the file cannot be read.
+    // Opens the file; false when it cannot be read.
     bool open();
     // open() and the whole file into content, for the formats that are not read by lines;
     // false (with the import closed) when it cannot be read or is larger than limit, which
@@ -38,14 +39,14 @@ class RecipeImport {
     // Shows the progress; false when the user pressed Esc.
     bool tick();
     // The closing steps: the destination's end (in the database: index and name tables
-    // written), the scratch recipe put back.
+    // written).
     void close();
 
     ImportContext& context() { return context_; }
     Database& db() { return context_.db; }
-    RecipeHeader& header() { return context_.db.workHeader; }
-    IngredientLine& row() { return context_.db.currentRows[rowCount_]; }
-    IngredientLine& row(int index) { return context_.db.currentRows[index]; }
+    RecipeHeader& header() { return header_; }
+    IngredientLine& row() { return rows_[static_cast<std::size_t>(rowCount_)]; }
+    IngredientLine& row(int index) { return rows_[static_cast<std::size_t>(index)]; }
     int rowCount() const { return rowCount_; }
     // Moves on to the next row; a recipe keeps at most kLastRow rows.
     void advanceRow() {
@@ -61,7 +62,7 @@ class RecipeImport {
     void appendText(std::string_view text);
     // Cuts the preparation text to length characters.
     void cutText(std::size_t length);
-    char* text() { return context_.db.workText.data(); }
+    char* text() { return text_.data(); }
 
     // Appends piece and ", " to the keywords when they stay below 100 characters.
     void appendKeyword(std::string_view piece);
@@ -75,13 +76,16 @@ class RecipeImport {
     void dropLine();
     // Hands the recipe's categories and keywords to the destination (the database adds them
     // to the name tables and shows the count of recipes it holds).
-    void collectNames() { destination_.collectNames(context_); }
+    void collectNames() { destination_.collectNames(context_, header_); }
 
   private:
     ImportContext& context_;
     DatabaseDestination database_;
     RecipeDestination& destination_;
-    RecipeHeader savedHeader_{};
+    // The recipe being read.
+    RecipeHeader header_{};
+    std::vector<IngredientLine> rows_;  // kMaxIngredientRows rows
+    std::vector<char> text_;            // kMaxRecordSize bytes
     std::unique_ptr<File> file_;
     std::unique_ptr<LineReader> reader_;
     int rowCount_ = 0;

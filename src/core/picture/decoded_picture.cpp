@@ -48,6 +48,8 @@ class SpareBlock {
     std::size_t capacity_ = 0;
 };
 
+// One for the process, like an allocator's own free list: it holds memory, not program
+// state, and every DecodedPicture gives its block back here however it was made.
 SpareBlock& spareBlock() {
     static SpareBlock spare;
     return spare;

@@ -23,22 +23,21 @@ int minimumRatingOf(std::string_view text) {
     return text.front() - '0';
 }
 
-std::uint32_t criteriaMask(const RecipeHeader& work, const SearchCriteria& criteria, bool allFields,
-                           bool allCookbooks) {
+std::uint32_t criteriaMask(const SearchCriteria& criteria, bool allFields, bool allCookbooks) {
     std::uint32_t mask = 0;
-    if (work.title[0] != 0)
+    if (criteria.title[0] != 0)
         mask |= criterion::title;
-    if (work.category[0] != 0)
+    if (criteria.category[0] != 0)
         mask |= criterion::category;
-    if (work.keywords[0] != 0)
+    if (criteria.ingredients[0] != 0)
         mask |= criterion::ingredients;
     if (!criteria.preparation.empty())
         mask |= criterion::preparation;
-    if (work.author[0] != 0)
+    if (criteria.author[0] != 0)
         mask |= criterion::author;
-    if (work.date[0] != 0)
+    if (criteria.date[0] != 0)
         mask |= criterion::date;
-    if (work.rating != 0)
+    if (criteria.minimumRating != 0)
         mask |= criterion::minimumRating;
     if (allFields)
         mask |= criterion::allFields;
@@ -49,16 +48,14 @@ std::uint32_t criteriaMask(const RecipeHeader& work, const SearchCriteria& crite
     return mask;
 }
 
-SearchCriteria takeCriteria(Database& db, const SearchRequest& request) {
-    RecipeHeader& work = db.workHeader;
-    setLowerField(work.title, request.text);
-    setLowerField(work.category, request.category);
-    setLowerField(work.keywords, request.ingredients);
-    setLowerField(work.author, request.author);
-    setLowerField(work.date, request.date);
-    work.rating = static_cast<std::uint8_t>(minimumRatingOf(request.ratingText));
-
+SearchCriteria takeCriteria(const SearchRequest& request) {
     SearchCriteria criteria;
+    setLowerField(criteria.title, request.text);
+    setLowerField(criteria.category, request.category);
+    setLowerField(criteria.ingredients, request.ingredients);
+    setLowerField(criteria.author, request.author);
+    setLowerField(criteria.date, request.date);
+    criteria.minimumRating = static_cast<std::uint8_t>(minimumRatingOf(request.ratingText));
     criteria.keyword = lowerAscii(std::string_view(request.keyword).substr(0, kKeywordLength));
     criteria.preparation =
         lowerAscii(std::string_view(request.preparation).substr(0, kPreparationLength));
@@ -66,7 +63,7 @@ SearchCriteria takeCriteria(Database& db, const SearchRequest& request) {
     criteria.cookbook = static_cast<std::int16_t>(allCookbooks ? 0 : request.cookbook);
     criteria.onlyHitList = request.onlyHitList;
     criteria.onlyWithPicture = request.onlyWithPicture;
-    criteria.mask = criteriaMask(work, criteria, request.allFields, allCookbooks);
+    criteria.mask = criteriaMask(criteria, request.allFields, allCookbooks);
     return criteria;
 }
 

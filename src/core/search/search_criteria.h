@@ -1,5 +1,5 @@
 // What a search looks for: the criteria as the user typed them, and the form the run works
-// with. The text criteria that outlive a run are kept in the database's workHeader.
+// with. The program keeps the criteria of the last run (Shell::searchCriteria).
 #pragma once
 
 #include <cstdint>
@@ -40,10 +40,16 @@ struct SearchRequest {
     bool onlyWithPicture = false;
 };
 
-// The criteria of one run, lower-cased and cut to their fields. title, category,
-// ingredients, author, date and the minimum rating live in db.workHeader (title is the
-// quick-search text); keyword and preparation only for the run.
+// The criteria of one run, lower-cased and cut to the recipe fields they are compared with.
+// The dialog shows date and minimumRating of the last run again; title is also the text
+// taken from the quick-search field.
 struct SearchCriteria {
+    char title[sizeof RecipeHeader::title] = {};
+    char category[sizeof RecipeHeader::category] = {};
+    char ingredients[sizeof RecipeHeader::keywords] = {};  // words
+    char author[sizeof RecipeHeader::author] = {};         // words
+    char date[sizeof RecipeHeader::date] = {};             // words
+    std::uint8_t minimumRating = 0;
     std::string keyword;
     std::string preparation;
     std::uint32_t mask = 0;
@@ -55,12 +61,11 @@ struct SearchCriteria {
 // The minimum rating typed: the value of the first character when it is a digit, else 0.
 int minimumRatingOf(std::string_view text);
 
-// Lower-cases and cuts the request into db.workHeader and the criteria, and builds the mask.
-SearchCriteria takeCriteria(Database& db, const SearchRequest& request);
+// Lower-cases and cuts the request into the criteria, and builds the mask.
+SearchCriteria takeCriteria(const SearchRequest& request);
 
 // The mask for the criteria as they stand.
-std::uint32_t criteriaMask(const RecipeHeader& work, const SearchCriteria& criteria, bool allFields,
-                           bool allCookbooks);
+std::uint32_t criteriaMask(const SearchCriteria& criteria, bool allFields, bool allCookbooks);
 
 // A run that decides on the title keys alone: the search text is its only criterion.
 inline bool isTitleOnly(std::uint32_t mask) {

@@ -69,8 +69,7 @@ class SearchRun {
   public:
     SearchRun(Database& db, const SearchCriteria& criteria)
         : db_(db), criteria_(criteria), titleOnly_(isTitleOnly(criteria.mask)) {
-        const RecipeHeader& work = db.workHeader;
-        const std::string_view text = fieldText(work.title);
+        const std::string_view text = fieldText(criteria.title);
         if (titleOnly_) {
             char key[2 * kTitleKeyLength + 1] = {};
             std::memcpy(key, text.data(), text.size());
@@ -80,10 +79,10 @@ class SearchRun {
             titleWords_ = WordList::forFieldTest(text);
         }
         allFieldWords_ = WordList::forFieldSet(text);
-        ingredientWords_ = WordList::forFieldSet(fieldText(work.keywords));
+        ingredientWords_ = WordList::forFieldSet(fieldText(criteria.ingredients));
         preparationWords_ = WordList::forFieldTest(criteria.preparation);
-        authorWords_ = WordList::forFieldTest(fieldText(work.author));
-        dateWords_ = WordList::forFieldTest(fieldText(work.date));
+        authorWords_ = WordList::forFieldTest(fieldText(criteria.author));
+        dateWords_ = WordList::forFieldTest(fieldText(criteria.date));
         joined_.reserve(kJoinedRoom);
     }
 
@@ -101,12 +100,11 @@ class SearchRun {
         if (criteria_.mask & criterion::allFields)
             return allFieldsMatch(record);
         const RecipeHeader& header = *record.header;
-        const RecipeHeader& work = db_.workHeader;
         const std::uint32_t mask = criteria_.mask;
         if ((mask & criterion::title) && !fieldPasses(titleWords_, fieldText(header.title)))
             return false;
         if ((mask & criterion::category) &&
-            !listHolds(fieldText(header.category), fieldText(work.category)))
+            !listHolds(fieldText(header.category), fieldText(criteria_.category)))
             return false;
         if ((mask & criterion::keyword) &&
             !listHolds(fieldText(header.keywords), criteria_.keyword))
@@ -124,7 +122,7 @@ class SearchRun {
         if ((mask & criterion::date) && !fieldPasses(dateWords_, fieldText(header.date)))
             return false;
         if ((mask & criterion::minimumRating) &&
-            (header.rating == 0 || header.rating > work.rating))
+            (header.rating == 0 || header.rating > criteria_.minimumRating))
             return false;
         return true;
     }
@@ -248,7 +246,7 @@ SearchOutcome searchLocked(Database& db, const SearchCriteria& criteria, const H
     SearchOutcome outcome;
     const auto started = std::chrono::steady_clock::now();
     const auto lock = lockDatabase(db);
-    if (!reloadIndex(db) || db.lastEntry < 0)
+    if (!lock || !reloadIndex(db) || db.lastEntry < 0)
         return outcome;
     if (!criteria.onlyHitList) {
         for (std::int32_t i = 0; i <= db.lastEntry; ++i)
@@ -318,14 +316,14 @@ SearchOutcome searchLocked(Database& db, const SearchCriteria& criteria, const H
 
 void storeMarks(Database& db) {
     const auto lock = lockDatabase(db);
-    if (reloadIndex(db) && db.lastEntry >= 0)
+    if (lock && reloadIndex(db) && db.lastEntry >= 0)
         writeIndex(db);
 }
 
 SearchOutcome runSearch(Database& db, const SearchCriteria& criteria, const HitFound& hitFound) {
     Interaction& ui = db.platform.ui;
     ui.setBusy(true);
-    if (fieldText(db.workHeader.title).find('#') != std::string_view::npos)
+    if (fieldText(criteria.title).find('#') != std::string_view::npos)
         ui.showMessage(kHashWarning, MessageKind::warning);
     if (!(criteria.mask & criterion::allCookbooks))
         db.currentCookbook = criteria.cookbook;

@@ -28,10 +28,9 @@ struct SearchOutcome {
 // Called for every hit, in index order, with its position and the title of its record.
 using HitFound = std::function<void(std::int32_t position, std::string_view title)>;
 
-// Runs the search described by the criteria (db.workHeader holds the search text and the
-// other kept criteria). The progress goes through the platform's progressTick, and Esc
-// ends the run early with the hits found so far. Damaged records are skipped and reported
-// once at the end.
+// Runs the search described by the criteria. The progress goes through the platform's
+// progressTick, and Esc ends the run early with the hits found so far. Damaged records are
+// skipped and reported once at the end.
 SearchOutcome runSearch(Database& db, const SearchCriteria& criteria, const HitFound& hitFound);
 
 // Writes the marks and pick-list bits of the index in memory to the index file. The file is

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dll/sprech/cook_drawing.h"
+#include "dll/win32/scoped_win32.h"
 
 namespace sprech {
 namespace {
@@ -156,14 +157,14 @@ void onPaceTimer(HWND window, Agent& agent) {
 }
 
 void paint(HWND window, Agent& agent) {
-    PAINTSTRUCT ps;
-    const HDC dc = BeginPaint(window, &ps);
+    const topfland::ScopedPaint cycle(window);
+    const HDC dc = cycle.dc();
     RECT client;
     GetClientRect(window, &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     const POINT mouth = drawCook(dc, {kWidth / 2, kHeight - 8}, agent.scarf);
 
-    const HGDIOBJ oldFont = SelectObject(dc, agent.font);
+    const topfland::ScopedSelection font(dc, agent.font);
     SetBkMode(dc, TRANSPARENT);
     if (!agent.name.empty()) {
         RECT label = {kWidth - 96, kHeight - 30, kWidth - 6, kHeight - 8};
@@ -176,8 +177,6 @@ void paint(HWND window, Agent& agent) {
         DrawTextA(dc, agent.pages[agent.page].c_str(), -1, &text,
                   DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
     }
-    SelectObject(dc, oldFont);
-    EndPaint(window, &ps);
 }
 
 void startVoice(Agent& agent) {

@@ -1,5 +1,7 @@
 #include "dll/sprech/cook_drawing.h"
 
+#include "dll/win32/scoped_win32.h"
+
 namespace sprech {
 namespace {
 
@@ -10,29 +12,23 @@ const COLORREF kCheek = RGB(240, 150, 150);
 const COLORREF kHair = RGB(110, 70, 40);
 const COLORREF kWood = RGB(170, 115, 60);
 
+using topfland::ScopedGdiObject;
+using topfland::ScopedSelection;
+
 // A pen and a brush selected for one shape and put back afterwards.
 class Paint {
   public:
     Paint(HDC dc, COLORREF fill, COLORREF line, int width = 1)
-        : dc_(dc), brush_(CreateSolidBrush(fill)), pen_(CreatePen(PS_SOLID, width, line)) {
-        oldBrush_ = SelectObject(dc, brush_);
-        oldPen_ = SelectObject(dc, pen_);
-    }
-    ~Paint() {
-        SelectObject(dc_, oldBrush_);
-        SelectObject(dc_, oldPen_);
-        DeleteObject(brush_);
-        DeleteObject(pen_);
-    }
-    Paint(const Paint&) = delete;
-    Paint& operator=(const Paint&) = delete;
+        : brush_(CreateSolidBrush(fill)),
+          pen_(CreatePen(PS_SOLID, width, line)),
+          brushSelected_(dc, brush_.get()),
+          penSelected_(dc, pen_.get()) {}
 
   private:
-    HDC dc_;
-    HBRUSH brush_;
-    HPEN pen_;
-    HGDIOBJ oldBrush_;
-    HGDIOBJ oldPen_;
+    ScopedGdiObject<HBRUSH> brush_;
+    ScopedGdiObject<HPEN> pen_;
+    ScopedSelection brushSelected_;
+    ScopedSelection penSelected_;
 };
 
 void ellipse(HDC dc, int cx, int cy, int rx, int ry) {
@@ -100,18 +96,15 @@ POINT drawCook(HDC dc, POINT base, COLORREF scarf) {
 }
 
 void drawBalloon(HDC dc, const RECT& area, POINT tip) {
-    const HRGN body = CreateRoundRectRgn(area.left, area.top, area.right, area.bottom, 24, 24);
+    const ScopedGdiObject<HRGN> body(
+        CreateRoundRectRgn(area.left, area.top, area.right, area.bottom, 24, 24));
     const POINT tail[] = {{tip.x - 16, area.bottom - 6}, {tip.x + 6, area.bottom - 6}, tip};
-    const HRGN pointer = CreatePolygonRgn(tail, 3, WINDING);
-    CombineRgn(body, body, pointer, RGN_OR);
-    const HBRUSH white = CreateSolidBrush(RGB(255, 255, 250));
-    const HBRUSH black = CreateSolidBrush(RGB(40, 40, 40));
-    FillRgn(dc, body, white);
-    FrameRgn(dc, body, black, 2, 2);
-    DeleteObject(white);
-    DeleteObject(black);
-    DeleteObject(pointer);
-    DeleteObject(body);
+    const ScopedGdiObject<HRGN> pointer(CreatePolygonRgn(tail, 3, WINDING));
+    CombineRgn(body.get(), body.get(), pointer.get(), RGN_OR);
+    const ScopedGdiObject<HBRUSH> white(CreateSolidBrush(RGB(255, 255, 250)));
+    const ScopedGdiObject<HBRUSH> black(CreateSolidBrush(RGB(40, 40, 40)));
+    FillRgn(dc, body.get(), white.get());
+    FrameRgn(dc, body.get(), black.get(), 2, 2);
 }
 
 }  // namespace sprech

@@ -1,5 +1,5 @@
-// The commands of the main window's menu, accelerators and toolbar. Commands whose
-// feature the program does not have yet do nothing.
+// The commands of the main window's menu, accelerators and toolbar; a number that is no
+// command of the main window does nothing.
 #include <algorithm>
 #include <string>
 

@@ -7,6 +7,8 @@
 #include "shell/platform/profile_win32.h"
 #include "core/settings/settings_file.h"
 #include "shell/kit/dpi_win32.h"
+#include "shell/kit/modal_scope.h"
+#include "shell/kit/window_context.h"
 #include "shell/kit/shell_win32.h"
 #include "shell/kit/tree_refresh.h"
 #include "shell/app/startup_win32.h"
@@ -80,6 +82,12 @@ void saveSettings(Shell& shell) {
 }
 
 void onClose(Shell& shell) {
+    // Not from under a running operation: the program closes once it has ended.
+    if (operationRunning(shell)) {
+        shell.modal.closeWaiting = true;
+        MessageBeep(MB_ICONEXCLAMATION);
+        return;
+    }
     if (shell.agent.characterActive())
         shell.agent.release();
     if (shell.agent.converterOpen())
@@ -90,11 +98,15 @@ void onClose(Shell& shell) {
     UnregisterClassA(kMainWindowClass, shell.instance);
 }
 
-// Recipe text another program hands over: into the open clipboard import, or a new one
-// (modal, so the sender waits until the user is done). Every block is answered with 1,
-// also one that is not ours and is ignored.
+// Recipe text another program hands over: into the open clipboard import while it waits
+// for the user, or a new one (modal, so the sender waits until the user is done); refused
+// while anything else runs. Every block is answered with 1, also one that is not ours and
+// is ignored.
 LRESULT onCopyData(Shell& shell, WPARAM wParam, const COPYDATASTRUCT* block) {
-    if (!block)
+    // The clipboard import waits for the user only when nothing runs inside it.
+    const bool intoOpenImport = shell.windows.smartCatchDialog && shell.modal.depth == 1 &&
+                                shell.modal.front == shell.windows.smartCatchDialog;
+    if (!block || (!intoOpenImport && refusedDuringOperation(shell)))
         return 1;
     auto text = handedOverText(block->lpData, block->cbData, wParam);
     if (!text)
@@ -191,13 +203,9 @@ void layoutMainWindow(Shell& shell) {
 }
 
 LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    // The shell comes with the creation parameter and is kept in the window's user data.
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-    }
-    // WM_GETMINMAXINFO arrives before WM_NCCREATE too.
+    // The shell comes with the creation parameter (window_context.h).
+    auto* const context = windowContext<Shell>(window, message, lParam);
+    // WM_GETMINMAXINFO arrives before WM_NCCREATE.
     if (message == WM_GETMINMAXINFO) {
         auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
         limits->ptMinTrackSize = {scaledForWindow(window, kMinimumWidth),
@@ -210,7 +218,6 @@ LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
         restoreMinimumSize(window);
         return 0;
     }
-    auto* const context = reinterpret_cast<Shell*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (!context)
         return DefWindowProcA(window, message, wParam, lParam);
     Shell& shell = *context;
@@ -227,6 +234,8 @@ LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
             onDpiChanged(shell, *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_COMMAND:
+            if (refusedDuringOperation(shell, wParam, lParam))
+                return 0;
             return followedByTreeRefresh(shell, runMainCommand(shell, LOWORD(wParam), lParam));
         case WM_NOTIFY:
             if (reinterpret_cast<NMHDR*>(lParam)->code == TTN_NEEDTEXTA)

@@ -27,14 +27,14 @@ constexpr FlagBox kSearchFlagBoxes[] = {
 };
 
 void fill(HWND dialog, const Settings& settings) {
-    SetDlgItemInt(dialog, IDC_SETUP_FONT_SIZE, static_cast<UINT>(settings.dialogFontSize), FALSE);
+    setControlNumber(dialog, IDC_SETUP_FONT_SIZE, settings.dialogFontSize);
     for (const FlagBox& box : kSearchFlagBoxes)
         setChecked(dialog, box.control, (settings.searchFlags & box.bit) != 0);
     setChecked(dialog, IDC_SETUP_NO_FINGERPRINT, settings.skipFingerprint != 0);
     setChecked(dialog, IDC_SETUP_TREE_AT_START, settings.showTreeAtStart != 0);
     setChecked(dialog, IDC_SETUP_COMPARE_WITH_TEXT, settings.compareWithText != 0);
     setChecked(dialog, IDC_SETUP_COMPARE_ON_IMPORT, settings.compareOnImport != 0);
-    SetDlgItemInt(dialog, IDC_SETUP_MIN_ROWS, static_cast<UINT>(settings.minRowsForCompare), TRUE);
+    setControlNumber(dialog, IDC_SETUP_MIN_ROWS, settings.minRowsForCompare);
     setControlText(dialog, IDC_SETUP_MATCH_LIMIT, formatDuplicateLimit(settings.duplicateLimit));
     setChecked(dialog, IDC_SETUP_REZKONV_HIDDEN, settings.rezkonvHidden != 0);
     setChecked(dialog, IDC_SETUP_REZKONV_IMPORT, settings.rezkonvForImport != 0);
@@ -98,16 +98,8 @@ INT_PTR handleSetup(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& she
             return TRUE;
         case WM_COMMAND:
             // The dialog ends with 1 on OK and on cancel alike.
-            if (LOWORD(wParam) == IDOK) {
-                accept(dialog, shell);
-                EndDialog(dialog, 1);
-                return TRUE;
-            }
-            if (LOWORD(wParam) == IDCANCEL) {
-                EndDialog(dialog, 1);
-                return TRUE;
-            }
-            return FALSE;
+            return endOnOkOrCancel(
+                dialog, wParam, [&] { accept(dialog, shell); }, 1);
         default:
             return FALSE;
     }

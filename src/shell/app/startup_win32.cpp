@@ -14,7 +14,6 @@
 #include "shell/view/view_pane_dialog.h"
 #include "shell/print/preview_window.h"
 #include "core/db/open_recovered_database.h"
-#include "core/db/record_store.h"
 #include "core/db/title_index.h"
 #include "resource.h"
 #include "shell/tree/tree_dialog.h"
@@ -51,9 +50,10 @@ void showFirstMarkedRecipe(Shell& shell) {
         return;
     db.currentPos = -1;
     std::int32_t position = -1;
-    if (findMarked(db, position, Direction::forwards) &&
-        readRecipe(db, db.currentHeader, db.currentRows.data(), position, ReadMode::wholeRecord))
-        db.currentPos = position;
+    if (findMarked(db, position, Direction::forwards)) {
+        showRecipeAt(shell, position, RecipeFocus::recipeText);
+        return;
+    }
     fillRecipeFields(shell, db.currentHeader, shell.windows.viewPane);
     SetFocus(GetDlgItem(shell.windows.viewPane, IDC_RECIPE_TEXT));
 }

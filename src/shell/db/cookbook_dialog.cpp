@@ -18,9 +18,7 @@ void fillList(HWND dialog, Shell& shell) {
     if (!shell.db.turboMode)
         loadIndex(shell.db);
     const auto counts = countRecipesPerCookbook(shell.db);
-    INT tabStops[] = {0, 120};
-    SendDlgItemMessageA(dialog, IDC_COOKBOOKS, LB_SETTABSTOPS, 2,
-                        reinterpret_cast<LPARAM>(tabStops));
+    setListTabStops(dialog, IDC_COOKBOOKS, {0, 120});
     for (int cookbook = 0; cookbook < kCookbooks; ++cookbook)
         insertListItem(dialog, IDC_COOKBOOKS, cookbook,
                        cookbookLine(shell.names, cookbook, counts[cookbook]));
@@ -46,19 +44,18 @@ void renameSelected(HWND dialog, Shell& shell) {
     selectListItem(dialog, IDC_COOKBOOKS, cookbook);
 }
 
-void saveNames(HWND dialog, Shell& shell) {
+void saveNames(Shell& shell) {
     // A name the user typed must not vanish unnoticed with the next start.
     if (!saveCookbookTable(shell.db, shell.names))
         shell.ui.showMessage("Die Kochbuchnamen konnten nicht in BUCH.DAT gespeichert werden !",
                              MessageKind::warning);
     fillCookbookList(shell);
-    EndDialog(dialog, 1);
 }
 
 INT_PTR handleCookbooks(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& shell) {
     switch (message) {
         case WM_INITDIALOG:
-            SendDlgItemMessageA(dialog, IDC_COOKBOOK_NAME, EM_LIMITTEXT, kMaxNameLength, 0);
+            limitControlText(dialog, IDC_COOKBOOK_NAME, kMaxNameLength);
             fillList(dialog, shell);
             return TRUE;
         case WM_COMMAND:
@@ -70,14 +67,8 @@ INT_PTR handleCookbooks(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell&
                 case IDC_RENAME_COOKBOOK:
                     renameSelected(dialog, shell);
                     return TRUE;
-                case IDOK:
-                    saveNames(dialog, shell);
-                    return TRUE;
-                case IDCANCEL:
-                    EndDialog(dialog, 0);
-                    return TRUE;
                 default:
-                    return FALSE;
+                    return endOnOkOrCancel(dialog, wParam, [&] { saveNames(shell); });
             }
         default:
             return FALSE;

@@ -26,7 +26,6 @@ void moveToSelected(HWND dialog, Shell& shell) {
         // Selecting without the notification keeps the marks as they are.
         SendMessageA(shell.windows.cookbookCombo, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
     }
-    EndDialog(dialog, 1);
 }
 
 INT_PTR handleMove(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& shell) {
@@ -35,15 +34,7 @@ INT_PTR handleMove(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& shel
             fillCookbooks(dialog, shell);
             return TRUE;
         case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK) {
-                moveToSelected(dialog, shell);
-                return TRUE;
-            }
-            if (LOWORD(wParam) == IDCANCEL) {
-                EndDialog(dialog, 0);
-                return TRUE;
-            }
-            return FALSE;
+            return endOnOkOrCancel(dialog, wParam, [&] { moveToSelected(dialog, shell); });
         default:
             return FALSE;
     }

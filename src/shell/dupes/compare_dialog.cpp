@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "shell/kit/dialog_controls.h"
 #include "shell/kit/dialog_kit.h"
 #include "shell/kit/dialog_templates.h"
 #include "core/common/line_ends.h"
@@ -15,48 +16,45 @@ namespace {
 struct CompareState {
     Shell& shell;
     CompareKind kind;
+    RecipeParts first;
     std::int32_t comparePos;
     SavedCursor* savedCursor;
 };
 
 // A recipe text as the user reads it: clean lines, from its first line, nothing selected.
 void showRecipeText(HWND dialog, int control, const std::string& text) {
-    SetDlgItemTextA(dialog, control, withDisplayLineEnds(text).c_str());
-    SendDlgItemMessageA(dialog, control, EM_SETSEL, 0, 0);
-    SendDlgItemMessageA(dialog, control, WM_VSCROLL, SB_TOP, 0);
+    setControlTextFromTop(dialog, control, withDisplayLineEnds(text));
 }
 
 void initialise(HWND dialog, CompareState& state) {
     const ComparePanes panes =
-        prepareComparePanes(state.shell.db, state.shell.settings, state.comparePos);
-    SendDlgItemMessageA(dialog, IDC_COMPARE_TITLE, EM_LIMITTEXT, kEditableTitleLength, 0);
-    SetDlgItemTextA(dialog, IDC_COMPARE_TITLE, panes.firstTitle.c_str());
+        prepareComparePanes(state.shell.db, state.shell.settings, state.first, state.comparePos);
+    limitControlText(dialog, IDC_COMPARE_TITLE, kEditableTitleLength);
+    setControlText(dialog, IDC_COMPARE_TITLE, panes.firstTitle);
     showRecipeText(dialog, IDC_COMPARE_TEXT, panes.firstText);
-    SetDlgItemTextA(dialog, IDC_TITLE, panes.secondTitle.c_str());
+    setControlText(dialog, IDC_TITLE, panes.secondTitle);
     showRecipeText(dialog, IDC_RECIPE_TEXT, panes.secondText);
     char diff[48];
     std::snprintf(diff, sizeof diff, "Diff: %f", static_cast<double>(panes.distance));
-    SetDlgItemTextA(dialog, IDC_COMPARE_DIFF, diff);
+    setControlText(dialog, IDC_COMPARE_DIFF, diff);
     // Posted, so that the user sees the dialog come up before it goes again.
     if (ignoresByItself(state.kind, panes.distance))
         PostMessageA(dialog, WM_COMMAND, IDC_COMPARE_SKIP, 0);
 }
 
-void takeTitle(HWND dialog, Database& db) {
-    char title[kEditableTitleLength + 1] = {};
-    GetDlgItemTextA(dialog, IDC_COMPARE_TITLE, title, sizeof title);
-    takeEditedTitle(db, title);
+void takeTitle(HWND dialog, RecipeHeader& first) {
+    takeEditedTitle(first, controlText(dialog, IDC_COMPARE_TITLE, kEditableTitleLength).c_str());
 }
 
 // "Übernehmen" under a title that is stored already would only bring the dialog back, as
 // the import checks the title again: say so, and hand the user the title to change.
-bool titleStillTaken(HWND dialog, Database& db) {
+bool titleStillTaken(HWND dialog, Database& db, RecipeHeader& first) {
     std::int32_t position = 0;
-    if (!findTitle(db, db.workHeader, position))
+    if (!findTitle(db, first, position))
         return false;
     MessageBeep(MB_ICONEXCLAMATION);
-    SetDlgItemTextA(dialog, IDC_COMPARE_HINT,
-                    "Diesen Titel gibt es schon. Bitte ändern Sie ihn, bevor Sie übernehmen.");
+    setControlText(dialog, IDC_COMPARE_HINT,
+                   "Diesen Titel gibt es schon. Bitte ändern Sie ihn, bevor Sie übernehmen.");
     const HWND title = GetDlgItem(dialog, IDC_COMPARE_TITLE);
     SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(title), TRUE);
     SendMessageA(title, EM_SETSEL, 0, -1);
@@ -82,12 +80,12 @@ bool handleCommand(HWND dialog, CompareState& state, int command) {
             if (!importing)
                 return false;
             deleteEntry(db, state.comparePos);
-            takeTitle(dialog, db);
+            takeTitle(dialog, state.first.header);
             finish(dialog, state, CompareResult::keepFirst);
             return true;
         case IDOK:
-            takeTitle(dialog, db);
-            if (importing && titleStillTaken(dialog, db))
+            takeTitle(dialog, state.first.header);
+            if (importing && titleStillTaken(dialog, db, state.first.header))
                 return true;
             finish(dialog, state, CompareResult::keepFirst);
             return true;
@@ -122,13 +120,12 @@ INT_PTR handleCompare(HWND dialog, UINT message, WPARAM wParam, LPARAM, CompareS
 }  // namespace
 
 HWND compareDialogOwner(const Shell& shell) {
-    const HWND focus = GetFocus();
-    return focus ? focus : shell.windows.mainWindow;
+    return dialogOwner(shell);
 }
 
-CompareResult runCompareDialog(Shell& shell, HWND owner, CompareKind kind, std::int32_t comparePos,
-                               SavedCursor* savedCursor) {
-    CompareState state{shell, kind, comparePos, savedCursor};
+CompareResult runCompareDialog(Shell& shell, HWND owner, CompareKind kind, RecipeParts first,
+                               std::int32_t comparePos, SavedCursor* savedCursor) {
+    CompareState state{shell, kind, first, comparePos, savedCursor};
     const char* name = kind == CompareKind::import ? dialog_templates::kCompareImport
                                                    : dialog_templates::kCompareScan;
     const INT_PTR result = runModalDialog<CompareState, handleCompare>(shell, name, owner, state);
@@ -139,8 +136,9 @@ CompareResult runCompareDialog(Shell& shell, HWND owner, CompareKind kind, std::
 }
 
 CompareDialog compareDialogFor(Shell& shell, SavedCursor* savedCursor) {
-    return [&shell, savedCursor](CompareKind kind, std::int32_t comparePos) {
-        return runCompareDialog(shell, compareDialogOwner(shell), kind, comparePos, savedCursor);
+    return [&shell, savedCursor](CompareKind kind, RecipeParts first, std::int32_t comparePos) {
+        return runCompareDialog(shell, compareDialogOwner(shell), kind, first, comparePos,
+                                savedCursor);
     };
 }
 

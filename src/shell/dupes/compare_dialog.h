@@ -12,14 +12,14 @@
 
 namespace topfland {
 
-// The window that has the keyboard focus, or the main window: the compare dialogs come up
-// from deep inside an import or a scan, over whatever window started it.
+// The dialog or progress box of the running import or scan, or the main window: the compare
+// dialogs come up from deep inside one and belong to the window that asks.
 HWND compareDialogOwner(const Shell& shell);
 
-// Shows the scratch recipe (workHeader, currentRows, workText) beside the stored recipe at
+// Shows the first recipe (whose title the user may change) beside the stored recipe at
 // comparePos, modally, and answers how the user ended it.
-CompareResult runCompareDialog(Shell& shell, HWND owner, CompareKind kind, std::int32_t comparePos,
-                               SavedCursor* savedCursor = nullptr);
+CompareResult runCompareDialog(Shell& shell, HWND owner, CompareKind kind, RecipeParts first,
+                               std::int32_t comparePos, SavedCursor* savedCursor = nullptr);
 
 // The same as the callback the importers and the duplicate scan take, owned by
 // compareDialogOwner.

@@ -25,15 +25,6 @@ void closeSearch(Shell& shell) {
         SendMessageA(shell.windows.searchDialog, WM_COMMAND, IDCANCEL, 0);
 }
 
-void limitTyping(HWND dialog, int control, int limit) {
-    SendDlgItemMessageA(
-        dialog, control,
-        control == IDC_CATEGORY || control == IDC_KEYWORDS || control == IDC_OLD_KEYWORD
-            ? CB_LIMITTEXT
-            : EM_LIMITTEXT,
-        static_cast<WPARAM>(limit), 0);
-}
-
 // The names collected for the shown cookbook; the box sorts them.
 void fillNames(HWND dialog, int control, const std::vector<NameSlot>& table, std::int32_t last,
                int cookbook) {
@@ -53,13 +44,11 @@ std::string comboText(HWND dialog, int control, int maxLength) {
 // dialog's control 1000; the dialog then ends with 1, and its caller shows the recipe at
 // the shown position again.
 template <class Walk>
-void walkInDialog(Shell& shell, HWND dialog, Walk walk) {
-    {
-        ProgressInDialogScope progress(shell, dialog);
-        ScopedWaitCursor wait;
-        walk();
-    }
-    EndDialog(dialog, 1);
+bool walkInDialog(Shell& shell, HWND dialog, Walk walk) {
+    ProgressInDialogScope progress(shell, dialog);
+    ScopedWaitCursor wait;
+    walk();
+    return true;
 }
 
 void initChangeMarked(HWND dialog, Shell& shell) {
@@ -68,14 +57,14 @@ void initChangeMarked(HWND dialog, Shell& shell) {
               shell.db.currentCookbook);
     fillNames(dialog, IDC_KEYWORDS, shell.names.keywordTable, shell.names.lastKeyword,
               shell.db.currentCookbook);
-    limitTyping(dialog, IDC_CATEGORY, 40);
-    limitTyping(dialog, IDC_KEYWORDS, 100);
-    limitTyping(dialog, IDC_EDITOR_AUTHOR, 40);
-    limitTyping(dialog, IDC_DATE, 10);
+    limitControlText(dialog, IDC_CATEGORY, 40);
+    limitControlText(dialog, IDC_KEYWORDS, 100);
+    limitControlText(dialog, IDC_EDITOR_AUTHOR, 40);
+    limitControlText(dialog, IDC_DATE, 10);
     SetFocus(GetDlgItem(dialog, IDC_CATEGORY));
 }
 
-void acceptChangeMarked(HWND dialog, Shell& shell) {
+bool acceptChangeMarked(HWND dialog, Shell& shell) {
     MarkedFields fields;
     fields.keywords = comboText(dialog, IDC_KEYWORDS, 99);
     fields.category = comboText(dialog, IDC_CATEGORY, 39);
@@ -84,52 +73,45 @@ void acceptChangeMarked(HWND dialog, Shell& shell) {
     // With every field empty the walk would store each recipe again for nothing.
     if (fields.empty()) {
         shell.ui.showMessage(kNothingEntered, MessageKind::warning);
-        return;
+        return false;
     }
     if (shell.ui.showMessage(kReallyChange, MessageKind::destructiveQuestion) != MessageAnswer::yes)
-        return;
-    walkInDialog(shell, dialog, [&] { changeMarkedRecipes(shell.db, fields); });
+        return false;
+    return walkInDialog(shell, dialog, [&] { changeMarkedRecipes(shell.db, fields); });
 }
 
 void initChangeKeyword(HWND dialog, Shell& shell) {
     closeSearch(shell);
     fillNames(dialog, IDC_OLD_KEYWORD, shell.names.keywordTable, shell.names.lastKeyword,
               shell.db.currentCookbook);
-    limitTyping(dialog, IDC_OLD_KEYWORD, kKeywordTyping);
-    limitTyping(dialog, IDC_NEW_KEYWORD, kKeywordTyping);
+    limitControlText(dialog, IDC_OLD_KEYWORD, kKeywordTyping);
+    limitControlText(dialog, IDC_NEW_KEYWORD, kKeywordTyping);
     SetFocus(GetDlgItem(dialog, IDC_OLD_KEYWORD));
 }
 
-void acceptChangeKeyword(HWND dialog, Shell& shell) {
+bool acceptChangeKeyword(HWND dialog, Shell& shell) {
     const std::string oldKeyword = comboText(dialog, IDC_OLD_KEYWORD, kKeywordTyping);
     const std::string newKeyword = controlText(dialog, IDC_NEW_KEYWORD, kKeywordTyping);
     if (oldKeyword.empty() && newKeyword.empty()) {
         shell.ui.showMessage(kNoKeywordEntered, MessageKind::warning);
-        return;
+        return false;
     }
     if (shell.ui.showMessage(kReallyChange, MessageKind::question) != MessageAnswer::yes)
-        return;
-    walkInDialog(shell, dialog, [&] { replaceKeywordInMarked(shell.db, oldKeyword, newKeyword); });
+        return false;
+    return walkInDialog(shell, dialog,
+                        [&] { replaceKeywordInMarked(shell.db, oldKeyword, newKeyword); });
 }
 
 // Both dialogs: filled when they open; "Übernehmen" asks and walks, and the dialog stays
 // open when it did not (nothing entered, or No).
-template <void (*open)(HWND, Shell&), void (*accept)(HWND, Shell&)>
+template <void (*open)(HWND, Shell&), bool (*accept)(HWND, Shell&)>
 INT_PTR handleWalkDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& shell) {
     switch (message) {
         case WM_INITDIALOG:
             open(dialog, shell);
             return FALSE;  // the focus is set
         case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK) {
-                accept(dialog, shell);
-                return TRUE;
-            }
-            if (LOWORD(wParam) == IDCANCEL) {
-                EndDialog(dialog, 0);
-                return TRUE;
-            }
-            return FALSE;
+            return endOnOkOrCancel(dialog, wParam, [&] { return accept(dialog, shell); });
         default:
             return FALSE;
     }

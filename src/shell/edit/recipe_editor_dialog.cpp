@@ -61,8 +61,8 @@ HWND item(HWND dialog, int control) {
 // Empties the category and keyword boxes (and so the texts shown in them) and fills them
 // with the names collected for the cookbook.
 void fillEditorLists(HWND dialog, const NameTables& names, int cookbook) {
-    SendDlgItemMessageA(dialog, IDC_CATEGORY, CB_RESETCONTENT, 0, 0);
-    SendDlgItemMessageA(dialog, IDC_KEYWORDS, CB_RESETCONTENT, 0, 0);
+    clearComboItems(dialog, IDC_CATEGORY);
+    clearComboItems(dialog, IDC_KEYWORDS);
     const auto belongs = [cookbook](const NameSlot& slot) {
         return static_cast<unsigned char>(slot.bytes[31]) == static_cast<unsigned char>(cookbook);
     };
@@ -90,12 +90,9 @@ EditorFields readFieldsOf(HWND dialog) {
     fields.amount = controlText(dialog, IDC_EDITOR_AMOUNT);
     fields.section = controlText(dialog, IDC_EDITOR_SECTION);
     fields.text = controlText(dialog, IDC_EDITOR_ROW_TEXT);
-    const LRESULT selected = SendDlgItemMessageA(dialog, IDC_EDITOR_UNITS, LB_GETCURSEL, 0, 0);
+    const int selected = listSelection(dialog, IDC_EDITOR_UNITS);
     fields.unitRow =
-        selected == LB_ERR
-            ? -1
-            : static_cast<int>(SendDlgItemMessageA(dialog, IDC_EDITOR_UNITS, LB_GETITEMDATA,
-                                                   static_cast<WPARAM>(selected), 0));
+        selected < 0 ? -1 : static_cast<int>(listItemData(dialog, IDC_EDITOR_UNITS, selected));
     return fields;
 }
 
@@ -126,14 +123,14 @@ void refill(HWND dialog, EditorContext& context, const RecipeHeader& header) {
     Shell& shell = context.shell;
     Database& db = shell.db;
     for (const TypingLimit& limit : kEditLimits)
-        SendDlgItemMessageA(dialog, limit.control, EM_LIMITTEXT, limit.characters, 0);
+        limitControlText(dialog, limit.control, limit.characters);
     for (const TypingLimit& limit : kComboLimits)
-        SendDlgItemMessageA(dialog, limit.control, CB_LIMITTEXT, limit.characters, 0);
+        limitControlText(dialog, limit.control, limit.characters);
 
-    setControlText(dialog, IDC_TITLE, std::string(fieldText(header.title)));
-    setControlText(dialog, IDC_KEYWORDS, std::string(fieldText(header.keywords)));
-    setControlText(dialog, IDC_CATEGORY, std::string(fieldText(header.category)));
-    setControlText(dialog, IDC_SERVINGS, std::string(fieldText(header.servings)));
+    setControlText(dialog, IDC_TITLE, header.title);
+    setControlText(dialog, IDC_KEYWORDS, header.keywords);
+    setControlText(dialog, IDC_CATEGORY, header.category);
+    setControlText(dialog, IDC_SERVINGS, header.servings);
     setControlText(dialog, IDC_PICTURE, picturePathText(db));
     // The date and author typed last stand in for a recipe that names none. The fields
     // are read first: setting one tells the editor, which takes it as the new default.
@@ -161,8 +158,8 @@ void refill(HWND dialog, EditorContext& context, const RecipeHeader& header) {
     const IngredientLine& row = db.currentRows[static_cast<std::size_t>(currentRow)];
     setControlText(dialog, IDC_EDITOR_AMOUNT, amountFieldText(row.exchangeQuantity));
     selectUnit(dialog, row);
-    setControlText(dialog, IDC_EDITOR_ROW_TEXT, std::string(fieldText(row.text)));
-    setControlText(dialog, IDC_EDITOR_SECTION, std::string(fieldText(row.section)));
+    setControlText(dialog, IDC_EDITOR_ROW_TEXT, row.text);
+    setControlText(dialog, IDC_EDITOR_SECTION, row.section);
     for (const std::string& line : followingRowLines(db, currentRow))
         addListItem(dialog, IDC_EDITOR_ROW_LIST, line);
     SendMessageA(rowList, WM_SETREDRAW, TRUE, 0);
@@ -212,14 +209,12 @@ LRESULT CALLBACK rowScrollBarProcedure(HWND bar, UINT message, WPARAM wParam, LP
                    : DefWindowProcA(bar, message, wParam, lParam);
 }
 
-void choosePictureFile(HWND dialog, Shell& shell) {
+void choosePictureFile(Shell& shell) {
     Database& db = shell.db;
     char fileName[kPicturePathSize] = {};
     std::copy_n(db.currentPicturePath.data(), kPicturePathSize - 1, fileName);
     OPENFILENAMEA request{};
     request.lStructSize = sizeof request;
-    // Owned by the editor, so that the editor stays the one window that takes input.
-    request.hwndOwner = dialog;
     request.lpstrFilter = "JPG-Format\0*.jpg\0";
     request.lpstrFile = fileName;
     request.nMaxFile = sizeof fileName;
@@ -227,7 +222,11 @@ void choosePictureFile(HWND dialog, Shell& shell) {
         shell.settings.pictureFolder.empty() ? nullptr : shell.settings.pictureFolder.c_str();
     request.lpstrTitle = "Bildposition einlesen";
     request.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-    if (!GetOpenFileNameA(&request)) {
+    // Owned by the editor, so that the editor stays the one window that takes input.
+    if (!runCommonDialog(shell, [&request](HWND owner) {
+            request.hwndOwner = owner;
+            return GetOpenFileNameA(&request);
+        })) {
         // Cancelling the choice takes the picture away from the recipe.
         db.currentPicturePath.fill(0);
         return;
@@ -342,7 +341,7 @@ void runCommand(HWND dialog, EditorContext& context, int command, int notificati
                 refill(dialog, context);
             break;
         case IDC_EDITOR_PICTURE_FILE:
-            choosePictureFile(dialog, shell);
+            choosePictureFile(shell);
             setControlText(dialog, IDC_PICTURE, picturePathText(shell.db));
             break;
         case IDC_EDITOR_ACCEPT:

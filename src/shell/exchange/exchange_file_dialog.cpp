@@ -6,18 +6,20 @@
 
 #include <string>
 
+#include "shell/kit/dialog_placement.h"
+#include "shell/kit/modal_scope.h"
 #include "shell/kit/shell_win32.h"
 
 namespace topfland {
 namespace {
 
-// The file buffer of the dialog: it opens with the name chosen last.
+// The file buffer of the dialog: it opens with the name chosen last, owned by the dialog
+// that opens it (runCommonDialog).
 struct FileDialog {
     FileDialog(Shell& shell, const std::string& offeredName, const char* title,
                const std::string& filters) {
         offeredName.copy(fileName, sizeof fileName - 1);
         request.lStructSize = sizeof request;
-        request.hwndOwner = shell.windows.mainWindow;
         request.lpstrFilter = filters.c_str();
         request.nFilterIndex = 1;
         request.lpstrFile = fileName;
@@ -25,6 +27,8 @@ struct FileDialog {
         request.lpstrInitialDir =
             shell.settings.exchangeFolder.empty() ? nullptr : shell.settings.exchangeFolder.c_str();
         request.lpstrTitle = title;
+        request.Flags = OFN_EXPLORER | OFN_ENABLEHOOK;
+        request.lpfnHook = placeFileDialogOverOwner;
     }
 
     char fileName[256] = {};
@@ -55,8 +59,11 @@ bool mayReplace(Shell& shell, const std::string& typed, const std::string& exten
 bool chooseImportFile(Shell& shell) {
     const std::string filters = openDialogFilters();
     FileDialog dialog(shell, shell.importFileName, "Rezepte einlesen", filters);
-    dialog.request.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
-    if (!GetOpenFileNameA(&dialog.request))
+    dialog.request.Flags |= OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+    if (!runCommonDialog(shell, [&](HWND owner) {
+            dialog.request.hwndOwner = owner;
+            return GetOpenFileNameA(&dialog.request);
+        }))
         return false;
     shell.importFileName = dialog.fileName;
     shell.settings.exchangeFolder = shell.importFileName.substr(0, dialog.request.nFileOffset);
@@ -70,8 +77,11 @@ const ExchangeFormat* chooseExportFile(Shell& shell) {
     const std::string filters = saveDialogFilters();
     for (;;) {
         FileDialog dialog(shell, offered, "Rezepte speichern", filters);
-        dialog.request.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-        if (!GetSaveFileNameA(&dialog.request))
+        dialog.request.Flags |= OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+        if (!runCommonDialog(shell, [&](HWND owner) {
+                dialog.request.hwndOwner = owner;
+                return GetSaveFileNameA(&dialog.request);
+            }))
             return nullptr;
         const std::string chosen = withDefaultExtension(dialog.fileName);
         if (!mayReplace(shell, dialog.fileName, chosen)) {

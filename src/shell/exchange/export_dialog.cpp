@@ -8,7 +8,6 @@
 #include "shell/kit/dialog_templates.h"
 #include "shell/kit/shell_win32.h"
 #include "shell/view/view_pane_dialog.h"
-#include "core/db/record_store.h"
 #include "shell/exchange/exchange_file_dialog.h"
 #include "resource.h"
 
@@ -41,11 +40,8 @@ void exportToChosenFile(Shell& shell, HWND dialog, const ExchangeFormat& format)
 
     // The writers read every recipe into the buffers of the shown one.
     Database& db = shell.db;
-    if (db.lastEntry >= 0 && db.currentPos >= 0 && db.currentPos <= db.lastEntry) {
-        readRecipe(db, db.currentHeader, db.currentRows.data(), db.currentPos,
-                   ReadMode::wholeRecord);
-        fillRecipeFields(shell, db.currentHeader, shell.windows.viewPane);
-    }
+    if (db.lastEntry >= 0 && db.currentPos >= 0 && db.currentPos <= db.lastEntry)
+        showRecipeAt(shell, db.currentPos, RecipeFocus::keep);
 }
 
 INT_PTR handleExport(HWND dialog, UINT message, WPARAM wParam, LPARAM, ExportState& state) {
@@ -59,17 +55,8 @@ INT_PTR handleExport(HWND dialog, UINT message, WPARAM wParam, LPARAM, ExportSta
             prepareExport(state.shell, dialog);
             return TRUE;
         case WM_COMMAND:
-            switch (LOWORD(wParam)) {
-                case IDOK:
-                    exportToChosenFile(state.shell, dialog, *state.format);
-                    EndDialog(dialog, 1);
-                    return TRUE;
-                case IDCANCEL:
-                    EndDialog(dialog, 0);
-                    return TRUE;
-                default:
-                    return FALSE;
-            }
+            return endOnOkOrCancel(dialog, wParam,
+                                   [&] { exportToChosenFile(state.shell, dialog, *state.format); });
         default:
             return FALSE;
     }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/db/recipe_record.h"
+
 namespace topfland {
 
 class Shell;
@@ -11,7 +13,7 @@ struct SavedCursor;
 
 // Shows VERGLEICH for the recipe being imported beside the stored one; answers one of
 // CompareAnswer (import_context.h). With savedCursor set, the pointer goes back there first.
-int askAboutKnownTitle(Shell& shell, std::int32_t storedPosition,
+int askAboutKnownTitle(Shell& shell, std::int32_t storedPosition, RecipeParts imported,
                        SavedCursor* savedCursor = nullptr);
 
 }  // namespace topfland

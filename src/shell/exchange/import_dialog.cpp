@@ -21,7 +21,7 @@ constexpr int kFileNameLimit = 255;
 constexpr int kAuthorLimit = 39;
 
 void showOptions(Shell& shell, HWND dialog) {
-    SendDlgItemMessageA(dialog, IDC_DEFAULT_AUTHOR, EM_LIMITTEXT, kAuthorLimit + 1, 0);
+    limitControlText(dialog, IDC_DEFAULT_AUTHOR, kAuthorLimit + 1);
     setControlText(dialog, IDC_EXCHANGE_FILE_NAME, shell.importFileName);
     setControlText(dialog, IDC_DEFAULT_AUTHOR, shell.defaultAuthor);
     // Turbo is offered every time: it is what a large import wants.
@@ -47,8 +47,8 @@ void importChosenFiles(Shell& shell, HWND dialog) {
     context.defaultAuthor = shell.defaultAuthor;
     takeCharsetChoice(context, shell.dosCharset);
     context.converterImport = importRezKonvThroughConverter;
-    context.compare = [&shell](std::int32_t storedPosition, ImportedRecipe) {
-        return askAboutKnownTitle(shell, storedPosition);
+    context.compare = [&shell](std::int32_t storedPosition, ImportedRecipe imported) {
+        return askAboutKnownTitle(shell, storedPosition, imported);
     };
     context.picturePath = offerSavedPagePicture(shell, dialog, shell.importFileName);
 
@@ -76,15 +76,9 @@ INT_PTR handleImport(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& sh
                 case IDC_DOS_CHARSET:
                     shell.dosCharset = isChecked(dialog, IDC_DOS_CHARSET);
                     return TRUE;
-                case IDOK:
-                    importChosenFiles(shell, dialog);
-                    EndDialog(dialog, 1);
-                    return TRUE;
-                case IDCANCEL:
-                    EndDialog(dialog, 0);
-                    return TRUE;
                 default:
-                    return FALSE;
+                    return endOnOkOrCancel(dialog, wParam,
+                                           [&] { importChosenFiles(shell, dialog); });
             }
         default:
             return FALSE;

@@ -67,7 +67,7 @@ void open(HWND dialog, SmartCatch& catcher) {
     setChecked(dialog, IDC_SMART_CATCH_DOS, shell.dosCharset);
     setChecked(dialog, IDC_SMART_CATCH_SAME_TITLES, shell.settings.ignoreSameTitles != 0);
     shell.windows.smartCatchDialog = dialog;
-    SendDlgItemMessageA(dialog, IDC_SMART_CATCH_TEXT, EM_LIMITTEXT, 0, 0);
+    limitControlText(dialog, IDC_SMART_CATCH_TEXT, 0);
     const bool handedOver = catcher.source == SmartCatchText::handedOver;
     if (handedOver) {
         setControlText(dialog, IDC_SMART_CATCH_TEXT, takeHandedOverText(shell).value_or(""));

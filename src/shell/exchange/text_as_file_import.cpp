@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/db/record_store.h"
+#include "core/db/title_index.h"
 #include "core/exchange/import_file.h"
 #include "core/exchange/rezkonv_converter.h"
 #include "shell/exchange/import_compare_win32.h"
+#include "shell/kit/modal_scope.h"
 #include "shell/kit/shell_win32.h"
 #include "shell/view/view_pane_dialog.h"
 
@@ -18,6 +19,8 @@ bool importTextAsFile(Shell& shell, HWND progressDialog, const std::string& text
     if (!GetTempFileNameA(".", "TL", 0, name))
         return false;
     shell.importFileName = name;
+    // The recipes stored land among the others: the shown one is found again by its entry.
+    const IndexEntry shown = shell.db.currentEntry;
     std::FILE* file = std::fopen(name, "wb");
     const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
     if (file)
@@ -33,9 +36,11 @@ bool importTextAsFile(Shell& shell, HWND progressDialog, const std::string& text
         context.defaultAuthor = shell.defaultAuthor;
         context.dosCharset = shell.dosCharset;
         context.converterImport = importRezKonvThroughConverter;
-        context.compare = [&](std::int32_t storedPosition, ImportedRecipe) {
-            return askAboutKnownTitle(shell, storedPosition, savedCursor);
+        context.compare = [&](std::int32_t storedPosition, ImportedRecipe imported) {
+            return askAboutKnownTitle(shell, storedPosition, imported, savedCursor);
         };
+        // A long operation inside the dialog: a text handed over meanwhile is refused.
+        const ModalScope importing(shell, progressDialog);
         shell.windows.progressBox = progressDialog;
         shell.ui.setProgressBox(progressDialog);
         imported = importFile(context);
@@ -43,15 +48,11 @@ bool importTextAsFile(Shell& shell, HWND progressDialog, const std::string& text
         shell.windows.progressBox = nullptr;
     }
     DeleteFileA(name);
-    // The import worked in the buffers of the shown recipe.
+    // The same recipe at its new place (and with its picture, which the import cleared), or
+    // the first one when the compare dialog replaced it.
     Database& db = shell.db;
-    if (db.lastEntry >= 0) {
-        if (db.currentPos < 0 || db.currentPos > db.lastEntry)
-            db.currentPos = 0;
-        readRecipe(db, db.currentHeader, db.currentRows.data(), db.currentPos,
-                   ReadMode::wholeRecord);
-        fillRecipeFields(shell, db.currentHeader, shell.windows.viewPane);
-    }
+    if (db.lastEntry >= 0)
+        showRecipeAt(shell, std::max(findEntryOf(db, shown, db.currentPos), 0), RecipeFocus::keep);
     return imported;
 }
 

@@ -14,8 +14,8 @@ struct SavedCursor;
 
 // The import draws its progress into control 1000 of progressDialog and takes Esc there;
 // known titles go to the compare dialog (the pointer back at savedCursor first, when set).
-// The new recipes get picturePath as their picture (none when it is empty). The shown
-// recipe is read again afterwards. True when a reader ran and found something.
+// The new recipes get picturePath as their picture (none when it is empty). The recipe
+// shown before is shown again afterwards. True when a reader ran and found something.
 bool importTextAsFile(Shell& shell, HWND progressDialog, const std::string& text,
                       SavedCursor* savedCursor, const std::string& picturePath = {});
 

@@ -1,5 +1,7 @@
 #include "shell/kit/dialog_controls.h"
 
+#include <vector>
+
 namespace topfland {
 
 std::string controlText(HWND dialog, int control) {
@@ -24,6 +26,19 @@ void setControlText(HWND dialog, int control, const std::string& text) {
     SetDlgItemTextA(dialog, control, text.c_str());
 }
 
+void setControlTextFromTop(HWND dialog, int control, const std::string& text) {
+    setControlText(dialog, control, text);
+    SendDlgItemMessageA(dialog, control, EM_SETSEL, 0, 0);
+    SendDlgItemMessageA(dialog, control, WM_VSCROLL, SB_TOP, 0);
+}
+
+void limitControlText(HWND dialog, int control, int characters) {
+    char className[16] = {};
+    GetClassNameA(GetDlgItem(dialog, control), className, sizeof className);
+    const UINT message = lstrcmpiA(className, "ComboBox") == 0 ? CB_LIMITTEXT : EM_LIMITTEXT;
+    SendDlgItemMessageA(dialog, control, message, static_cast<WPARAM>(characters), 0);
+}
+
 bool isChecked(HWND dialog, int control) {
     return IsDlgButtonChecked(dialog, control) == BST_CHECKED;
 }
@@ -44,6 +59,10 @@ void addComboItem(HWND dialog, int control, const std::string& text) {
     SendDlgItemMessageA(dialog, control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+void clearComboItems(HWND dialog, int control) {
+    SendDlgItemMessageA(dialog, control, CB_RESETCONTENT, 0, 0);
+}
+
 int comboSelection(HWND dialog, int control) {
     const LRESULT selected = SendDlgItemMessageA(dialog, control, CB_GETCURSEL, 0, 0);
     return selected == CB_ERR ? -1 : static_cast<int>(selected);
@@ -55,6 +74,16 @@ void selectComboItem(HWND dialog, int control, int index) {
 
 void addListItem(HWND dialog, int control, const std::string& text) {
     SendDlgItemMessageA(dialog, control, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+LPARAM listItemData(HWND dialog, int control, int index) {
+    return SendDlgItemMessageA(dialog, control, LB_GETITEMDATA, static_cast<WPARAM>(index), 0);
+}
+
+void setListTabStops(HWND dialog, int control, std::initializer_list<int> stops) {
+    std::vector<INT> units(stops.begin(), stops.end());
+    SendDlgItemMessageA(dialog, control, LB_SETTABSTOPS, units.size(),
+                        reinterpret_cast<LPARAM>(units.data()));
 }
 
 int listSelection(HWND dialog, int control) {

@@ -13,7 +13,10 @@
 
 #include <windows.h>
 
+#include <type_traits>
+
 #include "shell/kit/dialog_template_win32.h"
+#include "shell/kit/modal_scope.h"
 
 namespace topfland {
 
@@ -42,15 +45,60 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
     return handler(dialog, message, wParam, lParam, *context);
 }
 
+// A modal dialog's creation parameter: the shell, for the dialog to become the front of
+// the modal operation, and the context its handler gets.
+struct ModalStart {
+    Shell& shell;
+    void* context;
+};
+
+template <class Context, DialogHandler<Context> handler>
+INT_PTR CALLBACK modalDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        const auto* start = reinterpret_cast<const ModalStart*>(lParam);
+        enterModalFront(start->shell, dialog);
+        lParam = reinterpret_cast<LPARAM>(start->context);
+    }
+    return dialogProcedure<Context, handler>(dialog, message, wParam, lParam);
+}
+
 }  // namespace detail
 
 // Runs a modal dialog over context; what the handler passed to EndDialog, or -1 when the
-// dialog could not be made.
+// dialog could not be made. While it runs, the program is modal (modal_scope.h): the dialog
+// is owned by the window in front when there is one (owner otherwise), and whatever it
+// opens is owned by the dialog.
 template <class Context, DialogHandler<Context> handler>
 INT_PTR runModalDialog(Shell& shell, const char* templateName, HWND owner, Context& context) {
-    return runDialogFromTemplate(shell, templateName, owner,
-                                 detail::dialogProcedure<Context, handler>,
-                                 reinterpret_cast<LPARAM>(&context));
+    const HWND actualOwner = dialogOwner(shell, owner);
+    const ModalScope modal(shell);
+    detail::ModalStart start{shell, &context};
+    return runDialogFromTemplate(shell, templateName, actualOwner,
+                                 detail::modalDialogProcedure<Context, handler>,
+                                 reinterpret_cast<LPARAM>(&start));
+}
+
+// The OK and Cancel of a modal dialog, for the end of its WM_COMMAND: OK runs accept and
+// ends the dialog with 1, unless accept answers false (the dialog stays open for the user
+// to mend a fault); Cancel ends it with cancelled. The handler's answer: TRUE for these two,
+// FALSE for every other command.
+template <class Accept>
+INT_PTR endOnOkOrCancel(HWND dialog, WPARAM wParam, Accept accept, INT_PTR cancelled = 0) {
+    switch (LOWORD(wParam)) {
+        case IDOK:
+            if constexpr (std::is_void_v<decltype(accept())>) {
+                accept();
+                EndDialog(dialog, 1);
+            } else if (accept()) {
+                EndDialog(dialog, 1);
+            }
+            return TRUE;
+        case IDCANCEL:
+            EndDialog(dialog, cancelled);
+            return TRUE;
+        default:
+            return FALSE;
+    }
 }
 
 // Creates a modeless dialog over context, which must live until the dialog is destroyed;

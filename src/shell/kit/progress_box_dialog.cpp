@@ -20,14 +20,17 @@ INT_PTR handleProgressBox(HWND, UINT message, WPARAM, LPARAM, Shell& shell) {
 
 }  // namespace
 
-ProgressBoxScope::ProgressBoxScope(Shell& shell) : shell_(shell) {
-    const HWND box = createModelessDialog<Shell, handleProgressBox>(
-        shell, dialog_templates::kProgressBox, shell.windows.mainWindow, shell);
-    shell.windows.progressBox = box;
-    shell.ui.setProgressBox(box);
+ProgressBoxScope::ProgressBoxScope(Shell& shell)
+    : shell_(shell),
+      modal_(shell, createModelessDialog<Shell, handleProgressBox>(
+                        shell, dialog_templates::kProgressBox, dialogOwner(shell), shell)) {
+    shell.windows.progressBox = shell.modal.front;
+    shell.ui.setProgressBox(shell.modal.front);
 }
 
 ProgressBoxScope::~ProgressBoxScope() {
+    // Enabled first, the window beneath takes the activation back when the box goes.
+    modal_.end();
     if (shell_.windows.progressBox)
         DestroyWindow(shell_.windows.progressBox);
     shell_.windows.progressBox = nullptr;

@@ -1,6 +1,6 @@
 // The kit's guards for GDI objects, device contexts, selections, paint cycles and the wait
 // cursor (ScopedGdiObject, ScopedSelection, ScopedWindowDC, ScopedCreatedDC, ScopedPaint,
-// ScopedWaitCursor). They are defined beside the Win32 seam, which uses them too.
+// ScopedWaitCursor). They are defined where the companion libraries can include them too.
 #pragma once
 
-#include "shell/platform/scoped_win32.h"
+#include "dll/win32/scoped_win32.h"

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "shell/kit/modal_scope.h"
+
 namespace topfland {
 
 Shell::Shell(HINSTANCE instance, std::string programFolder)
@@ -10,6 +12,13 @@ Shell::Shell(HINSTANCE instance, std::string programFolder)
       db(platform, std::move(programFolder)),
       settingsPath(db.pathOf("TOPFLAND.INI")) {
     buildUnitTable(units);
+    // A message box belongs to the dialog in front, which it disables and enables again;
+    // the windows beside stay disabled while it waits.
+    ui.setMessageBoxRunner([this](const char* text, UINT style) {
+        const HWND owner = dialogOwner(*this);
+        const ModalScope modal(*this, nullptr, owner);
+        return MessageBoxA(IsWindow(owner) ? owner : nullptr, text, kProgramCaption, style);
+    });
 }
 
 Shell::~Shell() {

@@ -16,6 +16,7 @@
 #include "core/settings/settings.h"
 #include "core/db/database.h"
 #include "core/db/name_tables.h"
+#include "core/search/search_criteria.h"
 #include "core/units/unit_table.h"
 #include "core/picture/decoded_picture.h"
 #include "shell/platform/file_win32.h"
@@ -42,6 +43,13 @@ struct ShellWindows {
     HWND editorDialog = nullptr;  // the recipe editor while it is open
 };
 
+// What runs modally now (shell/kit/modal_scope.h).
+struct ModalState {
+    int depth = 0;              // modal dialogs and long operations running, one in another
+    HWND front = nullptr;       // the innermost one's window: the owner of what opens now
+    bool closeWaiting = false;  // the main window was asked to close meanwhile
+};
+
 class Shell {
   public:
     // programFolder ends with a backslash; the database and TOPFLAND.INI live there.
@@ -57,6 +65,8 @@ class Shell {
     // the stock font serves).
     HFONT toolbarFont = nullptr;
     HANDLE instanceMutex = nullptr;
+
+    ModalState modal;
 
     Win32FileSystem files;
     Win32Interaction ui{windows.mainWindow};
@@ -99,8 +109,10 @@ class Shell {
     HookLibrary hook;
     AgentLibrary agent;
 
+    // The criteria of the last search, kept for the next one.
+    SearchCriteria searchCriteria;
     // The text taken from the quick-search field: the title of the search criteria.
-    char (&quickSearchText())[68] { return db.workHeader.title; }
+    char (&quickSearchText())[68] { return searchCriteria.title; }
 };
 
 // The folder of the running program file, ending with a backslash.

@@ -7,6 +7,7 @@
 #include "core/picture/jpeg_decoder.h"
 #include "core/picture/picture_placement.h"
 #include "resource.h"
+#include "shell/kit/window_context.h"
 #include "shell/kit/scoped_win32.h"
 #include "shell/kit/shell_win32.h"
 
@@ -16,10 +17,6 @@ namespace {
 // The placeholder is drawn at this size whatever the window's size.
 constexpr int kPlaceholderWidth = 63;
 constexpr int kPlaceholderHeight = 70;
-
-Shell* shellOf(HWND window) {
-    return reinterpret_cast<Shell*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
 
 // The next key-down waiting in the queue, left there for the main loop to handle.
 int pendingKeyDown() {
@@ -100,13 +97,8 @@ void paint(HWND window, Shell& shell) {
 }  // namespace
 
 LRESULT CALLBACK pictureWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    Shell* shell = shellOf(window);
+    Shell* shell = windowContext<Shell>(window, message, lParam);
     switch (message) {
-        case WM_NCCREATE:
-            SetWindowLongPtrA(window, GWLP_USERDATA,
-                              reinterpret_cast<LONG_PTR>(
-                                  reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
-            break;
         case WM_ERASEBKGND: {
             const RECT everything = {-2, -2, 5000, 5000};
             FillRect(reinterpret_cast<HDC>(wParam), &everything, GetSysColorBrush(COLOR_BTNFACE));

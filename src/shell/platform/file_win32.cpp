@@ -2,32 +2,14 @@
 
 #include <windows.h>
 
-#include <optional>
+#include <cstdint>
 
 namespace topfland {
 namespace {
 
-// The database lock: one byte far beyond any real file content.
-constexpr DWORD kLockOffset = 0x7FFFFFF0;
-
 // Every database file is shared with everybody, so that several instances can work on it
 // and a file may be renamed or deleted while another instance has it open.
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
-// Which file a handle is: the volume it is on and its number there.
-struct FileIdentity {
-    DWORD volume = 0;
-    DWORD indexHigh = 0;
-    DWORD indexLow = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
-
-std::optional<FileIdentity> identityOf(HANDLE handle) {
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!GetFileInformationByHandle(handle, &info))
-        return std::nullopt;
-    return FileIdentity{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
-}
 
 class Win32File : public File {
   public:
@@ -37,14 +19,6 @@ class Win32File : public File {
     Win32File& operator=(const Win32File&) = delete;
 
     HANDLE handle() const { return handle_; }
-
-    // Asked once: a handle stays the file it was opened on. Under Wine the volume's serial
-    // number costs a round trip to its mount manager, which a store would pay every time.
-    const std::optional<FileIdentity>& identity() {
-        if (!identity_)
-            identity_ = identityOf(handle_);
-        return identity_;
-    }
 
     std::size_t read(void* data, std::size_t size) override {
         return transfer(size, [&](std::size_t done, DWORD chunk, DWORD& moved) {
@@ -85,37 +59,29 @@ class Win32File : public File {
     }
 
     HANDLE handle_;
-    std::optional<FileIdentity> identity_;
 };
 
-// Without LOCKFILE_FAIL_IMMEDIATELY the call waits until the other instance lets go.
-bool lockByte(HANDLE handle) {
+OVERLAPPED atByte(std::int64_t offset) {
     OVERLAPPED where{};
-    where.Offset = kLockOffset;
-    return LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &where) != 0;
+    where.Offset = static_cast<DWORD>(offset);
+    where.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    return where;
 }
 
-void unlockByte(HANDLE handle) {
-    OVERLAPPED where{};
-    where.Offset = kLockOffset;
-    UnlockFileEx(handle, 0, 1, 0, &where);
-}
-
-// The lock on a handle of its own, or through a held file's handle (which stays open).
-class Win32Lock : public FileLock {
+// One locked byte of a handle, which stays open when the lock is let go.
+class Win32ByteLock : public FileLock {
   public:
-    Win32Lock(HANDLE handle, bool ownsHandle) : handle_(handle), ownsHandle_(ownsHandle) {}
-    ~Win32Lock() override {
-        unlockByte(handle_);
-        if (ownsHandle_)
-            CloseHandle(handle_);
+    Win32ByteLock(HANDLE handle, std::int64_t offset) : handle_(handle), offset_(offset) {}
+    ~Win32ByteLock() override {
+        OVERLAPPED where = atByte(offset_);
+        UnlockFileEx(handle_, 0, 1, 0, &where);
     }
-    Win32Lock(const Win32Lock&) = delete;
-    Win32Lock& operator=(const Win32Lock&) = delete;
+    Win32ByteLock(const Win32ByteLock&) = delete;
+    Win32ByteLock& operator=(const Win32ByteLock&) = delete;
 
   private:
     HANDLE handle_;
-    bool ownsHandle_;
+    std::int64_t offset_;
 };
 
 OpenStatus statusOf(DWORD error) {
@@ -177,59 +143,22 @@ bool Win32FileSystem::flushFolder(const std::string&) {
     return true;  // MOVEFILE_WRITE_THROUGH has already put the rename on the disk
 }
 
-namespace {
-
-// Whether the file of that identity is the one now found under the path (and not one that
-// was replaced).
-bool sameFile(const std::optional<FileIdentity>& held, const std::string& path) {
-    if (!held)
-        return false;
-    const HANDLE named = CreateFileA(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
-                                     FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (named == INVALID_HANDLE_VALUE)
-        return false;
-    const bool same = identityOf(named) == held;
-    CloseHandle(named);
-    return same;
-}
-
-HANDLE openForLock(const std::string& path) {
-    for (;;) {
-        const HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
-                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle != INVALID_HANDLE_VALUE ||
-            statusOf(GetLastError()) != OpenStatus::sharingConflict)
-            return handle;
-        Sleep(2);
-    }
-}
-
-}  // namespace
-
-std::unique_ptr<FileLock> Win32FileSystem::lock(const std::string& path) {
-    for (;;) {
-        const HANDLE handle = openForLock(path);
-        if (handle == INVALID_HANDLE_VALUE)
-            return nullptr;
-        if (!lockByte(handle)) {
-            CloseHandle(handle);
-            return nullptr;
-        }
-        auto lock = std::make_unique<Win32Lock>(handle, true);
-        // The holder we waited for may have replaced the file (a reorganisation does): a
-        // lock on the old file would keep nobody out.
-        if (sameFile(identityOf(handle), path))
-            return lock;
-    }
-}
-
-std::unique_ptr<FileLock> Win32FileSystem::lockHeld(File& held, const std::string& path) {
-    auto* file = dynamic_cast<Win32File*>(&held);
-    if (!file || !lockByte(file->handle()))
+std::unique_ptr<FileLock> Win32FileSystem::tryLockByte(File& file, std::int64_t offset,
+                                                       LockKind kind, OpenStatus& status) {
+    auto* win32File = dynamic_cast<Win32File*>(&file);
+    if (!win32File) {
+        status = OpenStatus::failed;
         return nullptr;
-    auto lock = std::make_unique<Win32Lock>(file->handle(), false);
-    // As in lock(): the file we waited for may have been replaced meanwhile.
-    return sameFile(file->identity(), path) ? std::move(lock) : nullptr;
+    }
+    OVERLAPPED where = atByte(offset);
+    const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY |
+                        (kind == LockKind::exclusive ? LOCKFILE_EXCLUSIVE_LOCK : DWORD{0});
+    if (!LockFileEx(win32File->handle(), flags, 0, 1, 0, &where)) {
+        status = statusOf(GetLastError());
+        return nullptr;
+    }
+    status = OpenStatus::ok;
+    return std::make_unique<Win32ByteLock>(win32File->handle(), offset);
 }
 
 void Win32FileSystem::sleepMilliseconds(int milliseconds) {

@@ -12,8 +12,8 @@ class Win32FileSystem : public FileSystem {
     bool remove(const std::string& path) override;
     bool rename(const std::string& from, const std::string& to) override;
     bool flushFolder(const std::string& path) override;
-    std::unique_ptr<FileLock> lock(const std::string& path) override;
-    std::unique_ptr<FileLock> lockHeld(File& held, const std::string& path) override;
+    std::unique_ptr<FileLock> tryLockByte(File& file, std::int64_t offset, LockKind kind,
+                                          OpenStatus& status) override;
     void sleepMilliseconds(int milliseconds) override;
 };
 

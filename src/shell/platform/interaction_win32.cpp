@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/platform/scoped_win32.h"
+#include "dll/win32/scoped_win32.h"
 
 namespace topfland {
 
@@ -35,10 +35,11 @@ UINT messageBoxStyle(MessageKind kind) {
 
 MessageAnswer Win32Interaction::showMessage(std::string_view text, MessageKind kind) {
     const std::string terminated(text);
-    // During a long operation in a dialog the message belongs to that dialog, which the user
-    // is looking at; otherwise to the main window.
-    const HWND owner = progressBox_ ? progressBox_ : IsWindow(owner_) ? owner_ : nullptr;
-    switch (MessageBoxA(owner, terminated.c_str(), kProgramCaption, messageBoxStyle(kind))) {
+    const UINT style = messageBoxStyle(kind);
+    const int answer = messageBox_ ? messageBox_(terminated.c_str(), style)
+                                   : MessageBoxA(IsWindow(owner_) ? owner_ : nullptr,
+                                                 terminated.c_str(), kProgramCaption, style);
+    switch (answer) {
         case IDYES:
             return MessageAnswer::yes;
         case IDNO:

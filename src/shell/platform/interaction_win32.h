@@ -1,9 +1,11 @@
-// The user side of the platform seam on Windows: message boxes owned by the main window,
+// The user side of the platform seam on Windows: message boxes (owned as the shell says),
 // the system beep, the wait cursor, Esc during long work, the local clock, the debugger
 // output and the OEM code page.
 #pragma once
 
 #include <windows.h>
+
+#include <functional>
 
 #include "core/ui/progress_bar.h"
 #include "seam/interaction.h"
@@ -25,6 +27,11 @@ class Win32Interaction : public Interaction {
     void setProgressBox(HWND box);
     HWND progressBox() const { return progressBox_; }
 
+    // Shows a message box with the program's caption and answers its button; the shell
+    // puts one here that chooses the owner and keeps the program modal meanwhile.
+    using MessageBoxRunner = std::function<int(const char* text, UINT style)>;
+    void setMessageBoxRunner(MessageBoxRunner runner) { messageBox_ = std::move(runner); }
+
   private:
     static constexpr DWORD kKeyLookInterval = 10;  // milliseconds
 
@@ -33,6 +40,7 @@ class Win32Interaction : public Interaction {
     void drawProgress(int percent);
 
     const HWND& owner_;
+    MessageBoxRunner messageBox_;
     DWORD lastEmptyLook_ = 0;
     HWND progressBox_ = nullptr;
     ProgressBar bar_;

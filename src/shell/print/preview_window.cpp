@@ -1,15 +1,12 @@
 #include "shell/print/preview_window.h"
 
+#include "shell/kit/window_context.h"
 #include "shell/kit/scoped_win32.h"
 #include "shell/kit/shell_win32.h"
 #include "shell/print/print_job.h"
 
 namespace topfland {
 namespace {
-
-Shell* shellOf(HWND window) {
-    return reinterpret_cast<Shell*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
 
 PreviewKey previewKeyOf(WPARAM key) {
     switch (key) {
@@ -141,12 +138,7 @@ HWND openPreview(Shell& shell) {
 }
 
 LRESULT CALLBACK previewWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    Shell* shell = shellOf(window);
+    Shell* shell = windowContext<Shell>(window, message, lParam);
     if (!shell)
         return DefWindowProcA(window, message, wParam, lParam);
     switch (message) {

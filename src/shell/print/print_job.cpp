@@ -2,6 +2,7 @@
 
 #include "core/print/page_layout.h"
 #include "seam/interaction.h"
+#include "shell/kit/modal_scope.h"
 #include "shell/kit/progress_box_dialog.h"
 #include "shell/kit/scoped_win32.h"
 #include "shell/kit/shell_win32.h"
@@ -10,9 +11,6 @@
 
 namespace topfland {
 namespace {
-
-// The shell of the job that is spooling, for the abort procedure, which gets no context.
-Shell* spoolingShell = nullptr;
 
 void closePrinterDc(PrintSession& session) {
     if (session.printerDc)
@@ -31,11 +29,13 @@ bool choosePrinter(Shell& shell, bool returnDefault) {
     PRINTDLGA& dialog = printSession().dialog;
     dialog = PRINTDLGA{};
     dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = shell.windows.mainWindow;
     dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE |
                    (returnDefault ? PD_RETURNDEFAULT : 0);
     dialog.nCopies = 1;
-    const bool chosen = PrintDlgA(&dialog) != 0;
+    const bool chosen = runCommonDialog(shell, [&dialog](HWND owner) {
+        dialog.hwndOwner = owner;
+        return PrintDlgA(&dialog) != 0;
+    });
     // The printer's settings come back in blocks of their own, which nothing here keeps.
     if (dialog.hDevMode)
         GlobalFree(dialog.hDevMode);
@@ -71,12 +71,13 @@ bool startPrintDocument(HDC dc) {
 }
 
 BOOL CALLBACK printAbortProc(HDC, int) {
-    if (!spoolingShell)
+    PrintSession& session = printSession();
+    if (!session.spooling)
         return TRUE;
-    Shell& shell = *spoolingShell;
-    PrintState& state = printSession().state;
-    // The main window and its commands stay live while pages spool; the cancel box's ESC
-    // button raises the flag that stops the job.
+    Shell& shell = *session.spooling;
+    PrintState& state = session.state;
+    // Paints and the cancel box stay live while pages spool (the main window refuses its
+    // commands meanwhile); the cancel box's ESC button raises the flag that stops the job.
     while (!(state.cancelRequested = shell.printAborted)) {
         MSG message;
         if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
@@ -98,7 +99,7 @@ PrintJobOutcome runPrintJob(Shell& shell, int pageKind) {
                     shell.settings.printA5 != 0);
     state.cancelRequested = 0;
     shell.printAborted = 0;
-    spoolingShell = &shell;
+    session.spooling = &shell;
     SetAbortProc(dc, printAbortProc);
 
     PrintJobOutcome outcome;
@@ -122,14 +123,13 @@ PrintJobOutcome runPrintJob(Shell& shell, int pageKind) {
             }
         }
     }
-    spoolingShell = nullptr;
+    session.spooling = nullptr;
     return outcome;
 }
 
 PrintJobOutcome startPrintOrPreview(Shell& shell, int pageKind, bool preview) {
-    // The abort procedure keeps the commands live while a job spools: a second job would
-    // take the first one's printer away.
-    if (spoolingShell) {
+    // A second job would take the first one's printer away.
+    if (printSession().spooling) {
         MessageBeep(MB_OK);
         return {};
     }

@@ -12,11 +12,14 @@ namespace topfland {
 
 class Shell;
 
-// The one print state of the program: a job and the preview share it.
+// The one print state of the program: a job and the preview share it. It is the program's
+// one object of its own that lives for the process rather than in the Shell: a job's abort
+// procedure gets nothing but the printer DC from Windows, and finds its job here.
 struct PrintSession {
     PrintState state;
-    HDC printerDc = nullptr;  // of the open preview or the running job
-    PRINTDLGA dialog{};       // filled anew by every choosePrinter
+    HDC printerDc = nullptr;    // of the open preview or the running job
+    PRINTDLGA dialog{};         // filled anew by every choosePrinter
+    Shell* spooling = nullptr;  // the shell of the job spooling now; none between jobs
 };
 
 PrintSession& printSession();

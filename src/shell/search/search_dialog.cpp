@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "core/common/fixed_text.h"
-#include "core/db/record_store.h"
+#include "core/search/listed_recipes.h"
 #include "core/search/search_history.h"
 #include "core/search/search_lists.h"
 #include "core/search/search_run.h"
 #include "resource.h"
 #include "shell/kit/dialog_controls.h"
 #include "shell/kit/dialog_kit.h"
+#include "shell/kit/dialog_placement.h"
 #include "shell/kit/dialog_templates.h"
 #include "shell/kit/scoped_win32.h"
 #include "shell/kit/progress_box_dialog.h"
@@ -44,22 +45,30 @@ struct SearchDialog {
     int listCookbook = kAllCookbooks;  // whose categories and keywords 1103 and 1104 show
     bool onlyHitList = false;
     bool onlyWithPicture = false;
+    // The recipes of the hit list and the pick list, their items' data the slots here.
+    ListedRecipes hits;
+    ListedRecipes picks;
 };
 
 LRESULT sendItem(HWND dialog, int control, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return SendDlgItemMessageA(dialog, control, message, wParam, lParam);
 }
 
-// Adds a title with its index position as item data.
-void addRecipeItem(HWND dialog, int list, const std::string& title, std::int32_t position) {
+// Adds a title with the slot of its recipe in listed as item data.
+void addRecipeItem(HWND dialog, int list, const std::string& title, std::intptr_t slot) {
     const LRESULT item =
         sendItem(dialog, list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title.c_str()));
     if (item >= 0)
-        sendItem(dialog, list, LB_SETITEMDATA, static_cast<WPARAM>(item), position);
+        sendItem(dialog, list, LB_SETITEMDATA, static_cast<WPARAM>(item), slot);
 }
 
-bool validPosition(const Database& db, LRESULT position) {
-    return position >= 0 && position <= db.lastEntry;
+// Where the recipe of the list's item is in the index now (the index may have changed since
+// it was listed); -1 for none.
+std::int32_t positionOfItem(HWND dialog, int list, ListedRecipes& listed, const Database& db,
+                            LRESULT item) {
+    if (item < 0)
+        return -1;
+    return listed.positionOf(db, sendItem(dialog, list, LB_GETITEMDATA, static_cast<WPARAM>(item)));
 }
 
 void fillNameList(HWND dialog, int control, const std::vector<std::string>& names) {
@@ -80,22 +89,27 @@ void fillSearchLists(SearchDialog& state, HWND dialog, int cookbook) {
                  searchListNames(names.keywordTable, names.lastKeyword, cookbook, false));
 }
 
-// A saved position on no screen (another monitor set-up) would hide the dialog.
+// The dialog opens where the user left it. Before it was ever moved (the setting's default,
+// the screen's corner) and where the saved place is on no screen (another monitor set-up,
+// which would hide it), it opens over the main window.
 void moveToSavedPosition(HWND dialog, ScreenPoint point) {
-    if (!MonitorFromPoint(POINT{point.x, point.y}, MONITOR_DEFAULTTONULL))
-        point = {};
+    const bool saved = point.x != 0 || point.y != 0;
+    if (!saved || !MonitorFromPoint(POINT{point.x, point.y}, MONITOR_DEFAULTTONULL)) {
+        placeOverOwner(dialog);
+        return;
+    }
     SetWindowPos(dialog, nullptr, point.x, point.y, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void fillPickList(Shell& shell, HWND dialog) {
-    Database& db = shell.db;
+void fillPickList(SearchDialog& state, HWND dialog) {
+    Database& db = state.shell.db;
     RecordTitles titles(db);
     for (std::int32_t i = 0; i <= db.lastEntry; ++i) {
         const IndexEntry& entry = db.indexBlock[i];
         if ((entry.flags & listed) &&
             entry.cookbook == static_cast<std::uint16_t>(db.currentCookbook))
-            addRecipeItem(dialog, IDC_PICK_LIST, titles.titleOf(entry), i);
+            addRecipeItem(dialog, IDC_PICK_LIST, titles.titleOf(entry), state.picks.add(db, i));
     }
 }
 
@@ -131,15 +145,16 @@ void initialize(SearchDialog& state, HWND dialog) {
     // The date and the minimum rating are kept from the last search; the text is the
     // quick-search text, if one waits.
     setControlText(dialog, IDC_SEARCH_TEXT, std::string(fieldText(waiting)));
-    setControlText(dialog, IDC_SEARCH_DATE, std::string(fieldText(db.workHeader.date)));
+    const SearchCriteria& last = shell.searchCriteria;
+    setControlText(dialog, IDC_SEARCH_DATE, std::string(fieldText(last.date)));
     setControlText(dialog, IDC_SEARCH_RATING,
-                   db.workHeader.rating ? std::to_string(db.workHeader.rating) : "-");
+                   last.minimumRating ? std::to_string(last.minimumRating) : "-");
     setControlText(dialog, IDC_SEARCH_PREPARATION, "");
     SetFocus(GetDlgItem(dialog, IDC_SEARCH_TEXT));
     if (waiting[0] != 0)
         PostMessageA(dialog, WM_COMMAND, IDC_SEARCH, 0);
     shell.windows.searchDialog = dialog;
-    fillPickList(shell, dialog);
+    fillPickList(state, dialog);
 }
 
 void showExpertForm(HWND dialog) {
@@ -148,53 +163,48 @@ void showExpertForm(HWND dialog) {
         ShowWindow(GetDlgItem(dialog, control), SW_SHOW);
 }
 
-void showRecipe(Shell& shell, std::int32_t position) {
-    Database& db = shell.db;
-    readRecipe(db, db.currentHeader, db.currentRows.data(), position, ReadMode::wholeRecord);
-    db.currentPos = position;
-    fillRecipeFields(shell, db.currentHeader, shell.windows.viewPane);
-}
-
 // A click toggles a hit: its selection is its mark.
-void hitSelectionChanged(Shell& shell, HWND dialog) {
+void hitSelectionChanged(SearchDialog& state, HWND dialog) {
+    Shell& shell = state.shell;
     Database& db = shell.db;
     const LRESULT item = sendItem(dialog, IDC_HIT_LIST, LB_GETCARETINDEX);
-    const LRESULT position = sendItem(dialog, IDC_HIT_LIST, LB_GETITEMDATA, item);
-    if (item < 0 || !validPosition(db, position))
+    const std::int32_t position = positionOfItem(dialog, IDC_HIT_LIST, state.hits, db, item);
+    if (position < 0)
         return;
     IndexEntry& entry = db.indexBlock[position];
     if (sendItem(dialog, IDC_HIT_LIST, LB_GETSEL, item) > 0)
         entry.flags |= marked;
     else
         entry.flags &= static_cast<std::uint16_t>(~marked);
-    showRecipe(shell, static_cast<std::int32_t>(position));
+    showRecipeAt(shell, position, RecipeFocus::keep);
     db.currentCookbook = static_cast<std::int16_t>(db.currentEntry.cookbook);
     SendMessageA(shell.windows.cookbookCombo, CB_SETCURSEL, db.currentCookbook, 0);
 }
 
 // A double-click puts the hit on the pick list (again, if it is there already).
-void pickHit(Shell& shell, HWND dialog) {
-    Database& db = shell.db;
+void pickHit(SearchDialog& state, HWND dialog) {
+    Database& db = state.shell.db;
     const LRESULT item = sendItem(dialog, IDC_HIT_LIST, LB_GETCARETINDEX);
-    const LRESULT position = sendItem(dialog, IDC_HIT_LIST, LB_GETITEMDATA, item);
-    if (item < 0 || !validPosition(db, position))
+    const std::int32_t position = positionOfItem(dialog, IDC_HIT_LIST, state.hits, db, item);
+    if (position < 0)
         return;
     db.indexBlock[position].flags |= listed;
     const LRESULT length = sendItem(dialog, IDC_HIT_LIST, LB_GETTEXTLEN, item);
     std::string title(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, '\0');
     sendItem(dialog, IDC_HIT_LIST, LB_GETTEXT, item, reinterpret_cast<LPARAM>(title.data()));
     title.resize(static_cast<std::size_t>(std::max<LRESULT>(length, 0)));
-    addRecipeItem(dialog, IDC_PICK_LIST, title, static_cast<std::int32_t>(position));
+    addRecipeItem(dialog, IDC_PICK_LIST, title, state.picks.add(db, position));
 }
 
-void pickListCommand(Shell& shell, HWND dialog, int notification) {
+void pickListCommand(SearchDialog& state, HWND dialog, int notification) {
+    Shell& shell = state.shell;
     Database& db = shell.db;
     const int item = listSelection(dialog, IDC_PICK_LIST);
-    const LRESULT position = sendItem(dialog, IDC_PICK_LIST, LB_GETITEMDATA, item);
-    if (item < 0 || !validPosition(db, position))
+    const std::int32_t position = positionOfItem(dialog, IDC_PICK_LIST, state.picks, db, item);
+    if (position < 0)
         return;
     if (notification == LBN_SELCHANGE) {
-        showRecipe(shell, static_cast<std::int32_t>(position));
+        showRecipeAt(shell, position, RecipeFocus::keep);
     } else if (notification == LBN_DBLCLK) {
         db.indexBlock[position].flags &= static_cast<std::uint16_t>(~listed);
         sendItem(dialog, IDC_PICK_LIST, LB_DELETESTRING, static_cast<WPARAM>(item));
@@ -226,11 +236,13 @@ SearchRequest readRequest(SearchDialog& state, HWND dialog) {
 void search(SearchDialog& state, HWND dialog) {
     Shell& shell = state.shell;
     Database& db = shell.db;
-    const SearchCriteria criteria = takeCriteria(db, readRequest(state, dialog));
-    enterIntoHistory(state.history, fieldText(db.workHeader.title));
+    shell.searchCriteria = takeCriteria(readRequest(state, dialog));
+    const SearchCriteria& criteria = shell.searchCriteria;
+    enterIntoHistory(state.history, fieldText(criteria.title));
 
     const HWND hitList = GetDlgItem(dialog, IDC_HIT_LIST);
     sendItem(dialog, IDC_HIT_LIST, LB_RESETCONTENT);
+    state.hits.clear();
     SearchOutcome outcome;
     {
         ProgressInDialogScope progress(shell, dialog);
@@ -240,7 +252,8 @@ void search(SearchDialog& state, HWND dialog) {
         outcome = runSearch(db, criteria, [&](std::int32_t position, std::string_view title) {
             const LRESULT item = SendMessageA(hitList, LB_ADDSTRING, 0,
                                               reinterpret_cast<LPARAM>(std::string(title).c_str()));
-            SendMessageA(hitList, LB_SETITEMDATA, static_cast<WPARAM>(item), position);
+            SendMessageA(hitList, LB_SETITEMDATA, static_cast<WPARAM>(item),
+                         state.hits.add(db, position));
             SendMessageA(hitList, LB_SETSEL, TRUE, item);
         });
         SendMessageA(hitList, WM_SETREDRAW, TRUE, 0);
@@ -323,12 +336,12 @@ INT_PTR handleSearch(HWND dialog, UINT message, WPARAM wParam, LPARAM, SearchDia
             return FALSE;
         case IDC_HIT_LIST:
             if (notification == LBN_SELCHANGE)
-                hitSelectionChanged(state.shell, dialog);
+                hitSelectionChanged(state, dialog);
             else if (notification == LBN_DBLCLK)
-                pickHit(state.shell, dialog);
+                pickHit(state, dialog);
             return TRUE;
         case IDC_PICK_LIST:
-            pickListCommand(state.shell, dialog, notification);
+            pickListCommand(state, dialog, notification);
             return TRUE;
         case IDC_SEARCH:
             search(state, dialog);

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/common/fixed_text.h"
-#include "core/db/record_store.h"
 #include "core/tree/cookbook_tree.h"
 #include "resource.h"
+#include "shell/kit/dialog_controls.h"
 #include "shell/kit/dialog_kit.h"
 #include "shell/kit/dialog_templates.h"
 #include "shell/kit/scoped_win32.h"
@@ -138,8 +138,7 @@ void onBuildTree(HWND window, TreeWindow& tree) {
     tree.builtFrom = indexFingerprint(tree.shell.db);
     buildTree(window, tree);
     ShowWindow(tree.treeView, SW_SHOW);
-    CheckDlgButton(window, IDC_TREE_ONLY_MARKED,
-                   tree.shell.onlyMarkedInTree ? BST_CHECKED : BST_UNCHECKED);
+    setChecked(window, IDC_TREE_ONLY_MARKED, tree.shell.onlyMarkedInTree);
     listFirstRecipes(tree);
     InvalidateRect(GetDlgItem(window, IDC_TREE_ONLY_MARKED), nullptr, TRUE);
 }
@@ -152,9 +151,7 @@ void showTreeRecipe(TreeWindow& tree, const NMTREEVIEWA& notification) {
     Database& db = tree.shell.db;
     if (parameter > db.lastEntry)
         return;
-    db.currentPos = static_cast<std::int32_t>(parameter);
-    readRecipe(db, db.currentHeader, db.currentRows.data(), db.currentPos, ReadMode::wholeRecord);
-    fillRecipeFields(tree.shell, db.currentHeader, tree.shell.windows.viewPane);
+    showRecipeAt(tree.shell, static_cast<std::int32_t>(parameter), RecipeFocus::keep);
     db.currentCookbook = static_cast<std::int16_t>(db.currentEntry.cookbook);
 }
 
@@ -200,6 +197,8 @@ INT_PTR onNotify(HWND window, TreeWindow& tree, const NMHDR& header) {
     switch (header.code) {
         case TVN_ITEMEXPANDINGA:
         case TVN_SELCHANGEDA: {
+            if (refusedDuringOperation(tree.shell))
+                return 0;
             // The index changed under the tree (while a dialog of the main window is open,
             // say): its positions may name other recipes now, so it is built again first.
             if (isStale(tree)) {
@@ -306,6 +305,9 @@ HWND openTree(Shell& shell, HWND owner) {
         createModelessDialog<TreeWindow, handleTree>(shell, dialog_templates::kTree, owner, *tree);
     if (!window)
         delete tree;
+    // Built again during an operation, it takes no input until the operation ends.
+    else if (operationRunning(shell))
+        EnableWindow(window, FALSE);
     shell.windows.treeDialog = window;
     return window;
 }

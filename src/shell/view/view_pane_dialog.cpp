@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/db/cookbook_marks.h"
+#include "shell/kit/dialog_controls.h"
 #include "shell/kit/dialog_kit.h"
 #include "shell/kit/dialog_templates.h"
 #include "core/ui/recipe_view_text.h"
@@ -22,11 +23,6 @@
 
 namespace topfland {
 namespace {
-
-template <std::size_t N>
-void setFieldControl(HWND target, int control, const char (&field)[N]) {
-    SetDlgItemTextA(target, control, std::string(fieldText(field)).c_str());
-}
 
 bool isValueControl(int control) {
     switch (control) {
@@ -70,13 +66,20 @@ void openPictureDialog(Shell& shell) {
         runPictureDialog(shell, shell.windows.viewPane);
 }
 
+// The pane's commands take the focus into the main window only when it is the active window:
+// a browse key pressed in the search dialog leaves the focus there, where Esc closes it.
+RecipeFocus focusOfPaneCommand(const Shell& shell) {
+    return GetActiveWindow() == shell.windows.mainWindow ? RecipeFocus::recipeText
+                                                         : RecipeFocus::keep;
+}
+
 void step(Shell& shell, Direction direction) {
     Database& db = shell.db;
     TurboModeScope turbo(db, true);
     std::int32_t position = db.currentPos;
     const bool mayStep = direction == Direction::forwards || db.currentPos >= 0;
     if (mayStep && db.lastEntry >= 0 && findMarked(db, position, direction)) {
-        showRecipeAt(shell, position, RecipeFocus::recipeText);
+        showRecipeAt(shell, position, focusOfPaneCommand(shell));
         db.currentCookbook = static_cast<std::int16_t>(db.currentEntry.cookbook);
         SendMessageA(shell.windows.cookbookCombo, CB_SETCURSEL, db.currentCookbook, 0);
         // Painted now: while a browse key is held, the next step waits in the queue ahead
@@ -174,7 +177,8 @@ bool runCommand(Shell& shell, int command) {
         default:
             return false;
     }
-    SetFocus(shell.windows.quickSearchEdit);
+    if (focusOfPaneCommand(shell) == RecipeFocus::recipeText)
+        SetFocus(shell.windows.quickSearchEdit);
     return true;
 }
 
@@ -189,6 +193,8 @@ INT_PTR handleViewPane(HWND pane, UINT message, WPARAM wParam, LPARAM lParam, Sh
                 return FALSE;
             return valueColours(shell, reinterpret_cast<HDC>(wParam));
         case WM_COMMAND:
+            if (refusedDuringOperation(shell, wParam, lParam))
+                return TRUE;
             // Whatever the command did to the index or the marks, an open tree follows it.
             if (runCommand(shell, LOWORD(wParam)))
                 rebuildTree(shell);
@@ -218,7 +224,7 @@ void showStatusLine(Shell& shell, const std::string& text) {
     const HWND pane = shell.windows.viewPane;
     if (text.empty() || !pane)
         return;
-    SetDlgItemTextA(pane, IDC_STATUS_LINE, text.c_str());
+    setControlText(pane, IDC_STATUS_LINE, text);
     ShowWindow(GetDlgItem(pane, IDC_RECIPE_COUNT), SW_HIDE);
     ShowWindow(GetDlgItem(pane, IDC_MARKED_COUNT), SW_HIDE);
     ShowWindow(GetDlgItem(pane, IDC_STATUS_LINE), SW_SHOW);
@@ -231,19 +237,18 @@ void fillRecipeFields(Shell& shell, const RecipeHeader& header, HWND target) {
         return;
     }
     if (GetDlgItem(target, IDC_KEYWORDS)) {
-        SendDlgItemMessageA(target, IDC_TITLE, EM_LIMITTEXT, 60, 0);
-        SendDlgItemMessageA(target, IDC_KEYWORDS, EM_LIMITTEXT, 100, 0);
-        SendDlgItemMessageA(target, IDC_CATEGORY, EM_LIMITTEXT, 40, 0);
+        limitControlText(target, IDC_TITLE, 60);
+        limitControlText(target, IDC_KEYWORDS, 100);
+        limitControlText(target, IDC_CATEGORY, 40);
     }
-    setFieldControl(target, IDC_TITLE, header.title);
-    setFieldControl(target, IDC_KEYWORDS, header.keywords);
-    setFieldControl(target, IDC_CATEGORY, header.category);
-    setFieldControl(target, IDC_SERVINGS, header.servings);
-    SetDlgItemTextA(target, IDC_PICTURE,
-                    std::string(db.currentPicturePath.data(),
-                                boundedLength(db.currentPicturePath.data(), kPicturePathSize))
-                        .c_str());
-    setFieldControl(target, IDC_DATE, header.date);
+    setControlText(target, IDC_TITLE, header.title);
+    setControlText(target, IDC_KEYWORDS, header.keywords);
+    setControlText(target, IDC_CATEGORY, header.category);
+    setControlText(target, IDC_SERVINGS, header.servings);
+    setControlText(target, IDC_PICTURE,
+                   std::string(db.currentPicturePath.data(),
+                               boundedLength(db.currentPicturePath.data(), kPicturePathSize)));
+    setControlText(target, IDC_DATE, header.date);
     if (shell.windows.pictureWindow)
         InvalidateRect(shell.windows.pictureWindow, nullptr, TRUE);
 
@@ -252,12 +257,12 @@ void fillRecipeFields(Shell& shell, const RecipeHeader& header, HWND target) {
         std::strcpy(number, "-");
     else
         std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(header.rating));
-    SetDlgItemTextA(target, IDC_RATING, number);
+    setControlText(target, IDC_RATING, std::string(number));
     std::snprintf(number, sizeof number, "%ld Rezepte", static_cast<long>(db.lastEntry + 1));
-    SetDlgItemTextA(target, IDC_RECIPE_COUNT, number);
+    setControlText(target, IDC_RECIPE_COUNT, std::string(number));
     db.markedCount = countMarked(db);
     std::snprintf(number, sizeof number, "%ld markiert", static_cast<long>(db.markedCount));
-    SetDlgItemTextA(target, IDC_MARKED_COUNT, number);
+    setControlText(target, IDC_MARKED_COUNT, std::string(number));
     if (const HWND status = GetDlgItem(target, IDC_STATUS_LINE);
         status && IsWindowVisible(status)) {
         ShowWindow(status, SW_HIDE);
@@ -270,7 +275,7 @@ void fillRecipeFields(Shell& shell, const RecipeHeader& header, HWND target) {
         db.currentRows.data(), rows,
         std::string_view(db.recordBuffer.data(),
                          boundedLength(db.recordBuffer.data(), kMaxRecordSize)));
-    SetDlgItemTextA(target, IDC_RECIPE_TEXT, text.empty() ? " " : text.c_str());
+    setControlText(target, IDC_RECIPE_TEXT, text.empty() ? std::string(" ") : text);
 }
 
 }  // namespace topfland

@@ -21,14 +21,15 @@ HWND createViewPane(Shell& shell, HWND mainWindow);
 enum class RecipeFocus { keep, recipeText };
 
 // Makes the recipe at position the shown one: reads it whole and shows it in the view pane.
+// The one way a window changes which recipe is shown.
 void showRecipeAt(Shell& shell, std::int32_t position, RecipeFocus focus);
 
-// Shows the header, with the shown recipe's rows, text and picture, in the target dialog.
-// Controls the target lacks are skipped.
 // Until the next recipe is shown, the pane's line of counts gives way to this text (what an
 // import did, say). Empty text shows nothing.
 void showStatusLine(Shell& shell, const std::string& text);
 
+// Shows the header, with the shown recipe's rows, text and picture, in the target dialog.
+// Controls the target lacks are skipped.
 void fillRecipeFields(Shell& shell, const RecipeHeader& header, HWND target);
 
 }  // namespace topfland

@@ -48,8 +48,16 @@ void DialogDriver::step() {
             lastMessageBox_ = dialog;
             messageTexts.push_back(itemText(dialog, kMessageText));
             messageCaptions.push_back(windowText(dialog));
-            PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+            if (lookAtMessageBox_)
+                lookAtMessageBox_(dialog);
+            PostMessageA(dialog, WM_COMMAND, messageAnswer, 0);
             return;
+        }
+    }
+    for (HWND dialog : dialogs) {
+        for (const DialogStep& standing : standingSteps_) {
+            if (!isMessageBox(dialog) && standing(dialog))
+                return;
         }
     }
     for (HWND dialog : dialogs) {

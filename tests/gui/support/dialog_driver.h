@@ -25,6 +25,13 @@ class DialogDriver {
 
     void then(DialogStep step) { steps_.push_back(std::move(step)); }
     bool allStepsDone() const { return steps_.empty(); }
+    // A step for a dialog that may come up at any time (or should not come up at all); it
+    // is tried before the scripted steps, at every tick, and stays.
+    void whenever(DialogStep step) { standingSteps_.push_back(std::move(step)); }
+    // Looks at each message box before it is answered.
+    void onMessageBox(std::function<void(HWND box)> look) { lookAtMessageBox_ = std::move(look); }
+    // The button message boxes are answered with.
+    int messageAnswer = IDOK;
 
     std::vector<std::string> messageTexts;
     std::vector<std::string> messageCaptions;
@@ -37,6 +44,8 @@ class DialogDriver {
     UINT_PTR timer_;
     HWND lastMessageBox_ = nullptr;  // answered already, maybe not gone yet
     std::deque<DialogStep> steps_;
+    std::vector<DialogStep> standingSteps_;
+    std::function<void(HWND box)> lookAtMessageBox_;
 };
 
 std::string windowText(HWND window);

@@ -9,6 +9,7 @@
 #include "core/common/fixed_text.h"
 #include "core/db/open_database.h"
 #include "core/db/record_store.h"
+#include "core/db/title_index.h"
 
 namespace topfland::gui {
 
@@ -127,14 +128,21 @@ void ShellTest::storeRecipes(const std::vector<RecipeSeed>& recipes) {
         std::vector<char> text(kMaxRecordSize);
         setFieldText(reinterpret_cast<char(&)[kMaxRecordSize]>(*text.data()), seed.text);
         db.currentEntry = IndexEntry{};
-        db.currentEntry.cookbook = seed.cookbook;
         std::int32_t position = 0;
-        ASSERT_TRUE(storeRecipe(db, text.data(), position, header, true));
+        ASSERT_TRUE(storeRecipe(db, {header, db.currentRows.data(), text.data()}, position, true,
+                                seed.cookbook));
     }
 }
 
 void ShellTest::writeSettings(const std::string& text) {
     writeFileBytes(folder.file("TOPFLAND.INI"), text);
+}
+
+bool ShellTest::stored(const char* title) {
+    RecipeHeader wanted{};
+    setFieldText(wanted.title, title);
+    std::int32_t position = 0;
+    return findTitle(shell->db, wanted, position);
 }
 
 }  // namespace topfland::gui

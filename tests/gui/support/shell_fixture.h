@@ -75,6 +75,8 @@ class ShellTest : public ::testing::Test {
     void storeRecipes(const std::vector<RecipeSeed>& recipes);
     // Writes TOPFLAND.INI before the start.
     void writeSettings(const std::string& text);
+    // Whether the running program's index names a recipe of the title.
+    bool stored(const char* title);
 
     TempFolder folder;
     std::unique_ptr<Shell> shell;

@@ -1,7 +1,8 @@
 // Small guards for what Win32 hands out and wants back: GDI objects, device contexts, the
-// selection of an object into a DC, a paint cycle, the wait cursor. They live beside the
-// Win32 seam, which draws the progress bar with them; windows and dialogs include them
-// through the kit (shell/kit/scoped_win32.h).
+// selection of an object into a DC, a paint cycle, the wait cursor. Shared by the program
+// and its companion libraries (sprech.dll draws its cook with them), so they depend on
+// nothing but Win32; the program's windows and dialogs include them through the kit
+// (shell/kit/scoped_win32.h), the Win32 seam draws the progress bar with them.
 #pragma once
 
 #include <windows.h>
