@@ -77,8 +77,8 @@ void reportRate(benchmark::State& state, const Sample& sample) {
     static const char* const kLabels[] = {"4000x3000 4:2:0 smooth", "640x480 4:2:0",
                                           "4000x3000 4:2:0 detailed"};
     state.SetLabel(kLabels[state.range(0)]);
-    state.counters["MP/s"] =
-        benchmark::Counter(sample.megapixels * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["MP/s"] = benchmark::Counter(
+        sample.megapixels * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_Topfland(benchmark::State& state) {

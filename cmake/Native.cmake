@@ -1,6 +1,10 @@
 # The native Linux build: the portable core with the POSIX seam, its unit tests, the
 # benchmarks and the command-line tool.
 include(CTest)
+# Every test has a time limit, well below the hour and a half a CI run may take: a test
+# that hangs fails by itself instead of ending the whole run.
+set(TOPFLAND_UNIT_TEST_TIMEOUT 400)
+set(TOPFLAND_SCRIPT_TEST_TIMEOUT 120)
 include(${PROJECT_SOURCE_DIR}/cmake/Fuzz.cmake)
 include(${PROJECT_SOURCE_DIR}/cmake/Sanitize.cmake)
 
@@ -40,7 +44,7 @@ target_link_libraries(core_tests PRIVATE ${TURBOJPEG_LIBRARY})
 # Each test well inside CI's limit: the longest (the crash sweeps) take a few tens of seconds,
 # several times that under the sanitisers.
 gtest_discover_tests(core_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-  TEST_PREFIX "${TOPFLAND_TEST_PREFIX}core." PROPERTIES TIMEOUT 400)
+  TEST_PREFIX "${TOPFLAND_TEST_PREFIX}core." PROPERTIES TIMEOUT ${TOPFLAND_UNIT_TEST_TIMEOUT})
 
 # A sanitised build makes the core tests and nothing else.
 if(TOPFLAND_SANITIZE)
@@ -80,7 +84,8 @@ if(TOPFLAND_CLI_SOURCES)
   set_tests_properties(cli.disk_full PROPERTIES SKIP_RETURN_CODE 77)
   add_test(NAME cli.arguments
     COMMAND ${PROJECT_SOURCE_DIR}/tests/cli/arguments.sh $<TARGET_FILE:topfland-cli>)
-  set_tests_properties(cli.round_trip cli.disk_full cli.arguments PROPERTIES TIMEOUT 300)
+  set_tests_properties(cli.round_trip cli.disk_full cli.arguments
+    PROPERTIES TIMEOUT ${TOPFLAND_SCRIPT_TEST_TIMEOUT})
 endif()
 
 # The converter program, natively: the same conversion the Windows REZKONV.EXE makes.
@@ -120,4 +125,6 @@ add_test(NAME help.menu_captions
 add_test(NAME help.check_script
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check_help_page_test.py ${PROJECT_SOURCE_DIR}/resources)
 set_tests_properties(layers.includes layers.check_script help.menu_captions help.check_script
-  PROPERTIES TIMEOUT 120)
+  PROPERTIES TIMEOUT ${TOPFLAND_SCRIPT_TEST_TIMEOUT})
+
+include(${PROJECT_SOURCE_DIR}/cmake/Checks.cmake)

@@ -10,13 +10,14 @@ file(GLOB_RECURSE TOPFLAND_CORE_SOURCES CONFIGURE_DEPENDS
 file(GLOB_RECURSE TOPFLAND_SHELL_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/shell/*.cpp)
 file(GLOB_RECURSE TOPFLAND_POSIX_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/posix/*.cpp)
 
-# Every text the program handles is Windows-1252; the sources are UTF-8.
+# Every text the program handles is Windows-1252; the sources are UTF-8. A warning stops
+# the build, in every build.
 if(MSVC)
   set(TOPFLAND_CHARSET_OPTIONS /source-charset:utf-8 /execution-charset:windows-1252)
-  set(TOPFLAND_WARNINGS /W4)
+  set(TOPFLAND_WARNINGS /W4 /WX)
 else()
   set(TOPFLAND_CHARSET_OPTIONS -finput-charset=UTF-8 -fexec-charset=CP1252)
-  set(TOPFLAND_WARNINGS -Wall -Wextra -Wpedantic)
+  set(TOPFLAND_WARNINGS -Wall -Wextra -Wpedantic -Werror)
 endif()
 
 function(topfland_target_defaults target)

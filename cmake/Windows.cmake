@@ -139,8 +139,8 @@ if(TOPFLAND_WINE_PREFIX)
 
   add_test(NAME gui.display.start COMMAND ${wine_run} --start-display)
   add_test(NAME gui.display.stop COMMAND ${wine_run} --stop-display)
-  set_tests_properties(gui.display.start PROPERTIES FIXTURES_SETUP wine_display)
-  set_tests_properties(gui.display.stop PROPERTIES FIXTURES_CLEANUP wine_display)
+  set_tests_properties(gui.display.start PROPERTIES FIXTURES_SETUP wine_display TIMEOUT 120)
+  set_tests_properties(gui.display.stop PROPERTIES FIXTURES_CLEANUP wine_display TIMEOUT 120)
 endif()
 
 # Pictures for the picture tests, made with ImageMagick: plain colours whose drawn size can be

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ make pkg-config dpkg-dev
+  cmake ninja-build g++ make pkg-config dpkg-dev python3
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
   wine wine64 xvfb xauth openbox xdotool x11-apps imagemagick fonts-liberation2 locales
   liblzo2-dev libgumbo-dev nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
@@ -46,16 +46,12 @@ for arch in x86_64 i686; do
   done
 done
 
-# LZO and gumbo for the Windows build come from Debian's own source packages; the source list
-# gets deb-src for the main archive only.
+# LZO and gumbo for the Windows build come from Debian's own source packages: the source
+# list gets deb-src for the Debian archive the machine already installs from, on the same
+# mirror.
 src_list=/etc/apt/sources.list.d/topfland-lzo-src.sources
-if [ ! -f "$src_list" ]; then
-  as_root tee "$src_list" >/dev/null <<'SRC'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SRC
+src_entries=$(python3 "$(dirname "$0")/deb_src_sources.py")
+if [ "$(cat "$src_list" 2>/dev/null)" != "$src_entries" ]; then
+  printf '%s\n' "$src_entries" | as_root tee "$src_list" >/dev/null
   as_root apt-get update -qq
 fi

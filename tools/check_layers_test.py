@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Tests tools/check_layers.py itself: on a small tree with an include against the layers
-and a cycle between folders it must fail and name both; on the real src/ it must pass.
+and a cycle between folders it must fail and name both, as on a system header a layer may
+not include; on the real src/ it must pass.
 
 Run by CTest as layers.check_script; takes the path of src/ as its argument.
 """
@@ -33,8 +34,13 @@ class CheckLayers(unittest.TestCase):
             make_tree(root, {
                 "seam/platform.h": "#pragma once\n",
                 "core/db/store.h": '#include "seam/platform.h"\n#include "core/units/unit.h"\n',
-                "core/units/unit.h": "#include <string>\n",
+                "core/units/unit.h": "#include <string>\n#include <cstdint>\n",
+                "core/db/record.cpp": "#include <lzo/lzo1x.h>\n",
+                "core/exchange/page.cpp": "#include <gumbo.h>\n#include <nlohmann/json.hpp>\n",
                 "shell/app/main.cpp": '#include <windows.h>\n#include "core/db/store.h"\n',
+                "shell/app/keys.cpp": "#include <winuser.h>\n",
+                "posix/file_posix.cpp": "#include <unistd.h>\n#include <sys/stat.h>\n",
+                "send/main.cpp": "#include <windows.h>\n#include <cstdio>\n",
             })
             result = run_check(root)
             self.assertEqual(result.returncode, 0, result.stdout)
@@ -64,6 +70,23 @@ class CheckLayers(unittest.TestCase):
             result = run_check(root)
             self.assertEqual(result.returncode, 1)
             self.assertIn("core/ui/bar.cpp: includes <windows.h> outside the shell", result.stdout)
+
+    def test_system_headers_outside_a_layers_list_fail(self):
+        refused = [
+            ("core/ui/keys.cpp", "winuser.h", "core"),
+            ("core/db/lock.cpp", "unistd.h", "core"),
+            ("core/db/io.h", "stdio.h", "core"),  # the C form; the core takes <cstdio>
+            ("seam/file_system.h", "sys/stat.h", "seam"),
+            ("rezkonv/main.cpp", "unistd.h", "rezkonv"),
+            ("send/main.cpp", "winuser.h", "send"),
+        ]
+        for path, header, layer in refused:
+            with self.subTest(path=path, header=header), tempfile.TemporaryDirectory() as root:
+                make_tree(root, {path: f"#include <{header}>\n"})
+                result = run_check(root)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(f"{path}: {layer} may include no system header <{header}>",
+                              result.stdout)
 
     def test_the_real_source_tree_passes(self):
         result = run_check(SRC)

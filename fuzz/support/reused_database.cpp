@@ -40,8 +40,6 @@ void resetDatabase(Database& db) {
     db.lock = {};
     db.checkpointPolicy = {};
     db.indexDamageReported = false;
-    db.lastRecordDamaged = false;
-    db.reportDamagedRecords = true;
     db.currentHeader = {};
     // memset, not loops the coverage instrumentation would count at every element.
     std::memset(db.currentRows.data(), 0, db.currentRows.size() * sizeof(IngredientLine));

@@ -16,8 +16,9 @@ namespace topfland::fuzzing {
 // then frees every heap block it allocated, and libFuzzer, which runs an input that ends
 // holding more blocks than it began with a second time to look for a leak, runs each
 // input once.
-// What an input may change of the Database: any member, or only the scratch recipe that a
-// reader fills when no database is open (workHeader, workText, currentRows).
+// What an input may change of the Database: any member, or only the scratch recipe
+// (workHeader, workText, currentRows), which a reader's run into a destination of its own
+// leaves as it found it.
 enum class InputUses { wholeDatabase, scratchRecipe };
 
 class FreshInput {

@@ -23,7 +23,7 @@ fs::path makeWorkFolder() {
     std::error_code error;
     const fs::path base = fs::temp_directory_path(error);
     for (unsigned attempt = 0; attempt < 1000 && !error; ++attempt) {
-        const fs::path folder =
+        fs::path folder =
             base / ("topfland-rk-" +
                     std::to_string(fs::file_time_type::clock::now().time_since_epoch().count() %
                                    1000000007) +

@@ -13,6 +13,7 @@ namespace {
 
 using testing::crlfLines;
 using testing::expectOnlyRow;
+using testing::expectRows;
 
 class BsReader : public ::testing::Test {
   protected:
@@ -41,20 +42,8 @@ TEST_F(BsReader, StoresTheWorkedExampleFieldByField) {
     EXPECT_EQ(fieldText(header.servings), "4");
     EXPECT_EQ(fieldText(header.author), "");
     EXPECT_EQ(fieldText(header.date), "");
-    ASSERT_EQ(+header.ingredientCount, 3);
-    struct Row {
-        double quantity;
-        const char* code;
-        const char* unit;
-        const char* text;
-    } rows[] = {{2, "tb", "Essl.", "Zucker"}, {1.5, "l", "Ltr.", "Milch"}, {0, "", "", "Salz"}};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_DOUBLE_EQ(fx.row(i).quantity, rows[i].quantity) << i;
-        EXPECT_DOUBLE_EQ(fx.row(i).exchangeQuantity, rows[i].quantity) << i;
-        EXPECT_EQ(fieldText(fx.row(i).unitCode), rows[i].code) << i;
-        EXPECT_EQ(fieldText(fx.row(i).unit), rows[i].unit) << i;
-        EXPECT_EQ(fieldText(fx.row(i).text), rows[i].text) << i;
-    }
+    expectRows(fx, "Apfelkuchen",
+               {{2, "tb", "Essl.", "Zucker"}, {1.5, "l", "Ltr.", "Milch"}, {0, "", "", "Salz"}});
     EXPECT_EQ(fx.text(), "Alles verrühren.\r\n");
     EXPECT_TRUE(fx.hasCategory("Kuchen"));
     EXPECT_TRUE(fx.hasKeyword("Backen"));
@@ -175,6 +164,19 @@ TEST_F(BsReader, CompareAbortEndsWithoutTheAbortFlagButEscSetsIt) {
 }
 
 TEST_F(BsReader, KeywordsStopAtEightyCharacters) {
+    // A "#ST" line is taken while the keywords so far, with their ", ", are shorter than 80.
+    struct Case {
+        std::string first;
+        std::string keywords;
+    } cases[] = {
+        {std::string(77, 'x'), std::string(77, 'x') + ", y"},
+        {std::string(78, 'x'), std::string(78, 'x')},
+    };
+    for (const Case& c : cases) {
+        const std::string title = "Grenze " + std::to_string(c.first.size());
+        import(crlfLines({"#T1 " + title, "#ST " + c.first, "#ST y"}));
+        EXPECT_EQ(fieldText(fx.readTitle(title.c_str()).keywords), c.keywords);
+    }
     std::vector<std::string> lines = {"#T1 Test"};
     for (int i = 0; i < 20; ++i)
         lines.push_back("#ST Stichwort" + std::to_string(i));

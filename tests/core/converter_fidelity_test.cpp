@@ -175,7 +175,7 @@ std::vector<StoredRecipe> expectTheConverterStoresWhatTheReaderStores(const std:
     importInto(c.fx, file);
     EXPECT_EQ(c.converter.commandLines.size(), 1u);
     const UnitTable& units = direct.units;
-    const auto stored = storedRecipes(direct.base.db);
+    auto stored = storedRecipes(direct.base.db);
     expectNoDifferences(differences(
         withRows(stored, [&units](IngredientLine row) { return afterMealMaster(units, row); }),
         storedRecipes(c.fx.base.db)));

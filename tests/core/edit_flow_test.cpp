@@ -35,7 +35,7 @@ class EditFlow : public ::testing::Test {
     std::size_t dataFileSize() const { return readWholeFile(t.db.pathOf(kDataFileName)).size(); }
 
     // An editor that changes the recipe as a person would and accepts (or cancels).
-    EditorCall editorThat(std::function<void(Database&)> change, bool accept = true) {
+    EditorCall editorThat(const std::function<void(Database&)>& change, bool accept = true) {
         return EditorCall{[this] { ++searchClosed; },
                           [this, change, accept] {
                               ++editorRuns;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "core/db/title_index.h"
@@ -101,6 +102,29 @@ TEST(ExchangeFormats, WritersWriteTheMarkedRecipesOnly) {
         const std::string text = testing::readTextFile(file);
         EXPECT_NE(text.find(c.marker), std::string::npos) << text;
         EXPECT_EQ(text.find("Nicht markiert"), std::string::npos) << text;
+    }
+}
+
+TEST(ExchangeFormats, WritersLeaveTheShownRecipeAsItWas) {
+    for (const char* key : {"mm", "bs"}) {
+        testing::ImportFixture fx;
+        Database& db = fx.base.db;
+        fx.base.add("Anderes", 2, "Anderer Text.");
+        const std::int32_t shown = fx.base.add("Gezeigt", 1, "Gezeigter Text.");
+        fx.base.read(shown);
+        db.currentPicturePath[0] = 'p';
+        int released = 0;
+        db.releasePicture = [&released] { ++released; };
+        const IndexEntry entry = db.currentEntry;
+        for (auto& listed : db.indexBlock)
+            listed.flags |= marked;
+        EXPECT_TRUE(exchangeFormat(key).write(db, Settings{}, fx.base.folder.file("AUS.TXT")));
+        EXPECT_EQ(fx.base.text(), "Gezeigter Text.") << key;
+        EXPECT_STREQ(db.currentRows[0].text, "row 1") << key;
+        EXPECT_EQ(db.currentRows[1].text[0], 0) << key;
+        EXPECT_EQ(std::memcmp(&db.currentEntry, &entry, sizeof entry), 0) << key;
+        EXPECT_EQ(db.currentPicturePath[0], 'p') << key;
+        EXPECT_EQ(released, 0) << key;
     }
 }
 

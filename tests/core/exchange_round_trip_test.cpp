@@ -10,13 +10,14 @@
 #include "core/exchange/bs_writer.h"
 #include "core/exchange/meal_master_reader.h"
 #include "core/exchange/meal_master_writer.h"
-#include "support/expected_row.h"
 #include "support/import_fixture.h"
 #include "support/recipe_generator.h"
+#include "support/row_expectations.h"
 
 namespace topfland {
 namespace {
 
+using testing::expectRows;
 using testing::ingredient;
 using testing::recipeHeader;
 
@@ -27,20 +28,6 @@ struct Recipe {
 };
 
 using Row = testing::ExpectedRow;
-
-void expectRows(const testing::ImportFixture& fx, int count, const std::vector<Row>& rows,
-                const std::string& title) {
-    ASSERT_EQ(count, static_cast<int>(rows.size())) << title;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const IngredientLine& row = fx.row(static_cast<int>(i));
-        EXPECT_DOUBLE_EQ(row.quantity, rows[i].quantity) << title << " row " << i;
-        EXPECT_DOUBLE_EQ(row.exchangeQuantity, rows[i].quantity) << title << " row " << i;
-        EXPECT_EQ(fieldText(row.unitCode), rows[i].code) << title << " row " << i;
-        EXPECT_EQ(fieldText(row.unit), rows[i].unit) << title << " row " << i;
-        EXPECT_EQ(fieldText(row.text), rows[i].text) << title << " row " << i;
-        EXPECT_EQ(fieldText(row.section), rows[i].section) << title << " row " << i;
-    }
-}
 
 class RoundTrip : public ::testing::Test {
   protected:

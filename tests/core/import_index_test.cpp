@@ -73,6 +73,7 @@ TEST(ImportIndex, WritesTheSameFilesAsPlacingEveryEntryAtOnce) {
         SCOPED_TRACE(c.name);
         ImportFixture fx;
         fx.base.db.checkpointPolicy = {.stores = c.checkpointStores, .milliseconds = 0};
+        fx.base.db.currentEntry.cookbook = 7;  // the cookbook on view: imports go to 0 all the same
         for (const std::uint32_t seed : c.seeds) {
             const std::string path = fx.base.folder.file("SAMPLE" + std::to_string(seed) + ".MM");
             testing::writeWholeFile(path, generateSampleFile(SampleFormat::mealMaster, 1500, seed));
@@ -81,6 +82,8 @@ TEST(ImportIndex, WritesTheSameFilesAsPlacingEveryEntryAtOnce) {
         const std::string index = testing::readTextFile(fx.base.folder.file("TOPFLAND.IDX"));
         const std::string data = testing::readTextFile(fx.base.folder.file("TOPFLAND.DAT"));
         EXPECT_EQ(fx.count(), c.recipes);
+        for (std::int32_t i = 0; i < fx.count(); ++i)
+            ASSERT_EQ(fx.base.db.indexBlock[static_cast<std::size_t>(i)].cookbook, 0) << i;
         EXPECT_EQ(fnv1a(index), c.index);
         EXPECT_EQ(fnv1a(data), c.data);
         // The index in memory after the import is the one in the file.

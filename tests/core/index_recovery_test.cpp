@@ -180,11 +180,10 @@ TEST(Export, SkipsDamagedRecipesAndSaysHowMany) {
     data[static_cast<std::size_t>(t.db.indexBlock[0].dataOffset) + 3] = 0x7F;
     testing::writeWholeFile(t.folder.file("TOPFLAND.DAT"), data);
     std::vector<std::string> titles;
-    const bool written =
-        exportRecipes(t.db, false, t.folder.file("EXPORT.TXT"), -1,
-                      [&](std::string&, const RecipeHeader& header, const Database&) {
-                          titles.emplace_back(fieldText(header.title));
-                      });
+    const bool written = exportRecipes(t.db, false, t.folder.file("EXPORT.TXT"), -1,
+                                       [&](std::string&, const RecipeCopy& recipe) {
+                                           titles.emplace_back(fieldText(recipe.header.title));
+                                       });
     EXPECT_TRUE(written);
     EXPECT_EQ(titles, (std::vector<std::string>{"Brot", "Zwiebelsuppe"}));
     EXPECT_EQ(texts(t.fake.ui),

@@ -108,10 +108,9 @@ bool reorganise(Database& db, NameTables& tables, int) {
 bool readAll(Database& db, NameTables&, int) {
     const auto lock = lockDatabase(db, DatabaseAccess::read);
     loadIndex(db);
+    RecipeCopy copy;
     for (std::int32_t p = 0; p <= db.lastEntry; ++p) {
-        RecipeHeader header{};
-        if (!readRecipe(db, header, db.currentRows.data(), p, ReadMode::wholeRecord) ||
-            db.lastRecordDamaged)
+        if (!readRecipeCopy(db, p, copy) || copy.damaged)
             return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/common/fixed_text.h"
 #include "support/import_fixture.h"
@@ -13,6 +14,7 @@ namespace {
 
 using testing::crlfLines;
 using testing::expectOnlyRow;
+using testing::expectRows;
 
 constexpr const char* kHeaderLine = "MMMMM----- Meal-Master Format (Topfland, V3.62) -----";
 
@@ -51,22 +53,9 @@ TEST_F(MealMasterReader, StoresTheWorkedExampleFieldByField) {
     EXPECT_EQ(fieldText(header.author), "Redaktion");
     EXPECT_EQ(fieldText(header.date), "15.12.2026");
     EXPECT_EQ(header.rating, 0);
-    ASSERT_EQ(+header.ingredientCount, 3);
-    struct Row {
-        double quantity;
-        const char* code;
-        const char* unit;
-        const char* text;
-    } rows[] = {
-        {1, "c", "Tasse/n", "Milch"}, {0.5, "ts", "Teel.", "Salz"}, {60, "g", "g", "Butter"}};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_DOUBLE_EQ(fx.row(i).quantity, rows[i].quantity) << i;
-        EXPECT_DOUBLE_EQ(fx.row(i).exchangeQuantity, rows[i].quantity) << i;
-        EXPECT_EQ(fieldText(fx.row(i).unitCode), rows[i].code) << i;
-        EXPECT_EQ(fieldText(fx.row(i).unit), rows[i].unit) << i;
-        EXPECT_EQ(fieldText(fx.row(i).text), rows[i].text) << i;
-        EXPECT_EQ(fieldText(fx.row(i).section), "") << i;
-    }
+    expectRows(
+        fx, "Apfelkuchen",
+        {{1, "c", "Tasse/n", "Milch"}, {0.5, "ts", "Teel.", "Salz"}, {60, "g", "g", "Butter"}});
     EXPECT_EQ(fx.text(), "Teig kneten.\r\nBacken.");
     EXPECT_TRUE(fx.hasCategory("Kuchen"));
     EXPECT_TRUE(fx.hasKeyword("Obst"));
@@ -91,6 +80,7 @@ TEST_F(MealMasterReader, IngredientLineShapes) {
         {"           -- fein gehackt", 0, " ", " ", "- fein gehackt"},
         {"        x  Salz und Pfeffer", 0, "x", "pro Rezept", "Salz und Pfeffer"},
         {"     250 tb Zucker", 250, "tb", "Essl.", "Zucker"},
+        {"1234567 g  Mehl", 1234567, "g", "g", "Mehl"},  // all seven quantity columns
         {"  1 1/2 lb Hackfleisch", 675, "g", "g", "Hackfleisch"},
         {"      1 TB Öl", 1, "tb", "Essl.", "Öl"},
         {"      3    Eier", 3, " ", " ", "Eier"},
@@ -115,6 +105,8 @@ TEST_F(MealMasterReader, LinesThatAreNotRows) {
     } cases[] = {
         {"Dann 1 c  Milch", "Dann 1 c  Milch"},
         {"      1 c  ", "    1 c"},  // too short for a row; trailing blanks go at the end
+        // The quantity takes columns 1 to 7: a letter in the seventh makes the line text.
+        {"123456x g  Mehl", "123456x g  Mehl"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -182,10 +174,30 @@ TEST_F(MealMasterReader, FingerprintLinesFollowTheSetting) {
 }
 
 TEST_F(MealMasterReader, KeywordsStopBelowTheirField) {
-    std::string categories = " Categories: Kat";
+    // A keyword is taken while it fits with its ", " below the field's 100 characters (its
+    // NUL included); a second "Categories:" line adds to the first.
+    const std::string first = " Categories: Kat, " + std::string(80, 'a');
+    struct Case {
+        std::vector<std::string> lines;
+        std::string keywords;
+    } cases[] = {
+        {{first, " Categories: Kat, " + std::string(15, 'b')},
+         std::string(80, 'a') + ", " + std::string(15, 'b')},
+        {{first, " Categories: Kat, " + std::string(16, 'b')}, std::string(80, 'a')},
+        {{first, " Categories: Kat, b, " + std::string(12, 'c')},
+         std::string(80, 'a') + ", b, " + std::string(12, 'c')},
+        {{first, " Categories: Kat, b, " + std::string(13, 'c')}, std::string(80, 'a') + ", b"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string title = "Zeile " + std::to_string(n++);
+        import(recipeWith({c.lines[0], c.lines[1]}, title.c_str()));
+        EXPECT_EQ(fieldText(fx.readTitle(title.c_str()).keywords), c.keywords) << c.lines[1];
+    }
+    std::string many = " Categories: Kat";
     for (int i = 0; i < 30; ++i)
-        categories += ", Wort" + std::to_string(i);
-    import(recipeWith({categories.substr(0, 100)}));
+        many += ", Wort" + std::to_string(i);
+    import(recipeWith({many.substr(0, 100)}));
     const RecipeHeader header = fx.readTitle("Test");
     EXPECT_LT(fieldText(header.keywords).size(), 100u);
     EXPECT_EQ(fieldText(header.keywords).substr(0, 13), "Wort0, Wort1,");

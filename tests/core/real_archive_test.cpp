@@ -11,31 +11,18 @@
 #include "core/exchange/meal_master_reader.h"
 #include "core/exchange/meal_master_writer.h"
 #include "core/exchange/rezkonv_reader.h"
-#include "support/expected_row.h"
 #include "support/import_fixture.h"
+#include "support/row_expectations.h"
 
 namespace topfland {
 namespace {
 
 using testing::crlfLines;
+using testing::expectRows;
 
 constexpr const char* kMealMasterHeader = "MMMMM----- Recipe via Meal-Master (tm) v8.06";
 
 using Row = testing::ExpectedRow;
-
-void expectRows(testing::ImportFixture& fx, const char* title, const std::vector<Row>& rows) {
-    const RecipeHeader header = fx.readTitle(title);
-    ASSERT_EQ(fieldText(header.title), title);
-    ASSERT_EQ(+header.ingredientCount, static_cast<int>(rows.size())) << title;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const IngredientLine& row = fx.row(static_cast<int>(i));
-        EXPECT_DOUBLE_EQ(row.quantity, rows[i].quantity) << title << " row " << i;
-        EXPECT_EQ(fieldText(row.unitCode), rows[i].code) << title << " row " << i;
-        EXPECT_EQ(fieldText(row.unit), rows[i].unit) << title << " row " << i;
-        EXPECT_EQ(fieldText(row.text), rows[i].text) << title << " row " << i;
-        EXPECT_EQ(fieldText(row.section), rows[i].section) << title << " row " << i;
-    }
-}
 
 std::string mealMaster(std::initializer_list<std::string_view> body, const char* title = "Test") {
     std::string text = crlfLines({kMealMasterHeader, "", std::string("      Title: ") + title,
@@ -221,6 +208,26 @@ TEST_F(RealArchive, TwoColumnBlocksReadDownTheLeftColumnThenTheRight) {
                 {900, "g", "g", "Apples", belag},
                 {1, "tb", "Essl.", "Cinnamon"}});
     EXPECT_EQ(fx.text(), "Bake.");
+}
+
+TEST_F(RealArchive, TheRightColumnBeginsAtColumn40GiveOrTakeOne) {
+    struct Case {
+        std::size_t right;  // the column the right-hand row begins at
+        std::vector<testing::ExpectedRow> rows;
+    } cases[] = {
+        {38, {{1, "c", "Tasse/n", "Flour                            2 ts Salt"}}},
+        {39, {{1, "c", "Tasse/n", "Flour"}, {2, "ts", "Teel.", "Salt"}}},
+        {40, {{1, "c", "Tasse/n", "Flour"}, {2, "ts", "Teel.", "Salt"}}},
+        {41, {{1, "c", "Tasse/n", "Flour"}, {2, "ts", "Teel.", "Salt"}}},
+        {42, {{1, "c", "Tasse/n", "Flour                                2 ts Salt"}}},
+    };
+    for (const Case& c : cases) {
+        std::string line("      1 c  Flour");
+        line.resize(c.right, ' ');
+        const std::string title = "Spalte " + std::to_string(c.right);
+        importMm(mealMaster({line + "      2 ts Salt"}, title.c_str()));
+        expectRows(fx, title.c_str(), c.rows);
+    }
 }
 
 TEST_F(RealArchive, TwoColumnRecipesAreWrittenInOneColumn) {

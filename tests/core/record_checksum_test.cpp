@@ -36,7 +36,8 @@ struct ReadBack {
 ReadBack readBack(TestDatabase& t, std::int32_t position) {
     t.fake.ui.messages.clear();
     const RecipeHeader header = t.read(position);
-    return {t.db.lastRecordDamaged, header.title, t.text(), t.db.currentRows[0].quantity,
+    // A damaged record is always reported, with one message.
+    return {!t.fake.ui.messages.empty(), header.title, t.text(), t.db.currentRows[0].quantity,
             t.db.currentPicturePath.data()};
 }
 

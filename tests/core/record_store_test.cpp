@@ -114,21 +114,25 @@ TEST(RecordStore, UnterminatedHeaderFieldsAreCutOnStore) {
 }
 
 TEST(RecordStore, PicturePathFollowsTheBlock) {
-    TestDatabase t;
-    setFieldText(reinterpret_cast<char(&)[256]>(*t.db.currentPicturePath.data()),
-                 "C:\\BILD\\EI.JPG");
-    t.add("Ei");
-    const auto data = readWholeFile(t.folder.file("TOPFLAND.DAT"));
-    const std::uint32_t k = wordAt(data, 0);
-    ASSERT_EQ(data.size(), 4 + k + 4 + 14 + 8);
-    EXPECT_EQ(wordAt(data, 4 + k), 14u);
-    EXPECT_EQ(std::string(data.begin() + 8 + k, data.begin() + 8 + k + 14), "C:\\BILD\\EI.JPG");
-    expectChecksumAtEnd(data);
+    // The longest path the buffer holds with its NUL is 255 characters.
+    for (const std::string& path :
+         {std::string("C:\\BILD\\EI.JPG"), "C:\\" + std::string(252, 'B')}) {
+        SCOPED_TRACE(path.size());
+        TestDatabase t;
+        std::memcpy(t.db.currentPicturePath.data(), path.data(), path.size());
+        t.add("Ei");
+        const auto data = readWholeFile(t.folder.file("TOPFLAND.DAT"));
+        const std::uint32_t k = wordAt(data, 0);
+        ASSERT_EQ(data.size(), 4 + k + 4 + path.size() + 8);
+        EXPECT_EQ(wordAt(data, 4 + k), path.size());
+        EXPECT_EQ(std::string(data.begin() + 8 + k, data.begin() + 8 + k + path.size()), path);
+        expectChecksumAtEnd(data);
 
-    t.db.currentPicturePath.fill(0);
-    t.read(0);
-    EXPECT_STREQ(t.db.currentPicturePath.data(), "C:\\BILD\\EI.JPG");
-    EXPECT_TRUE(t.db.currentEntry.flags & hasPicture);
+        t.db.currentPicturePath.fill(0);
+        t.read(0);
+        EXPECT_EQ(std::string(t.db.currentPicturePath.data()), path);
+        EXPECT_TRUE(t.db.currentEntry.flags & hasPicture);
+    }
 }
 
 TEST(RecordStore, ReplacingAppendsAndKeepsCookbookListedAndText) {
@@ -367,11 +371,16 @@ TEST_F(DamagedRecord, DataOffsetOutsideTheFile) {
 TEST_F(DamagedRecord, PicturePathLongerThanItsBuffer) {
     t.db.indexBlock[0].flags |= hasPicture;
     ASSERT_TRUE(writeIndex(t.db));
-    const std::size_t end = data.size();
-    data.resize(end + 4 + 300, 'p');
-    setWord(data, end, 300);
-    writeWholeFile(t.folder.file("TOPFLAND.DAT"), data);
-    expectReportedAsEmpty();
+    const std::vector<unsigned char> record = data;
+    for (const std::uint32_t length : {256u, 300u}) {  // no room for the NUL
+        SCOPED_TRACE(length);
+        data = record;
+        data.resize(record.size() + 4 + length, 'p');
+        setWord(data, record.size(), length);
+        writeWholeFile(t.folder.file("TOPFLAND.DAT"), data);
+        t.fake.ui.messages.clear();
+        expectReportedAsEmpty();
+    }
 }
 
 // A data file at the 2 GB edge (sparse here): the store is refused, and the message says the

@@ -13,6 +13,7 @@ namespace {
 
 using testing::crlfLines;
 using testing::expectOnlyRow;
+using testing::expectRows;
 
 constexpr const char* kHeaderLine = "========== REZKONV-Rezept ==========";
 
@@ -43,23 +44,11 @@ TEST_F(RezKonvReader, StoresTheWorkedExampleFieldByField) {
     EXPECT_EQ(fieldText(header.keywords), "Eintopf");
     EXPECT_EQ(fieldText(header.servings), "4 Personen");
     EXPECT_EQ(fieldText(header.date), "15.12.2026");
-    ASSERT_EQ(+header.ingredientCount, 4);
-    struct Row {
-        double quantity;
-        const char* code;
-        const char* unit;
-        const char* text;
-    } rows[] = {{250, "g", "g", "Linsen"},
+    expectRows(fx, "Linsensuppe",
+               {{250, "g", "g", "Linsen"},
                 {1.5, "l", "Liter", "Wasser"},
                 {1, " ", " ", "Becher Sahne"},
-                {0, "", "", "-gut gekühlt"}};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_DOUBLE_EQ(fx.row(i).quantity, rows[i].quantity) << i;
-        EXPECT_DOUBLE_EQ(fx.row(i).exchangeQuantity, rows[i].quantity) << i;
-        EXPECT_EQ(fieldText(fx.row(i).unitCode), rows[i].code) << i;
-        EXPECT_EQ(fieldText(fx.row(i).unit), rows[i].unit) << i;
-        EXPECT_EQ(fieldText(fx.row(i).text), rows[i].text) << i;
-    }
+                {0, "", "", "-gut gekühlt"}});
     EXPECT_EQ(fx.text(), "Alles kochen.");
     EXPECT_TRUE(fx.hasCategory("Suppe"));
     EXPECT_TRUE(fx.hasKeyword("Eintopf"));

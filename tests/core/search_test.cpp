@@ -284,6 +284,18 @@ TEST_F(Search, CategoryAndKeywordMatchWholeItemsOfTheirLists) {
     request.category.clear();
     request.keyword = "kuchen";
     EXPECT_EQ(search(request), (Titles{"a", "b", "d"}));
+
+    // Items are compared over their first 31 characters only.
+    const std::string first31 = "abcdefghijklmnopqrstuvwxyz01234";
+    for (const auto& [title, keywords] :
+         {std::pair{"e", "Brot, " + first31 + "xyz"}, std::pair{"f", "Brot, " + first31 + "x"},
+          std::pair{"g", "Brot, " + first31.substr(0, 30) + "Qxyz"}}) {
+        TestRecipe recipe = makeRecipe(title, {});
+        setFieldText(recipe.header.keywords, keywords);
+        store(recipe);
+    }
+    request.keyword = first31 + "y";
+    EXPECT_EQ(search(request), (Titles{"e", "f"}));
 }
 
 TEST_F(Search, MinimumRatingAdmitsThatRatingAndBetterButNoUnratedRecipe) {

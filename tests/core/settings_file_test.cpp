@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "core/settings/settings_table.h"
 
 namespace topfland {
 namespace {
@@ -166,38 +170,28 @@ TEST(SettingsFile, EveryKeyComesBackAfterARoundTrip) {
     EXPECT_EQ(again.written, expected);
 }
 
-TEST(SettingsFile, StartUpReadsTheKeysInItsOwnOrder) {
+TEST(SettingsFile, StartUpReadsEveryKeyOnceTheEarlyOnesFirst) {
     MemoryProfile profile;
     readLikeStartUp(profile);
-    const std::vector<std::string> expected = {
-        "WINDOWS/DLGSIZE",  // before the main window exists
-        "SEARCH/FLAGS",
-        "WINDOWS/MAINX",  // the deferred start-up
-        "WINDOWS/MAINY",
-        "WINDOWS/MAINDX",
-        "WINDOWS/MAINDY",
-        "AGENT/NR",
-        "UMLAUTKONVERTER/AKTIV",
-        "PRINT/A5",
-        "BILD/PREVIEW",
-        "BILD/PRINT",
-        "BILD/PFAD",
-        "DATA/PFAD",
-        "IMPORT/DUPLI",
-        "IMPORT/NOFINGERPRINT",
-        "SHOW/TREE",
-        "IMPORT/DBIMPORT",
-        "IMPORT/DBZUBEREITUNG",
-        "IMPORT/NZUTATEN",
-        "IMPORT/VERGLEICHSFAKTUR",
-        "REZKONV/HIDE",
-        "REZKONV/IMPORT",
-        "REZKONV/PATH",
-        "REZKONV/OPT",
-        "REZKONV/OPT2",
-        "DATA/BUCH",
-    };
-    EXPECT_EQ(profile.reads, expected);
+    EXPECT_EQ(profile.reads,
+              std::vector<std::string>(std::begin(kReadOrder), std::end(kReadOrder)));
+    // The order itself: the keys needed before the main window exists first, then every
+    // other key of the table, none twice.
+    std::vector<std::string> early, every;
+    for (const SettingKey& row : kSettingKeys) {
+        every.push_back(std::string(row.section) + "/" + row.key);
+        if (row.readAt == ReadAt::start)
+            early.push_back(every.back());
+    }
+    ASSERT_GE(profile.reads.size(), early.size());
+    EXPECT_EQ(
+        std::vector<std::string>(profile.reads.begin(),
+                                 profile.reads.begin() + static_cast<std::ptrdiff_t>(early.size())),
+        early);
+    std::vector<std::string> read = profile.reads;
+    std::sort(read.begin(), read.end());
+    std::sort(every.begin(), every.end());
+    EXPECT_EQ(read, every);
 }
 
 TEST(SettingsFile, RulesForStoredValuesOutOfRange) {

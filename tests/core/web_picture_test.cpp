@@ -9,7 +9,7 @@ namespace {
 
 TEST(WebPicture, NamesTheFileAfterTheTitleAlone) {
     const std::set<std::string> present = {"Bilder\\Gulasch.jpg", "Bilder\\Gulasch_2.jpg"};
-    auto exists = [&](const std::string& path) { return present.count(path) > 0; };
+    auto exists = [&](const std::string& path) { return present.contains(path); };
     const std::pair<const char*, const char*> cases[] = {
         {"Schwäbischer Zwiebelkuchen", "Bilder\\Schwäbischer_Zwiebelkuchen.jpg"},
         {"..\\..\\Windows\\system32", "Bilder\\Windowssystem32.jpg"},

@@ -19,6 +19,7 @@
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
 #include "resource.h"
+#include "shell/view/view_pane_dialog.h"
 #include "support/dialog_driver.h"
 #include "support/window_shot.h"
 
@@ -178,7 +179,7 @@ class ExchangeDialogs : public ::testing::Test {
         shell->db.currentEntry = IndexEntry{};
         std::int32_t position = 0;
         ASSERT_TRUE(storeRecipe(shell->db, {header, shell->db.currentRows.data(), text.data()},
-                                position, true, shell->db.currentEntry.cookbook));
+                                position, true, 0));
     }
 
     // Exports the marked recipes, "Bohnen" among them, to name + ".rk" with RezKonv chosen:
@@ -315,9 +316,10 @@ TEST_F(ExchangeDialogs, FileInNoKnownFormatIsReportedAndChangesNothing) {
     }
 }
 
-TEST_F(ExchangeDialogs, ExportWritesTheChosenFormatAndShowsTheRecipeAgain) {
+TEST_F(ExchangeDialogs, ExportWritesTheChosenFormatAndLeavesTheShownRecipe) {
     store("Bohnen");
     store("Erbsen");
+    showRecipeAt(*shell, 1, RecipeFocus::keep);
     const struct {
         int filter;
         const char* name;
@@ -340,7 +342,10 @@ TEST_F(ExchangeDialogs, ExportWritesTheChosenFormatAndShowsTheRecipeAgain) {
         EXPECT_NE(text.find(c.marker), std::string::npos) << c.name << ":\n" << text;
         EXPECT_EQ(shell->importFileName, file(c.written));
     }
-    EXPECT_EQ(shownTitle(), titleAt(shell->db.currentPos));
+    EXPECT_EQ(shell->db.currentPos, 1);
+    EXPECT_EQ(shownTitle(), "Erbsen");
+    EXPECT_EQ(fieldText(shell->db.currentHeader.title), "Erbsen");
+    EXPECT_EQ(fieldText(shell->db.currentEntry.titleKey), "Erbsen");
 }
 
 TEST_F(ExchangeDialogs, AllFilesFilterAndRezKonvWithoutConverterExportNothing) {

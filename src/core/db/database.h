@@ -92,10 +92,6 @@ struct Database {
     } checkpointPolicy;
     // A damaged index count is reported once, not at every read of it.
     bool indexDamageReported = false;
-    // Whether the last readRecipe met a damaged or unreadable record (it then shows an
-    // empty recipe), and whether it tells the user so itself.
-    bool lastRecordDamaged = false;
-    bool reportDamagedRecords = true;
 
     // The recipe shown (or most recently read or stored).
     RecipeHeader currentHeader{};

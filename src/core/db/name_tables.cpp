@@ -168,7 +168,7 @@ void NameCollector::collect(TableRef table, Seen& seen, std::string_view name, i
     };
     // Looked up by its compared form, remembered by the form its slot holds: the same rule
     // as addName's walk over the slots.
-    if (seen.full || seen.names.count(keyOf(comparedForm(name))) != 0)
+    if (seen.full || seen.names.contains(keyOf(comparedForm(name))))
         return;
     seen.names.insert(keyOf(storedForm(name)));
     seen.full = !appendName(db_.platform.ui, table, storedForm(name), cookbookByteOf(cookbook));

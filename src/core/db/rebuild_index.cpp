@@ -194,10 +194,10 @@ RebuildResult rebuildIndex(Database& db) {
     // The newest record of each title: a changed recipe was appended after its old version.
     std::map<std::string, IndexEntry> newest;
     const bool scanned = scan.run(db.platform.ui, [&](const FoundRecord& found) {
-        if (keptOffsets.count(found.entry.dataOffset) != 0)
+        if (keptOffsets.contains(found.entry.dataOffset))
             return;
         const std::string key = foldedKey(found.entry.titleKey);
-        if (keptKeys.count(key) == 0)
+        if (!keptKeys.contains(key))
             newest[key] = found.entry;
     });
     if (!scanned)

@@ -1,6 +1,7 @@
 #include "core/db/record_store.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -162,11 +163,11 @@ bool storeRecipe(Database& db, const RecipeToStore& recipe, std::int32_t& positi
 
 namespace {
 
-bool loadEntry(Database& db, std::int32_t position) {
+bool loadEntry(Database& db, std::int32_t position, IndexEntry& entry) {
     if (db.turboMode) {
         if (db.lastEntry < position)
             return false;
-        db.currentEntry = db.indexBlock[position];
+        entry = db.indexBlock[position];
         return true;
     }
     auto index = openShared(db.platform.files, db.pathOf(kIndexFileName));
@@ -176,34 +177,48 @@ bool loadEntry(Database& db, std::int32_t position) {
     if (db.lastEntry < position)
         return false;
     if (!index->seek(4 + static_cast<std::int64_t>(kEntrySize) * position) ||
-        !readExactly(*index, &db.currentEntry, kEntrySize)) {
-        db.currentEntry = IndexEntry{};
+        !readExactly(*index, &entry, kEntrySize)) {
+        entry = IndexEntry{};
     }
     return true;
 }
 
-// Reads and checks the stored record of currentEntry into recordBuffer, its picture path
-// into currentPicturePath.
-bool readRecord(Database& db, std::size_t& recordLength) {
+// Reads and checks the stored record of the entry into record, its picture path into
+// picturePath.
+bool readRecord(Database& db, const IndexEntry& entry, char* record, char* picturePath,
+                std::size_t& recordLength) {
     auto data = openShared(db.platform.files, db.pathOf(kDataFileName), OpenMode::readOnly);
     if (!data)
         return false;
-    RecordTarget target{db.compressedBuffer.data(), db.recordBuffer.data(),
-                        db.currentPicturePath.data()};
-    if (readRecordInto(*data, data->size(), db.currentEntry, target) != RecordStatus::ok) {
-        db.currentPicturePath.fill(0);
+    RecordTarget target{db.compressedBuffer.data(), record, picturePath};
+    if (readRecordInto(*data, data->size(), entry, target) != RecordStatus::ok) {
+        std::fill_n(picturePath, kPicturePathSize, 0);
         return false;
     }
     recordLength = target.recordLength;
     return true;
 }
 
-void showEmptyRecipe(Database& db, RecipeHeader& headerOut, IngredientLine* rowsOut) {
+// The header, and for a whole read the rows, out of the record; the text moves to the start
+// of record.
+void unpackRecord(char* record, std::size_t length, RecipeHeader& headerOut,
+                  IngredientLine* rowsOut, ReadMode mode) {
+    std::memcpy(&headerOut, record, kHeaderSize);
+    if (mode == ReadMode::headerOnly)
+        return;
+    const int rows = headerOut.ingredientCount;
+    std::fill_n(rowsOut, kMaxIngredientRows, IngredientLine{});
+    std::memcpy(rowsOut, record + kHeaderSize, static_cast<std::size_t>(rows) * kRowSize);
+    const std::size_t textLength = length - recordTextOffset(rows);
+    std::memmove(record, record + recordTextOffset(rows), textLength);
+    record[textLength] = 0;
+}
+
+void emptyRecipe(RecipeHeader& headerOut, IngredientLine* rowsOut, char* text) {
     headerOut = RecipeHeader{};
     if (rowsOut)
         std::fill_n(rowsOut, kMaxIngredientRows, IngredientLine{});
-    db.recordBuffer[0] = 0;
-    db.currentPicturePath.fill(0);
+    text[0] = 0;
 }
 
 }  // namespace
@@ -215,30 +230,38 @@ bool readRecipe(Database& db, RecipeHeader& headerOut, IngredientLine* rowsOut,
         db.releasePicture();
     // The entry and its record are read from one database: no reorganisation between them.
     const auto lock = lockDatabase(db, DatabaseAccess::read);
-    if (!lock || position < 0 || !loadEntry(db, position))
+    if (!lock || position < 0 || !loadEntry(db, position, db.currentEntry))
         return false;
 
     std::size_t length = 0;
-    db.lastRecordDamaged = !readRecord(db, length);
-    if (db.lastRecordDamaged) {
-        showEmptyRecipe(db, headerOut, mode == ReadMode::wholeRecord ? rowsOut : nullptr);
-        if (db.reportDamagedRecords)
-            reportDamagedRecord(db, fieldText(db.currentEntry.titleKey));
+    if (!readRecord(db, db.currentEntry, db.recordBuffer.data(), db.currentPicturePath.data(),
+                    length)) {
+        // A damaged recipe is shown empty.
+        emptyRecipe(headerOut, mode == ReadMode::wholeRecord ? rowsOut : nullptr,
+                    db.recordBuffer.data());
+        reportDamagedRecord(db, fieldText(db.currentEntry.titleKey));
         return true;
     }
-    std::memcpy(&headerOut, db.recordBuffer.data(), kHeaderSize);
-    if (mode == ReadMode::headerOnly) {
+    unpackRecord(db.recordBuffer.data(), length, headerOut, rowsOut, mode);
+    if (mode == ReadMode::headerOnly)
         db.currentPicturePath.fill(0);
+    return true;
+}
+
+bool readRecipeCopy(Database& db, std::int32_t position, RecipeCopy& copy) {
+    IndexEntry entry{};
+    // The entry and its record are read from one database: no reorganisation between them.
+    const auto lock = lockDatabase(db, DatabaseAccess::read);
+    if (!lock || position < 0 || !loadEntry(db, position, entry))
+        return false;
+    std::array<char, kPicturePathSize> picturePath{};
+    std::size_t length = 0;
+    copy.damaged = !readRecord(db, entry, copy.text.data(), picturePath.data(), length);
+    if (copy.damaged) {
+        emptyRecipe(copy.header, copy.rows.data(), copy.text.data());
         return true;
     }
-    const int rows = headerOut.ingredientCount;
-    std::fill_n(rowsOut, kMaxIngredientRows, IngredientLine{});
-    std::memcpy(rowsOut, db.recordBuffer.data() + kHeaderSize,
-                static_cast<std::size_t>(rows) * kRowSize);
-    const std::size_t textLength = length - recordTextOffset(rows);
-    std::memmove(db.recordBuffer.data(), db.recordBuffer.data() + recordTextOffset(rows),
-                 textLength);
-    db.recordBuffer[textLength] = 0;
+    unpackRecord(copy.text.data(), length, copy.header, copy.rows.data(), ReadMode::wholeRecord);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/db/database.h"
 
@@ -24,7 +25,24 @@ struct RecipeToStore {
 bool storeRecipe(Database& db, const RecipeToStore& recipe, std::int32_t& position, bool isNew,
                  std::uint16_t cookbook);
 
-// Reads the recipe at position; false when position is beyond the last entry.
+// A recipe read into buffers of its own.
+struct RecipeCopy {
+    RecipeHeader header{};
+    std::vector<IngredientLine> rows = std::vector<IngredientLine>(kMaxIngredientRows);
+    std::vector<char> text = std::vector<char>(kMaxRecordSize);  // NUL-terminated
+    bool damaged = false;  // the record is damaged or unreadable: the copy is empty
+};
+
+// Reads the recipe at position into copy, for an export: the shown recipe, currentEntry,
+// currentPicturePath and the picture window's picture stay as they are, and a damaged
+// record is not reported (the caller counts copy.damaged). False when position is beyond
+// the last entry.
+bool readRecipeCopy(Database& db, std::int32_t position, RecipeCopy& copy);
+
+// Reads the recipe at position as the shown one: its entry into currentEntry, its text into
+// recordBuffer, its picture path into currentPicturePath (the picture window lets go of its
+// picture first). A damaged record is reported and read as an empty recipe. False when
+// position is beyond the last entry.
 bool readRecipe(Database& db, RecipeHeader& headerOut, IngredientLine* rowsOut,
                 std::int32_t position, ReadMode mode);
 

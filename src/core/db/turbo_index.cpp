@@ -157,7 +157,7 @@ bool mergeTurboChanges(Database& db, bool report) {
     auto next = added.begin();
     for (std::size_t i = 0; i < count; ++i) {
         const IndexEntry& entry = db.indexBlock[i];
-        if (removed.count(entry.dataOffset) != 0)
+        if (removed.contains(entry.dataOffset))
             continue;
         while (next != added.end() && keyBefore(*next, entry))
             merged.push_back(*next++);

@@ -59,8 +59,7 @@ LetterFingerprint letterFingerprint(const DistanceCounts& counts,
     for (std::size_t k = 0; k < counts.size(); ++k) {
         const double x = counts[k], c = reference[k];
         const double difference = x + c > 0 ? std::fabs(x - c) / (x + c) : 0.0;
-        fingerprint[k] =
-            static_cast<std::uint8_t>(difference * kSteps + 0.5);  // to the nearest step
+        fingerprint[k] = static_cast<std::uint8_t>(std::lround(difference * kSteps));
     }
     return fingerprint;
 }

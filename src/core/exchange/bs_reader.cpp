@@ -107,15 +107,13 @@ void takeIngredientRow(RecipeImport& import, std::string_view value) {
                 } else {
                     quantity = quantity == 0 ? number : (quantity + number) / 2;
                 }
-            } else if (quantity == 0) {
-                isText = true;
-            } else if (word == "-") {
+            } else if (quantity != 0 && word == "-") {
                 // "2 - 3" is a range.
-            } else if (isBsUnitToken(context.units, word)) {
+            } else if (quantity != 0 && isBsUnitToken(context.units, word)) {
                 unit = word.substr(0, 3);
                 quantityOver = true;
             } else {
-                isText = true;
+                isText = true;  // a word before any number, or one after it that is no unit
             }
         }
         if (isText) {

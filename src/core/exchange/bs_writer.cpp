@@ -22,7 +22,7 @@ std::string rowValue(const IngredientLine& row) {
     std::string_view text = fieldText(row.text);
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
-    const std::string textCopy(text);
+    std::string textCopy(text);
     char value[128];
     if (row.exchangeQuantity == 0)
         return textCopy;
@@ -99,11 +99,9 @@ void appendBsRecipe(std::string& out, const RecipeHeader& header, const Ingredie
 }
 
 bool exportBs(Database& db, const std::string& fileName) {
-    return exportRecipes(db, true, fileName, -1,
-                         [](std::string& out, const RecipeHeader& header, const Database& db) {
-                             appendBsRecipe(out, header, db.currentRows.data(),
-                                            db.recordBuffer.data());
-                         });
+    return exportRecipes(db, true, fileName, -1, [](std::string& out, const RecipeCopy& recipe) {
+        appendBsRecipe(out, recipe.header, recipe.rows.data(), recipe.text.data());
+    });
 }
 
 }  // namespace topfland

@@ -151,6 +151,7 @@ std::string commandLineExportKeys() {
 
 std::vector<const ExchangeFormat*> recognisedFormats(std::string_view sample) {
     std::vector<const ExchangeFormat*> byRank;
+    byRank.reserve(kFormats.size());
     for (const ExchangeFormat& format : kFormats)
         byRank.push_back(&format);
     std::ranges::sort(byRank, {}, &ExchangeFormat::recognitionRank);

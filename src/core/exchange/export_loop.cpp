@@ -16,9 +16,8 @@ bool exportRecipes(Database& db, bool showProgress, const std::string& fileName,
     TurboModeScope turbo(db, true);
     // A damaged recipe would come out as an empty one: it is left out, and the user hears
     // once how many were, instead of once per recipe.
-    const bool reporting = db.reportDamagedRecords;
-    db.reportDamagedRecords = false;
     std::int64_t skipped = 0;
+    RecipeCopy recipe;
     std::string block;
     bool written = true;
     const std::int64_t total = static_cast<std::int64_t>(db.lastEntry) + 1;
@@ -31,18 +30,16 @@ bool exportRecipes(Database& db, bool showProgress, const std::string& fileName,
         }
         if (which == -1 && !(db.indexBlock[i].flags & marked))
             continue;
-        RecipeHeader header{};
-        if (!readRecipe(db, header, db.currentRows.data(), i, ReadMode::wholeRecord))
+        if (!readRecipeCopy(db, i, recipe))
             continue;
-        if (db.lastRecordDamaged) {
+        if (recipe.damaged) {
             ++skipped;
             continue;
         }
         block.clear();
-        writeBlock(block, header, db);
+        writeBlock(block, recipe);
         written = writeExactly(*file, block.data(), block.size());
     }
-    db.reportDamagedRecords = reporting;
     if (skipped > 0) {
         db.platform.ui.showMessage(std::to_string(skipped) +
                                        (skipped == 1 ? " Rezept ist beschädigt und wurde"

@@ -6,17 +6,16 @@
 #include <functional>
 #include <string>
 
-#include "core/db/database.h"
+#include "core/db/record_store.h"
 
 namespace topfland {
 
-// Appends the block of the recipe just read (header; rows in db.currentRows; text at the
-// start of db.recordBuffer).
-using RecipeBlockWriter =
-    std::function<void(std::string& out, const RecipeHeader& header, const Database& db)>;
+// Appends the block of the recipe just read.
+using RecipeBlockWriter = std::function<void(std::string& out, const RecipeCopy& recipe)>;
 
 // Creates or empties fileName and writes the block of every marked recipe, or only of the
-// one at which when which is not -1. False when the file cannot be created.
+// one at which when which is not -1; the recipes are read into buffers of the export's own,
+// so the shown recipe stays as it is. False when the file cannot be created.
 bool exportRecipes(Database& db, bool showProgress, const std::string& fileName, std::int32_t which,
                    const RecipeBlockWriter& writeBlock);
 

@@ -55,8 +55,8 @@ struct ImportContext {
     std::string defaultAuthor;  // for recipes that name no author
     // The picture the new recipes get (relative to the database folder); none when empty.
     std::string picturePath;
-    bool dosCharset = false;    // the file is in the DOS code page
-    bool utf8 = false;          // the file is in UTF-8 (read into Windows-1252)
+    bool dosCharset = false;  // the file is in the DOS code page
+    bool utf8 = false;        // the file is in UTF-8 (read into Windows-1252)
     // Characters of a UTF-8 file that Windows-1252 lacks and that were replaced.
     std::size_t replacedCharacters = 0;
     bool importAborted = false;  // the user ended the import; stops a series of files

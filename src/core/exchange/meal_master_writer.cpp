@@ -180,11 +180,10 @@ void appendMealMasterBlock(std::string& out, const RecipeHeader& header, const I
 
 bool exportMealMaster(Database& db, bool showProgress, const std::string& fileName,
                       std::int32_t which, MealMasterForm form) {
-    return exportRecipes(db, showProgress, fileName, which,
-                         [form](std::string& out, const RecipeHeader& header, const Database& db) {
-                             appendMealMasterBlock(out, header, db.currentRows.data(),
-                                                   db.recordBuffer.data(), form);
-                         });
+    return exportRecipes(
+        db, showProgress, fileName, which, [form](std::string& out, const RecipeCopy& recipe) {
+            appendMealMasterBlock(out, recipe.header, recipe.rows.data(), recipe.text.data(), form);
+        });
 }
 
 std::string copyMealMasterText(const Database& db) {

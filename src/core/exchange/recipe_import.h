@@ -59,7 +59,7 @@ class RecipeImport {
 
     std::size_t textLength() const { return textLength_; }
     void clearText();
-    void appendText(std::string_view text);
+    void appendText(std::string_view piece);
     // Cuts the preparation text to length characters.
     void cutText(std::size_t length);
     char* text() { return text_.data(); }

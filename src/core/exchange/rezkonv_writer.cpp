@@ -168,9 +168,8 @@ void appendRezKonvBlock(std::string& out, const UnitTable& units, const RecipeHe
 bool exportRezKonvText(Database& db, const UnitTable& units, bool showProgress,
                        const std::string& fileName, std::int32_t which) {
     return exportRecipes(
-        db, showProgress, fileName, which,
-        [&units](std::string& out, const RecipeHeader& header, const Database& db) {
-            appendRezKonvBlock(out, units, header, db.currentRows.data(), db.recordBuffer.data());
+        db, showProgress, fileName, which, [&units](std::string& out, const RecipeCopy& recipe) {
+            appendRezKonvBlock(out, units, recipe.header, recipe.rows.data(), recipe.text.data());
         });
 }
 

@@ -402,6 +402,7 @@ std::vector<WebRecipe> schemaOrgRecipes(const WebPageData& page) {
         collectIds(item, ids, 0);
     }
     std::vector<WebRecipe> recipes;
+    recipes.reserve(found.size());
     for (const json* recipe : found)
         recipes.push_back(
             readSchemaOrgRecipe(withReferencesResolved(*recipe, ids), page.canonicalUrl));

@@ -185,10 +185,9 @@ bool exportSchemaOrg(Database& db, bool showProgress, const std::string& fileNam
                      std::int32_t which) {
     json recipes = json::array();
     const bool read = exportRecipes(
-        db, showProgress, fileName, which,
-        [&recipes](std::string&, const RecipeHeader& header, const Database& database) {
-            recipes.push_back(schemaOrgJson(storedWebRecipe(header, database.currentRows.data(),
-                                                            database.recordBuffer.data())));
+        db, showProgress, fileName, which, [&recipes](std::string&, const RecipeCopy& recipe) {
+            recipes.push_back(schemaOrgJson(
+                storedWebRecipe(recipe.header, recipe.rows.data(), recipe.text.data())));
         });
     if (!read)
         return false;

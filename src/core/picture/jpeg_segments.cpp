@@ -1,5 +1,6 @@
 #include "core/picture/jpeg_segments.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -38,7 +39,7 @@ bool readAndDump(JpegFileReader& reader, Trace& trace, int count, bool& endedLin
     std::uint8_t piece[16 * 64];
     endedLine = false;
     while (count > 0) {
-        const int size = count < static_cast<int>(sizeof piece) ? count : sizeof piece;
+        const int size = std::min(count, static_cast<int>(sizeof piece));
         if (!reader.readBytes(piece, size))
             return false;
         endedLine = dumpBytes(trace, piece, size);

@@ -101,7 +101,7 @@ int limited(const SettingKey& row, int value, int fallback) {
 // The value of a row from its stored text, or from its default when the key is missing.
 template <typename Value>
 Value valueOf(const SettingKey& row, const std::optional<std::string>& stored) {
-    const std::string text = stored.value_or(std::string(row.fallback));
+    std::string text = stored.value_or(std::string(row.fallback));
     if constexpr (std::is_same_v<Value, std::string>) {
         return text;
     } else if constexpr (std::is_same_v<Value, float>) {

@@ -7,7 +7,6 @@
 #include "shell/kit/dialog_kit.h"
 #include "shell/kit/dialog_templates.h"
 #include "shell/kit/shell_win32.h"
-#include "shell/view/view_pane_dialog.h"
 #include "shell/exchange/exchange_file_dialog.h"
 #include "resource.h"
 
@@ -37,11 +36,7 @@ void exportToChosenFile(Shell& shell, HWND dialog, const ExchangeFormat& format)
     format.write(shell.db, shell.settings, shell.importFileName);
     shell.ui.setProgressBox(nullptr);
     shell.windows.progressBox = nullptr;
-
-    // The writers read every recipe into the buffers of the shown one.
-    Database& db = shell.db;
-    if (db.lastEntry >= 0 && db.currentPos >= 0 && db.currentPos <= db.lastEntry)
-        showRecipeAt(shell, db.currentPos, RecipeFocus::keep);
+    // The writers read the recipes into buffers of their own: the shown recipe stays.
 }
 
 INT_PTR handleExport(HWND dialog, UINT message, WPARAM wParam, LPARAM, ExportState& state) {

@@ -1,0 +1,1 @@
+MMMMM----- Meal-Master Format (Topfland, V3.62) -----      Title: Nur CR      1 ea EiMMMMM
