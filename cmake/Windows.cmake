@@ -3,23 +3,37 @@
 include(CTest)
 enable_language(RC)
 
-set(TOPFLAND_LZO_SOURCE_DIR "" CACHE PATH "Unpacked lzo2 source package (tools/fetch-lzo.sh)")
+set(TOPFLAND_LZO_SOURCE_DIR "" CACHE PATH "Unpacked lzo2 source package (tools/fetch-source.sh)")
+set(TOPFLAND_GUMBO_SOURCE_DIR "" CACHE PATH "Unpacked gumbo-parser source package (tools/fetch-source.sh)")
 set(TOPFLAND_WINE_PREFIX "" CACHE PATH "Wine prefix the GUI tests run in (Linux only)")
 set(TOPFLAND_GOOGLETEST_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")
 
-# LZO, compiled from the Debian source package; its own warnings are not ours to fix.
-if(NOT EXISTS "${TOPFLAND_LZO_SOURCE_DIR}/include/lzo/lzo1x.h")
-  message(FATAL_ERROR "TOPFLAND_LZO_SOURCE_DIR must name the lzo2 sources (tools/fetch-lzo.sh)")
-endif()
-file(GLOB LZO_SOURCES ${TOPFLAND_LZO_SOURCE_DIR}/src/*.c)
-add_library(lzo2 STATIC ${LZO_SOURCES})
-target_include_directories(lzo2 SYSTEM PUBLIC ${TOPFLAND_LZO_SOURCE_DIR}/include)
-target_compile_options(lzo2 PRIVATE $<IF:$<C_COMPILER_ID:MSVC>,/w,-w>)
+# LZO and gumbo (the HTML5 parser of the web import), compiled from Debian's source
+# packages; their own warnings are not ours to fix.
+function(topfland_library_from_source name source_dir marker include_dir)
+  if(NOT EXISTS "${source_dir}/${marker}")
+    message(FATAL_ERROR "The ${name} sources are missing in '${source_dir}' (tools/fetch-source.sh)")
+  endif()
+  file(GLOB sources ${source_dir}/src/*.c)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} SYSTEM PUBLIC ${include_dir})
+  target_compile_options(${name} PRIVATE $<IF:$<C_COMPILER_ID:MSVC>,/w,-w>)
+endfunction()
+topfland_library_from_source(lzo2 "${TOPFLAND_LZO_SOURCE_DIR}" include/lzo/lzo1x.h
+                             ${TOPFLAND_LZO_SOURCE_DIR}/include)
+topfland_library_from_source(gumbo "${TOPFLAND_GUMBO_SOURCE_DIR}" src/gumbo.h
+                             ${TOPFLAND_GUMBO_SOURCE_DIR}/src)
+
+# nlohmann/json is header-only; the Windows compilers get its folder alone, not the host's
+# whole include folder.
+set(TOPFLAND_JSON_INCLUDE_DIR ${CMAKE_BINARY_DIR}/host-headers)
+file(COPY /usr/include/nlohmann DESTINATION ${TOPFLAND_JSON_INCLUDE_DIR})
 
 add_library(topfland_core STATIC ${TOPFLAND_CORE_SOURCES})
 topfland_target_defaults(topfland_core)
 target_include_directories(topfland_core PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(topfland_core PUBLIC lzo2)
+target_include_directories(topfland_core SYSTEM PUBLIC ${TOPFLAND_JSON_INCLUDE_DIR})
+target_link_libraries(topfland_core PUBLIC lzo2 gumbo)
 
 # The resources: menu, accelerators, strings, dialogs, bitmaps, icon. windres reports no
 # dependencies, so every file of the folder counts as one.
@@ -41,7 +55,7 @@ target_include_directories(topfland_shell PUBLIC ${PROJECT_SOURCE_DIR}/src
 target_compile_definitions(topfland_shell PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX STRICT
                                                  _WIN32_WINNT=0x0601)
 target_link_libraries(topfland_shell PUBLIC topfland_core comctl32 comdlg32 gdi32 shell32 user32
-                                            winspool)
+                                            winspool winhttp windowscodecs ole32)
 
 add_executable(topfland WIN32 ${TOPFLAND_ENTRY_POINT})
 topfland_target_defaults(topfland)
@@ -111,7 +125,8 @@ file(GLOB TOPFLAND_GUI_SUPPORT CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/gui
 add_library(topfland_gui_support STATIC ${TOPFLAND_GUI_SUPPORT})
 topfland_target_defaults(topfland_gui_support)
 target_include_directories(topfland_gui_support PUBLIC ${PROJECT_SOURCE_DIR}/tests/gui)
-target_link_libraries(topfland_gui_support PUBLIC topfland_shell GTest::gtest)
+# The web import's tests serve their pages from a small HTTP server of their own.
+target_link_libraries(topfland_gui_support PUBLIC topfland_shell GTest::gtest ws2_32)
 
 include(GoogleTest)
 if(TOPFLAND_WINE_PREFIX)
@@ -129,13 +144,13 @@ if(TOPFLAND_WINE_PREFIX)
 endif()
 
 # Pictures for the picture tests, made with ImageMagick: plain colours whose drawn size can be
-# read back, built-in photos for the screenshots, progressive ones, and a CMYK one the decoder
-# does not read.
+# read back, built-in photos for the screenshots, progressive ones, a CMYK one the decoder
+# does not read, and a PNG as web pages serve their pictures.
 find_program(TOPFLAND_CONVERT convert REQUIRED)
 set(picture_dir ${CMAKE_BINARY_DIR}/picture-fixtures)
 set(picture_fixtures ${picture_dir}/QUER.JPG ${picture_dir}/HOCH.JPG ${picture_dir}/FOTO.JPG
                      ${picture_dir}/PORTRAET.JPG ${picture_dir}/PROGRESS.JPG
-                     ${picture_dir}/QUADRAT.JPG ${picture_dir}/CMYK.JPG)
+                     ${picture_dir}/QUADRAT.JPG ${picture_dir}/CMYK.JPG ${picture_dir}/WEBBILD.PNG)
 add_custom_command(OUTPUT ${picture_fixtures}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${picture_dir}
   COMMAND ${TOPFLAND_CONVERT} -size 400x300 "xc:#D02020" ${picture_dir}/QUER.JPG
@@ -147,6 +162,7 @@ add_custom_command(OUTPUT ${picture_fixtures}
           -resize 300x300 -fill "#2040C0" -draw "rectangle 0,0 299,14"
           -draw "rectangle 0,285 299,299" -interlace JPEG ${picture_dir}/QUADRAT.JPG
   COMMAND ${TOPFLAND_CONVERT} -size 64x48 "xc:#C08020" -colorspace CMYK ${picture_dir}/CMYK.JPG
+  COMMAND ${TOPFLAND_CONVERT} logo: -resize 320x240 ${picture_dir}/WEBBILD.PNG
   COMMENT "Making the pictures of the picture tests"
   VERBATIM)
 add_custom_target(picture_fixtures DEPENDS ${picture_fixtures})

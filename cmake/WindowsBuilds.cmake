@@ -12,12 +12,18 @@ endif()
 
 include(ExternalProject)
 
-# LZO for Windows comes from Debian's source package, fetched once into the build tree.
+# LZO and gumbo for Windows come from Debian's source packages, fetched once into the build
+# tree.
 set(TOPFLAND_LZO_DIR ${CMAKE_BINARY_DIR}/lzo)
 add_custom_command(OUTPUT ${TOPFLAND_LZO_DIR}/source/include/lzo/lzo1x.h
-  COMMAND ${PROJECT_SOURCE_DIR}/tools/fetch-lzo.sh ${TOPFLAND_LZO_DIR}
+  COMMAND ${PROJECT_SOURCE_DIR}/tools/fetch-source.sh lzo2 ${TOPFLAND_LZO_DIR} include/lzo/lzo1x.h
   COMMENT "Fetching the lzo2 source package for the Windows build")
-add_custom_target(lzo_source DEPENDS ${TOPFLAND_LZO_DIR}/source/include/lzo/lzo1x.h)
+set(TOPFLAND_GUMBO_DIR ${CMAKE_BINARY_DIR}/gumbo)
+add_custom_command(OUTPUT ${TOPFLAND_GUMBO_DIR}/source/src/gumbo.h
+  COMMAND ${PROJECT_SOURCE_DIR}/tools/fetch-source.sh gumbo-parser ${TOPFLAND_GUMBO_DIR} src/gumbo.h
+  COMMENT "Fetching the gumbo-parser source package for the Windows build")
+add_custom_target(library_sources DEPENDS ${TOPFLAND_LZO_DIR}/source/include/lzo/lzo1x.h
+                                          ${TOPFLAND_GUMBO_DIR}/source/src/gumbo.h)
 
 set(TOPFLAND_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
 
@@ -34,13 +40,14 @@ function(topfland_windows_build name toolchain)
       -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/${toolchain}
       -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
       -DTOPFLAND_LZO_SOURCE_DIR=${TOPFLAND_LZO_DIR}/source
+      -DTOPFLAND_GUMBO_SOURCE_DIR=${TOPFLAND_GUMBO_DIR}/source
       ${arg_CMAKE_ARGS}
     BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> -j ${TOPFLAND_JOBS}
     BUILD_ALWAYS ON
     INSTALL_COMMAND ""
     USES_TERMINAL_CONFIGURE ON
     USES_TERMINAL_BUILD ON
-    DEPENDS lzo_source)
+    DEPENDS library_sources)
   # A plain order, not a file dependency: the other build finishing must not make this one
   # configure again.
   ExternalProject_Add_StepDependencies(${name} configure ${arg_AFTER})

@@ -11,7 +11,7 @@ shift || true
   CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DTOPFLAND_FUZZ=ON -DTOPFLAND_WINDOWS=OFF
 cmake --build "$build" --target fuzz_targets -j 2
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(meal_master rezkonv bs import jpeg database settings)
+[ ${#targets[@]} -gt 0 ] || targets=(meal_master rezkonv bs import jpeg database settings web_page)
 limit=(-max_total_time="$seconds")
 [ -z "${FUZZ_RUNS:-}" ] || limit=(-runs="$FUZZ_RUNS")
 status=0

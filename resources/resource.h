@@ -41,6 +41,7 @@
 #define IDM_CONVERT_UMLAUTS 2123
 #define IDM_CONVERT_UMLAUTS_MARKED 2124
 #define IDM_UPPERCASE_TITLES 2125
+#define IDM_WEB_IMPORT 2126
 
 // Commands of the view pane (its buttons, and posted to it by the main window).
 #define IDC_PREVIOUS_RECIPE 2023
@@ -86,6 +87,9 @@
 #define IDC_SMART_CATCH_TEXT 2164
 #define IDC_SMART_CATCH_DOS 2208
 #define IDC_SMART_CATCH_SAME_TITLES 2210
+
+// WEBIMPORT: the address of the page whose recipe is fetched.
+#define IDC_WEB_ADDRESS 2230
 
 // The cookbook dialogs TOPFLAND and MOVETOPFLAND.
 #define IDC_COOKBOOKS 2215

@@ -7,8 +7,8 @@ packages=(
   cmake ninja-build g++ make pkg-config dpkg-dev python3
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
   wine wine64 xvfb xauth openbox xdotool x11-apps imagemagick fonts-liberation2 locales
-  liblzo2-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev clang-format
+  liblzo2-dev libgumbo-dev nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
   graphviz
   libjpeg-turbo-progs libturbojpeg0-dev libstb-dev libsqlite3-dev
   cups printer-driver-cups-pdf poppler-utils
@@ -46,8 +46,9 @@ for arch in x86_64 i686; do
   done
 done
 
-# LZO for the Windows build comes from Debian's own source package: the source list gets
-# deb-src for the Debian archive the machine already installs from, on the same mirror.
+# LZO and gumbo for the Windows build come from Debian's own source packages: the source
+# list gets deb-src for the Debian archive the machine already installs from, on the same
+# mirror.
 src_list=/etc/apt/sources.list.d/topfland-lzo-src.sources
 src_entries=$(python3 "$(dirname "$0")/deb_src_sources.py")
 if [ "$(cat "$src_list" 2>/dev/null)" != "$src_entries" ]; then

@@ -36,6 +36,7 @@ class CheckLayers(unittest.TestCase):
                 "core/db/store.h": '#include "seam/platform.h"\n#include "core/units/unit.h"\n',
                 "core/units/unit.h": "#include <string>\n#include <cstdint>\n",
                 "core/db/record.cpp": "#include <lzo/lzo1x.h>\n",
+                "core/exchange/page.cpp": "#include <gumbo.h>\n#include <nlohmann/json.hpp>\n",
                 "shell/app/main.cpp": '#include <windows.h>\n#include "core/db/store.h"\n',
                 "shell/app/keys.cpp": "#include <winuser.h>\n",
                 "posix/file_posix.cpp": "#include <unistd.h>\n#include <sys/stat.h>\n",

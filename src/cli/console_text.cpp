@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/exchange/code_page.h"
+
 namespace topfland::cli {
 namespace {
 
@@ -11,19 +13,6 @@ constexpr std::uint16_t kHighControls[32] = {
     0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
 };
-
-void appendUtf8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 char toWindows1252(std::uint32_t code) {
     if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
@@ -38,12 +27,7 @@ char toWindows1252(std::uint32_t code) {
 }  // namespace
 
 std::string toConsole(std::string_view windows1252) {
-    std::string out;
-    for (char c : windows1252) {
-        const auto byte = static_cast<unsigned char>(c);
-        appendUtf8(out, byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte);
-    }
-    return out;
+    return windowsToUtf8(windows1252);
 }
 
 std::string fromConsole(std::string_view utf8) {

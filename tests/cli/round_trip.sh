@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The command-line tool end to end: generate, import (known titles skipped or kept),
-# export in all three formats, import the exports elsewhere, list and show.
+# export in every format, import the exports elsewhere, list and show.
 set -euo pipefail
 cli=$1
 work=$(mktemp -d)
@@ -44,6 +44,26 @@ title=$("$cli" --db one list | head -1 | cut -f3)
 "$cli" --db one search "$title" 2>/dev/null | head -1 | grep -qxF "$title" || fail "search title"
 "$cli" --db one search --min-rating 9 --all-fields zzzqqq 2>/dev/null | grep -q '^Kein Rezept gefunden!$' ||
     fail "search without hits"
+
+# schema.org JSON: exported, read back, exported again to the same file; a saved web page.
+"$cli" --db one export --format json --all all.json 2>/dev/null
+mkdir json web
+"$cli" --db json import all.json 2>/dev/null >/dev/null
+[ "$(count json)" -eq 100 ] || fail "JSON export read back"
+"$cli" --db json export --format json --all again.json 2>/dev/null
+cmp -s all.json again.json || fail "JSON round trip changed the recipes"
+cat > page.html <<'PAGE'
+<!DOCTYPE html><html><head><title>Linsensuppe</title>
+<script type="application/ld+json">{"@context":"https://schema.org","@type":"Recipe",
+"name":"Linsensuppe","recipeYield":"4","recipeIngredient":["250 g Linsen","1 EL Essig"],
+"recipeInstructions":[{"@type":"HowToStep","text":"Linsen kochen."}]}</script>
+</head><body></body></html>
+PAGE
+"$cli" --db web import page.html 2>/dev/null >/dev/null
+"$cli" --db web show Linsensuppe | grep -q "Linsen kochen." || fail "web page import"
+echo "<html><body>Kein Rezept</body></html>" > empty.html
+if "$cli" --db web import empty.html 2>err.txt >/dev/null; then fail "page without recipe accepted"; fi
+grep -q "kein Rezept im schema.org-Format" err.txt || fail "no recipe message"
 
 echo "kein Format" > plain.txt
 if "$cli" --db one import plain.txt 2>err.txt >/dev/null; then fail "unknown format accepted"; fi

@@ -24,11 +24,12 @@ TEST(ExchangeFormats, DialogsOfferTheRowsInTheirOrder) {
     using namespace std::string_literals;
     EXPECT_EQ(saveDialogFilters(),
               "Meal-Master Format\0*.mm\0REZKONV Format\0*.rk\0B&S Format\0*.txt\0"
-              "Alle Dateien\0*.*\0"s);
+              "schema.org JSON (*.json)\0*.json\0Alle Dateien\0*.*\0"s);
     EXPECT_EQ(openDialogFilters(),
-              "Meal-Master,RezKonv oder B&S Format\0*.mm;*.mmf;*.rk;*.txt\0Alle Dateien\0*.*\0"s);
+              "Meal-Master,RezKonv,B&S oder schema.org Format\0"
+              "*.mm;*.mmf;*.rk;*.txt;*.html;*.htm;*.json\0Alle Dateien\0*.*\0"s);
     const std::pair<int, const char*> cases[] = {
-        {1, "mm"}, {2, "rk"}, {3, "bs"}, {4, nullptr}, {0, nullptr}, {-1, nullptr},
+        {1, "mm"}, {2, "rk"}, {3, "bs"}, {4, "json"}, {5, nullptr}, {0, nullptr}, {-1, nullptr},
     };
     for (const auto& [filter, key] : cases) {
         const ExchangeFormat* format = formatOfSaveFilter(filter);
@@ -51,6 +52,12 @@ TEST(ExchangeFormats, SampleCallsForTheReadersInTheirOrder) {
         {"MEAL-MASTER ... ===== REZKONV", {"rk", "mm"}},
         {"#T1 A #ZB KEIN MEAL-MASTER", {"bs"}},
         {"#T1 REZKONV MEAL-MASTER", {"rk", "bs"}},
+        // A web page or a JSON file is read alone, whatever it quotes.
+        {"<!DOCTYPE HTML><HTML>MMMMM----- MEAL-MASTER ----- #T1", {"json"}},
+        {"  <HTML LANG=\"DE\"><HEAD>", {"json"}},
+        {"\xEF\xBB\xBF[{\"@TYPE\":\"RECIPE\"}]", {"json"}},
+        {"{\"@CONTEXT\":\"HTTPS://SCHEMA.ORG\"}", {"json"}},
+        {"<B>FETT</B> IN EINEM TEXT", {}},
         {"NUR TEXT", {}},
         {"", {}},
     };
@@ -59,7 +66,7 @@ TEST(ExchangeFormats, SampleCallsForTheReadersInTheirOrder) {
 }
 
 TEST(ExchangeFormats, CommandLineExportsWhatNeedsNoConverter) {
-    EXPECT_EQ(commandLineExportKeys(), "mm|rk|bs");
+    EXPECT_EQ(commandLineExportKeys(), "mm|rk|bs|json");
     EXPECT_EQ(commandLineExportFormat("mm"), &exchangeFormat("mm"));
     EXPECT_EQ(commandLineExportFormat("rk"), &exchangeFormat("rk"));
     EXPECT_EQ(commandLineExportFormat("xx"), nullptr);
@@ -69,7 +76,10 @@ TEST(ExchangeFormats, WritersWriteTheMarkedRecipesOnly) {
     struct Case {
         const char* key;
         const char* marker;  // a line that only a written recipe has
-    } cases[] = {{"mm", "Title: Gezeigt"}, {"bs", "#T1 Gezeigt"}};
+        const char* empty;   // the file without recipes
+    } cases[] = {{"mm", "Title: Gezeigt", ""},
+                 {"bs", "#T1 Gezeigt", ""},
+                 {"json", "\"name\": \"Gezeigt\"", "[]\n"}};
     for (const Case& c : cases) {
         const ExchangeFormat& format = exchangeFormat(c.key);
         testing::ImportFixture fx;
@@ -85,7 +95,7 @@ TEST(ExchangeFormats, WritersWriteTheMarkedRecipesOnly) {
             entry.flags &= ~marked;
         EXPECT_TRUE(format.write(fx.base.db, Settings{}, file)) << c.key;
         EXPECT_TRUE(std::filesystem::exists(file));
-        EXPECT_EQ(testing::readTextFile(file), "");
+        EXPECT_EQ(testing::readTextFile(file), c.empty);
 
         fx.base.db.indexBlock[position].flags |= marked;
         EXPECT_TRUE(format.write(fx.base.db, Settings{}, file)) << c.key;

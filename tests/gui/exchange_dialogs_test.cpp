@@ -237,15 +237,21 @@ TEST_F(ExchangeDialogs, ImportsEachFormatIntoCookbookZeroAndShowsTheFirstRecipe)
         {"KUCHEN.TXT",
          lines({"#T1 Apfelkuchen", "#RU Kuchen", "#ZT 2 EL Zucker", "#ZB Backen."}),
          {"Apfelkuchen"}},
+        {"GULASCH.HTML",
+         "<!DOCTYPE html><html><head><script type=\"application/ld+json\">{\"@context\":"
+         "\"https://schema.org\",\"@type\":\"Recipe\",\"name\":\"Gulasch\","
+         "\"recipeIngredient\":[\"500 g Rindfleisch\"],\"recipeInstructions\":\"Schmoren.\"}"
+         "</script></head><body></body></html>",
+         {"Gulasch"}},
     };
     std::int32_t expected = 0;
     for (const Case& c : cases) {
         writeFile(c.file, c.content);
         importFile(c.file);
         EXPECT_EQ(fileDialogTitle, "Rezepte einlesen");
-        EXPECT_EQ(
-            fileDialogFilterLabels,
-            (std::vector<std::string>{"Meal-Master,RezKonv oder B&S Format", "Alle Dateien"}));
+        EXPECT_EQ(fileDialogFilterLabels,
+                  (std::vector<std::string>{"Meal-Master,RezKonv,B&S oder schema.org Format",
+                                            "Alle Dateien"}));
         EXPECT_EQ(importDialogTitle, "Rezepte einlesen");
         EXPECT_EQ(importDialogCount, std::to_string(expected)) << c.file;
         EXPECT_TRUE(importDialogTurbo);
@@ -323,13 +329,14 @@ TEST_F(ExchangeDialogs, ExportWritesTheChosenFormatAndLeavesTheShownRecipe) {
         {1, "MM", "MM.txt", "MMMMM----- Meal-Master Format (Topfland, V3.62) -----"},
         {3, "BUS", "BUS.txt", "#T1 Erbsen"},
         {1, "KOCHEN.MM", "KOCHEN.MM", "     Title: Bohnen"},
+        {4, "REZEPTE.JSON", "REZEPTE.JSON", "\"@type\": \"Recipe\""},
     };
     for (const auto& c : cases) {
         exportTo(c.name, c.filter);
         EXPECT_EQ(fileDialogTitle, "Rezepte speichern");
         EXPECT_EQ(fileDialogFilterLabels,
                   (std::vector<std::string>{"Meal-Master Format", "REZKONV Format", "B&S Format",
-                                            "Alle Dateien"}));
+                                            "schema.org JSON (*.json)", "Alle Dateien"}));
         EXPECT_EQ(exportCountAtClose, "2");
         const std::string text = readFile(c.written);
         EXPECT_NE(text.find(c.marker), std::string::npos) << c.name << ":\n" << text;
@@ -343,7 +350,7 @@ TEST_F(ExchangeDialogs, ExportWritesTheChosenFormatAndLeavesTheShownRecipe) {
 
 TEST_F(ExchangeDialogs, AllFilesFilterAndRezKonvWithoutConverterExportNothing) {
     store("Bohnen");
-    exportTo("ALLES", 4);
+    exportTo("ALLES", 5);  // "Alle Dateien", after the formats
     // The export dialog closes before it shows anything.
     EXPECT_EQ(exportCountAtClose, "");
     exportTo("KONV.rk", 2);

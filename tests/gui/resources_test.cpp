@@ -44,6 +44,7 @@ TEST(Resources, MenuBarHasEveryItemAndSeparator) {
               "&Datei [\n"
               "100 &Neues Rezept eingeben...\n"
               "101 Rezepte &importieren...\n"
+              "2126 &Rezept aus dem Internet...\n"
               "102 Markierte Rezepte e&xportieren...\n"
               "-\n"
               "2111 &Einstellen...\n"

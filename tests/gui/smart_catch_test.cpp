@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -32,15 +33,32 @@ const char kRecipe[] =
     "Backen.\r\n"
     "MMMMM\r\n";
 
-void putOnClipboard(const std::string& text) {
+// Adds the data in the format to the clipboard, which is emptied first when asked.
+void addToClipboard(UINT format, const std::string& data, bool emptyFirst) {
     for (int attempt = 0; attempt < 50 && !OpenClipboard(nullptr); ++attempt)
         Sleep(20);
-    EmptyClipboard();
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
+    if (emptyFirst)
+        EmptyClipboard();
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, data.size() + 1);
+    std::memcpy(GlobalLock(block), data.c_str(), data.size() + 1);
     GlobalUnlock(block);
-    SetClipboardData(CF_TEXT, block);
+    SetClipboardData(format, block);
     CloseClipboard();
+}
+
+void putOnClipboard(const std::string& text) {
+    addToClipboard(CF_TEXT, text, true);
+}
+
+// A part of a web page as a browser copies it: its text, and its HTML as "HTML Format".
+void putPagePartOnClipboard(const std::string& text, const std::string& html) {
+    putOnClipboard(text);
+    const char* header =
+        "Version:0.9\r\nStartHTML:0000000105\r\nEndHTML:%010zu\r\n"
+        "StartFragment:0000000105\r\nEndFragment:%010zu\r\n";
+    char prefix[160];
+    std::snprintf(prefix, sizeof prefix, header, 105 + html.size(), 105 + html.size());
+    addToClipboard(RegisterClipboardFormatA("HTML Format"), prefix + html, false);
 }
 
 bool isSmartCatch(HWND dialog) {
@@ -103,6 +121,26 @@ TEST_F(SmartCatch, ClipboardTextImportsIntoCookbookZeroAndLeavesNoTemporaryFile)
     // The import and export dialogs go on offering the last real file, not the deleted
     // temporary one.
     EXPECT_EQ(shell->importFileName, "C:\\Rezepte\\ALLE.MM");
+}
+
+TEST_F(SmartCatch, APagePartCopiedFromABrowserImportsItsSchemaOrgRecipe) {
+    const std::string text = "Linsensuppe\r\n250 g Linsen\r\nLinsen kochen.";
+    const std::string html =
+        "<html><body><!--StartFragment--><div itemscope itemtype=\"http://schema.org/Recipe\">"
+        "<h1 itemprop=\"name\">Linsensuppe</h1><li itemprop=\"recipeIngredient\">250 g Linsen</li>"
+        "<p itemprop=\"recipeInstructions\">Linsen "
+        "kochen.</p></div><!--EndFragment--></body></html>";
+    putPagePartOnClipboard(text, html);
+    DialogDriver driver;
+    std::string field;
+    driver.then(answer(IDOK, &field));
+    SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_PASTE, 0);
+    pump();
+    EXPECT_TRUE(driver.allStepsDone());
+    EXPECT_EQ(field, text);
+    ASSERT_TRUE(stored("Linsensuppe"));
+    EXPECT_EQ(shell->db.currentRows[0].quantity, 250);
+    EXPECT_EQ(fieldText(shell->db.currentRows[0].text), "Linsen");
 }
 
 TEST_F(SmartCatch, TheShownRecipeStaysShownWhenImportedOnesLandBeforeIt) {

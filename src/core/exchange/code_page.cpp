@@ -224,6 +224,57 @@ std::string utf8ToWindows(std::string_view text, std::size_t* replaced) {
     return out;
 }
 
+namespace {
+
+void appendUtf8(std::string& out, std::uint32_t codePoint) {
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | (codePoint >> 6));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+}
+
+// The code point of a Windows-1252 byte; the five bytes it leaves free give the
+// replacement character, never a control character of a terminal.
+std::uint32_t windowsCodePoint(unsigned char byte) {
+    if (byte >= 0x80 && byte < 0xA0)
+        return kWindowsHigh[byte - 0x80] != 0 ? kWindowsHigh[byte - 0x80] : 0xFFFD;
+    return byte;
+}
+
+}  // namespace
+
+std::string windowsToUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (char c : text)
+        appendUtf8(out, windowsCodePoint(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string wellFormedUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::uint32_t codePoint = 0;
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t length = byte < 0x80 ? 1 : utf8Length(text, i, codePoint);
+        if (length > 0) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            appendUtf8(out, windowsCodePoint(byte));
+            ++i;
+        }
+    }
+    return out;
+}
+
 SourceCharset recogniseCharset(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF"))
         return SourceCharset::utf8;

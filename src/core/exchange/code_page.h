@@ -42,6 +42,13 @@ std::size_t standInExtra(const DecodedCharacter& character);
 // A whole UTF-8 text as Windows-1252; the count of characters replaced on the way.
 std::string utf8ToWindows(std::string_view text, std::size_t* replaced = nullptr);
 
+// Windows-1252 text as UTF-8; the five bytes Windows-1252 leaves free become U+FFFD.
+std::string windowsToUtf8(std::string_view text);
+
+// Text meant to be UTF-8 made well-formed: its UTF-8 sequences kept, every other byte
+// taken as Windows-1252.
+std::string wellFormedUtf8(std::string_view text);
+
 // The character set of the file an import names (the first file of a numbered series).
 SourceCharset recogniseImportCharset(FileSystem& files, const std::string& importFileName);
 SourceCharset recogniseImportCharset(ImportContext& context);

@@ -13,6 +13,8 @@
 #include "core/exchange/rezkonv_converter.h"
 #include "core/exchange/rezkonv_markers.h"
 #include "core/exchange/rezkonv_reader.h"
+#include "core/exchange/schema_org_reader.h"
+#include "core/exchange/schema_org_writer.h"
 
 namespace topfland {
 namespace {
@@ -88,6 +90,24 @@ const std::array kFormats{
         .copy = nullptr,
         .commandLineExport = true,
     },
+    ExchangeFormat{
+        .key = "json",
+        .name = "schema.org",
+        .saveLabel = "schema.org JSON (*.json)",
+        .savePattern = "*.json",
+        .openPatterns = "*.html;*.htm;*.json",
+        .recognises = isWebPageSample,
+        // A page may quote any of the other formats' marks: it is tried first and alone.
+        .recognitionRank = -1,
+        .endsRecognition = true,
+        .read = importSchemaOrg,
+        .write =
+            [](Database& db, const Settings&, const std::string& fileName) {
+                return exportSchemaOrg(db, true, fileName, kAllMarked);
+            },
+        .copy = nullptr,
+        .commandLineExport = true,
+    },
 };
 
 void appendFilter(std::string& filters, std::string_view label, std::string_view pattern) {
@@ -131,6 +151,7 @@ std::string commandLineExportKeys() {
 
 std::vector<const ExchangeFormat*> recognisedFormats(std::string_view sample) {
     std::vector<const ExchangeFormat*> byRank;
+    byRank.reserve(kFormats.size());
     for (const ExchangeFormat& format : kFormats)
         byRank.push_back(&format);
     std::ranges::sort(byRank, {}, &ExchangeFormat::recognitionRank);

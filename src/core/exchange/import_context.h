@@ -53,11 +53,16 @@ struct ImportContext {
 
     std::string importFileName;
     std::string defaultAuthor;  // for recipes that name no author
-    bool dosCharset = false;    // the file is in the DOS code page
-    bool utf8 = false;          // the file is in UTF-8 (read into Windows-1252)
+    // The picture the new recipes get (relative to the database folder); none when empty.
+    std::string picturePath;
+    bool dosCharset = false;  // the file is in the DOS code page
+    bool utf8 = false;        // the file is in UTF-8 (read into Windows-1252)
     // Characters of a UTF-8 file that Windows-1252 lacks and that were replaced.
     std::size_t replacedCharacters = 0;
     bool importAborted = false;  // the user ended the import; stops a series of files
+    // The file is of a known format but could not be read or held no recipe (a web page
+    // without one); the reader told the user.
+    bool nothingFound = false;
     // A recipe or the index could not be written (a full disk): the import stopped at the
     // first such failure, which the user was told of once.
     bool writeFailed = false;

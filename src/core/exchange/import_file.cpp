@@ -30,6 +30,7 @@ std::string formatSample(Database& db, const std::string& fileName) {
 bool importFile(ImportContext& context) {
     const std::string sample = formatSample(context.db, context.importFileName);
     const std::vector<const ExchangeFormat*> formats = recognisedFormats(sample);
+    context.nothingFound = false;
     for (const ExchangeFormat* format : formats)
         format->read(context);
     if (formats.empty()) {
@@ -46,7 +47,7 @@ bool importFile(ImportContext& context) {
         context.replacedCharacters = 0;
     }
     context.db.turboMode = false;
-    return !formats.empty();
+    return !formats.empty() && !context.nothingFound;
 }
 
 }  // namespace topfland

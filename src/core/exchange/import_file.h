@@ -14,7 +14,8 @@ std::string formatSample(Database& db, const std::string& fileName);
 // Runs the readers that the first 10,000 characters of context.importFileName call for
 // (recognisedFormats);
 // a file that names no known format (or cannot be read) is reported. turboMode is clear
-// afterwards. False when no reader ran.
+// afterwards. False when no reader ran, or when the file held nothing to read
+// (ImportContext::nothingFound: a web page without a recipe).
 bool importFile(ImportContext& context);
 
 }  // namespace topfland

@@ -1,5 +1,6 @@
 #include "core/exchange/import_run.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/db/title_index.h"
@@ -34,6 +35,9 @@ void runImport(ImportContext& context, bool turbo,
     context.importAborted = false;
     context.tally = ImportTally{};
     db.currentPicturePath.fill(0);
+    context.picturePath.copy(
+        db.currentPicturePath.data(),
+        std::min(context.picturePath.size(), db.currentPicturePath.size() - 1));
 
     if (context.importFileName.find('.') != std::string::npos) {
         db.turboMode = turbo;

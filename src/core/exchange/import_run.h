@@ -17,9 +17,9 @@ inline constexpr int kLastSeriesNumber = 998;
 std::string seriesFileName(const std::string& stem, int number);
 
 // Imports context.importFileName, or the series it names, with the index freshly loaded
-// and no picture for the new recipes. turbo keeps the index in memory during each file.
-// showName is told each file of a series before it is imported. A series ends at the
-// first missing number or when the user ends the import.
+// and context.picturePath (mostly none) as the new recipes' picture. turbo keeps the index in
+// memory during each file. showName is told each file of a series before it is imported. A series
+// ends at the first missing number or when the user ends the import.
 void runImport(ImportContext& context, bool turbo,
                const std::function<void(const std::string&)>& showName);
 

@@ -63,6 +63,22 @@ bool RecipeImport::open() {
     return true;
 }
 
+bool RecipeImport::openWhole(std::string& content, std::size_t limit) {
+    if (!open())
+        return false;
+    const std::int64_t size = file_->size();
+    if (size < 0 || static_cast<std::uint64_t>(size) > limit) {
+        db().platform.ui.showMessage(
+            "Die Datei " + context_.importFileName + "\nist zu groß für den Import.",
+            MessageKind::warning);
+        close();
+        return false;
+    }
+    content.resize(static_cast<std::size_t>(size));
+    content.resize(file_->read(content.data(), content.size()));
+    return true;
+}
+
 void RecipeImport::convertLine(std::string& line, std::size_t fromColumn) {
     if (line.size() <= fromColumn)
         return;

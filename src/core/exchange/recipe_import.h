@@ -28,6 +28,10 @@ class RecipeImport {
 
     // Opens the file; false when it cannot be read.
     bool open();
+    // open() and the whole file into content, for the formats that are not read by lines;
+    // false (with the import closed) when it cannot be read or is larger than limit, which
+    // is reported.
+    bool openWhole(std::string& content, std::size_t limit);
     // The next line, or false at the end of the file.
     bool nextLine(std::string& line) { return reader_->next(line); }
     // Lines longer than the line buffer are handed over whole (up to limit characters).

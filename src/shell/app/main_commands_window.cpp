@@ -26,6 +26,7 @@
 #include "shell/kit/tree_refresh.h"
 #include "shell/tree/tree_dialog.h"
 #include "shell/exchange/smart_catch_dialog.h"
+#include "shell/exchange/web_import_dialog.h"
 #include "shell/search/search_dialog.h"
 #include "shell/print/print_job.h"
 #include "shell/shopping/shopping_list_dialog.h"
@@ -112,6 +113,9 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
             if (shell.db.lastEntry >= 0)
                 showRecipeAt(shell, 0, RecipeFocus::keep);
             showStatusLine(shell, shell.importSummary);
+            break;
+        case IDM_WEB_IMPORT:
+            runWebImportDialog(shell, shell.windows.mainWindow);
             break;
         case IDM_EXPORT:
             runExportDialog(shell, shell.windows.mainWindow);

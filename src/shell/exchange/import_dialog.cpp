@@ -8,6 +8,7 @@
 #include "shell/kit/shell_win32.h"
 #include "shell/exchange/exchange_file_dialog.h"
 #include "shell/exchange/import_compare_win32.h"
+#include "shell/exchange/web_picture_win32.h"
 #include "core/exchange/code_page.h"
 #include "core/exchange/import_run.h"
 #include "core/exchange/rezkonv_converter.h"
@@ -49,6 +50,7 @@ void importChosenFiles(Shell& shell, HWND dialog) {
     context.compare = [&shell](std::int32_t storedPosition, ImportedRecipe imported) {
         return askAboutKnownTitle(shell, storedPosition, imported);
     };
+    context.picturePath = offerSavedPagePicture(shell, dialog, shell.importFileName);
 
     shell.windows.progressBox = dialog;
     shell.ui.setProgressBox(dialog);

@@ -1,16 +1,13 @@
 #include "shell/exchange/smart_catch_dialog.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
 
-#include "core/db/title_index.h"
+#include "core/exchange/clipboard_html.h"
 #include "core/exchange/handed_over_text.h"
-#include "core/exchange/import_file.h"
-#include "core/exchange/rezkonv_converter.h"
+#include "core/exchange/schema_org_reader.h"
 #include "resource.h"
-#include "shell/exchange/import_compare_win32.h"
+#include "shell/exchange/text_as_file_import.h"
 #include "shell/kit/dialog_controls.h"
 #include "shell/kit/dialog_kit.h"
 #include "shell/kit/dialog_templates.h"
@@ -18,7 +15,6 @@
 #include "shell/kit/scoped_win32.h"
 #include "shell/kit/shell_win32.h"
 #include "shell/platform/clipboard_win32.h"
-#include "shell/view/view_pane_dialog.h"
 
 namespace topfland {
 namespace {
@@ -31,7 +27,20 @@ struct SmartCatch {
     SmartCatchText source;
     SavedCursor savedCursor;
     bool imported = false;
+    // A page part copied from a browser that holds a recipe, and the text shown for it:
+    // while the field shows that text unchanged, the page part is what is imported.
+    std::string copiedPage;
+    std::string copiedText;
 };
+
+// The clipboard's "HTML Format", when it holds a schema.org recipe.
+std::string copiedRecipePage(HWND owner) {
+    const auto copied = readClipboardHtml(clipboardHtmlBlock(owner));
+    if (!copied)
+        return {};
+    std::string page = clipboardPage(*copied);
+    return webRecipesToImport(page).empty() ? std::string() : page;
+}
 
 // "Übernehmen" comes to the front with the focus, and the pointer onto it, so that one
 // click or Enter imports.
@@ -64,7 +73,9 @@ void open(HWND dialog, SmartCatch& catcher) {
         setControlText(dialog, IDC_SMART_CATCH_TEXT, takeHandedOverText(shell).value_or(""));
     } else {
         ScopedWaitCursor wait;
-        setControlText(dialog, IDC_SMART_CATCH_TEXT, clipboardText(shell.windows.mainWindow));
+        catcher.copiedText = clipboardText(shell.windows.mainWindow);
+        catcher.copiedPage = copiedRecipePage(shell.windows.mainWindow);
+        setControlText(dialog, IDC_SMART_CATCH_TEXT, catcher.copiedText);
     }
     catcher.savedCursor.isSet = handedOver && shell.handedOverRestoresCursor;
     GetCursorPos(&catcher.savedCursor.position);
@@ -80,47 +91,14 @@ void close(HWND dialog, SmartCatch& catcher) {
     catcher.shell.windows.smartCatchDialog = nullptr;
 }
 
-// The text goes into a temporary file "TL..." in the current directory and is imported
-// from there like any file; the file is gone afterwards, whatever the import did.
+// The field's text (or the copied page part it stands for) imported as a file would be.
 void importText(HWND dialog, SmartCatch& catcher) {
-    Shell& shell = catcher.shell;
-    char name[MAX_PATH] = {};
-    // (The import and export dialogs keep offering the last file the user chose.)
-    if (!GetTempFileNameA(".", "TL", 0, name))
-        return;
     std::string text = controlText(dialog, IDC_SMART_CATCH_TEXT);
-    text.resize(std::min(text.size(), kTextLimit));
-    // The recipes stored land among the others: the shown one is found again by its entry.
-    const IndexEntry shown = shell.db.currentEntry;
-    std::FILE* file = std::fopen(name, "wb");
-    const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    if (file)
-        std::fclose(file);
-    if (written) {
-        Database& db = shell.db;
-        db.currentPicturePath.fill(0);
-        ImportContext context(db, shell.names, shell.units, shell.settings);
-        context.importFileName = name;
-        context.defaultAuthor = shell.defaultAuthor;
-        context.dosCharset = shell.dosCharset;
-        context.converterImport = importRezKonvThroughConverter;
-        context.compare = [&](std::int32_t storedPosition, ImportedRecipe imported) {
-            return askAboutKnownTitle(shell, storedPosition, imported, &catcher.savedCursor);
-        };
-        // A long operation inside the dialog: a text handed over meanwhile is refused.
-        const ModalScope importing(shell, dialog);
-        shell.windows.progressBox = dialog;
-        shell.ui.setProgressBox(dialog);
-        catcher.imported = importFile(context);
-        shell.ui.setProgressBox(nullptr);
-        shell.windows.progressBox = nullptr;
-    }
-    DeleteFileA(name);
-    // The same recipe at its new place (and with its picture, which the import cleared), or
-    // the first one when the compare dialog replaced it.
-    Database& db = shell.db;
-    if (db.lastEntry >= 0)
-        showRecipeAt(shell, std::max(findEntryOf(db, shown, db.currentPos), 0), RecipeFocus::keep);
+    if (!catcher.copiedPage.empty() && text == catcher.copiedText)
+        text = catcher.copiedPage;
+    else
+        text.resize(std::min(text.size(), kTextLimit));
+    catcher.imported = importTextAsFile(catcher.shell, dialog, text, &catcher.savedCursor);
 }
 
 INT_PTR handleSmartCatch(HWND dialog, UINT message, WPARAM wParam, LPARAM, SmartCatch& catcher) {
@@ -161,7 +139,7 @@ INT_PTR handleSmartCatch(HWND dialog, UINT message, WPARAM wParam, LPARAM, Smart
 }  // namespace
 
 bool runSmartCatchDialog(Shell& shell, HWND owner, SmartCatchText source) {
-    SmartCatch catcher{shell, source, {}};
+    SmartCatch catcher{shell, source, {}, false, {}, {}};
     runModalDialog<SmartCatch, handleSmartCatch>(shell, dialog_templates::kSmartCatch, owner,
                                                  catcher);
     shell.windows.smartCatchDialog = nullptr;

@@ -17,6 +17,7 @@ inline constexpr char kPicture[] = "BILDDLG";
 inline constexpr char kProgressBox[] = "PRINTDLG";
 inline constexpr char kSetup[] = "SETUPDLG";
 inline constexpr char kSmartCatch[] = "SMARTCATCHDLG";
+inline constexpr char kWebImport[] = "WEBIMPORT";
 inline constexpr char kCookbooks[] = "TOPFLAND";
 inline constexpr char kCompareImport[] = "VERGLEICH";
 inline constexpr char kCompareScan[] = "VERGLEICH2";

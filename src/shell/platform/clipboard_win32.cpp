@@ -38,18 +38,32 @@ bool putClipboardText(HWND owner, const std::string& text) {
     return placed;
 }
 
-std::string clipboardText(HWND owner) {
+namespace {
+
+// The clipboard's data in the format as text up to its NUL (or the end of the block).
+std::string clipboardData(HWND owner, UINT format) {
     std::string text;
-    if (!openClipboard(owner))
+    if (format == 0 || !openClipboard(owner))
         return text;
-    if (const HANDLE data = GetClipboardData(CF_TEXT)) {
+    if (const HANDLE data = GetClipboardData(format)) {
         if (const auto* locked = static_cast<const char*>(GlobalLock(data))) {
-            text = locked;
+            const std::size_t size = GlobalSize(data);
+            text.assign(locked, strnlen(locked, size));
             GlobalUnlock(data);
         }
     }
     CloseClipboard();
     return text;
+}
+
+}  // namespace
+
+std::string clipboardText(HWND owner) {
+    return clipboardData(owner, CF_TEXT);
+}
+
+std::string clipboardHtmlBlock(HWND owner) {
+    return clipboardData(owner, RegisterClipboardFormatA("HTML Format"));
 }
 
 }  // namespace topfland

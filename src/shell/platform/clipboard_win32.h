@@ -16,4 +16,8 @@ bool putClipboardText(HWND owner, const std::string& text);
 // no text or could not be had.
 std::string clipboardText(HWND owner);
 
+// The clipboard's "HTML Format" block (what a browser puts there when part of a page is
+// copied), opened as above; empty when there is none.
+std::string clipboardHtmlBlock(HWND owner);
+
 }  // namespace topfland
