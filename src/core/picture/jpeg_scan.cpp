@@ -77,7 +77,7 @@ void decodeBlock(EntropyBitReader& reader, ComponentTables& tables, std::uint8_t
 class ScanDecoder {
   public:
     ScanDecoder(JpegFileReader& reader, JpegDecoderState& state, DecodedPicture& picture)
-        : reader_(reader), state_(state), bits_(reader), samples_(state, picture) {
+        : state_(state), bits_(reader), samples_(state, picture) {
         for (int i = 0; i < state.componentCount; ++i) {
             const JpegComponent& component = state.components[i];
             HuffmanTable& dc = *state.dcTables[component.dcTable];
@@ -157,7 +157,6 @@ class ScanDecoder {
         decodeBlock(bits_, tables_[2], samples_.plane(2) + colourColumn, stride);
     }
 
-    JpegFileReader& reader_;
     JpegDecoderState& state_;
     EntropyBitReader bits_;
     McuRowSamples samples_;
