@@ -59,9 +59,12 @@ std::string exactFraction(double quantity, std::size_t width) {
             const double sum = whole == 0 ? fraction : whole + fraction;
             if (sum != quantity)
                 continue;
-            std::string text = std::to_string(numerator) + "/" + std::to_string(denominator);
+            std::string text;
             if (whole > 0)
-                text = std::to_string(static_cast<long>(whole)) + " " + text;
+                text = std::to_string(static_cast<long>(whole)) + " ";
+            text += std::to_string(numerator);
+            text += '/';
+            text += std::to_string(denominator);
             if (text.size() <= width)
                 return text;
         }
@@ -77,7 +80,7 @@ std::string exactAmount(double quantity, std::size_t width) {
         leadingNumber(usual) == quantity)
         return usual;
     std::string fraction = exactFraction(quantity, width);
-    const std::string decimal = exactDecimal(quantity, width);
+    std::string decimal = exactDecimal(quantity, width);
     // A common fraction reads better than as many digits ("1/8" rather than "0.125").
     if (!fraction.empty() && (decimal.empty() || fraction.size() <= decimal.size()))
         return fraction;

@@ -46,7 +46,7 @@ std::string quantityColumns(double quantity, std::string_view& text, bool knownU
     const std::string field = exactAmountField(quantity, {}, 6, ',');
     if (!field.empty())
         return " " + field;
-    const std::string wide = exactAmountField(quantity, {}, 7, ',');
+    std::string wide = exactAmountField(quantity, {}, 7, ',');
     if (knownUnit && !wide.empty())
         return wide;
     return " " + nearestAmountField(quantity, 6, ',');
