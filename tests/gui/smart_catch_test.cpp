@@ -32,17 +32,6 @@ const char kRecipe[] =
     "Backen.\r\n"
     "MMMMM\r\n";
 
-void putOnClipboard(const std::string& text) {
-    for (int attempt = 0; attempt < 50 && !OpenClipboard(nullptr); ++attempt)
-        Sleep(20);
-    EmptyClipboard();
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
-    GlobalUnlock(block);
-    SetClipboardData(CF_TEXT, block);
-    CloseClipboard();
-}
-
 bool isSmartCatch(HWND dialog) {
     return GetDlgItem(dialog, IDC_SMART_CATCH_TEXT) != nullptr;
 }

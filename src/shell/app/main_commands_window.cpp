@@ -52,8 +52,10 @@ void startSearch(Shell& shell) {
 }
 
 void deleteMarkedRecipes(Shell& shell) {
-    if (shell.ui.showMessage("Alle markierten Rezepte wirklich löschen?",
-                             MessageKind::destructiveQuestion) != MessageAnswer::yes)
+    // The question names how many go, so that a user who marked more than meant sees it.
+    const std::string question =
+        std::to_string(countMarked(shell.db)) + " markierte Rezepte löschen?";
+    if (shell.ui.showMessage(question, MessageKind::destructiveQuestion) != MessageAnswer::yes)
         return;
     if (shell.windows.searchDialog)
         SendMessageA(shell.windows.searchDialog, WM_COMMAND, IDCANCEL, 0);
@@ -152,8 +154,10 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
                              RDW_INVALIDATE | RDW_ERASE);
             break;
         case IDM_MARK_COOKBOOK:
-            if (shell.db.lastEntry >= 0)
+            if (shell.db.lastEntry >= 0) {
                 markCookbookInIndex(shell.db, shell.db.currentCookbook);
+                showMarkedCount(shell.db, shell.windows.viewPane);
+            }
             break;
         case IDM_DELETE_MARKED:
             deleteMarkedRecipes(shell);

@@ -20,6 +20,24 @@ constexpr char kNothingEntered[] = "Bitte mindestens ein Feld ausfüllen.";
 constexpr char kNoKeywordEntered[] = "Bitte ein altes oder ein neues Stichwort eingeben.";
 constexpr int kKeywordTyping = 127;
 
+std::string quoted(const std::string& text) {
+    return "„" + text + "“";
+}
+
+// The question before a change to the marked recipes says what becomes of their keywords.
+std::string changeQuestion(const std::string& whatHappens) {
+    return whatHappens.empty() ? std::string(kReallyChange) : whatHappens + "\n" + kReallyChange;
+}
+
+std::string keywordChange(const std::string& oldKeyword, const std::string& newKeyword) {
+    if (oldKeyword.empty())
+        return quoted(newKeyword) + " wird den Stichwörtern der markierten Rezepte hinzugefügt.";
+    if (newKeyword.empty())
+        return quoted(oldKeyword) + " wird aus den Stichwörtern der markierten Rezepte entfernt.";
+    return quoted(oldKeyword) + " wird in den markierten Rezepten durch " + quoted(newKeyword) +
+           " ersetzt.";
+}
+
 void closeSearch(Shell& shell) {
     if (shell.windows.searchDialog)
         SendMessageA(shell.windows.searchDialog, WM_COMMAND, IDCANCEL, 0);
@@ -75,7 +93,12 @@ bool acceptChangeMarked(HWND dialog, Shell& shell) {
         shell.ui.showMessage(kNothingEntered, MessageKind::warning);
         return false;
     }
-    if (shell.ui.showMessage(kReallyChange, MessageKind::destructiveQuestion) != MessageAnswer::yes)
+    const std::string keywords =
+        fields.keywords.empty()
+            ? std::string()
+            : quoted(fields.keywords) + " ersetzt alle Stichwörter der markierten Rezepte.";
+    if (shell.ui.showMessage(changeQuestion(keywords), MessageKind::destructiveQuestion) !=
+        MessageAnswer::yes)
         return false;
     return walkInDialog(shell, dialog, [&] { changeMarkedRecipes(shell.db, fields); });
 }
@@ -96,7 +119,8 @@ bool acceptChangeKeyword(HWND dialog, Shell& shell) {
         shell.ui.showMessage(kNoKeywordEntered, MessageKind::warning);
         return false;
     }
-    if (shell.ui.showMessage(kReallyChange, MessageKind::question) != MessageAnswer::yes)
+    if (shell.ui.showMessage(changeQuestion(keywordChange(oldKeyword, newKeyword)),
+                             MessageKind::destructiveQuestion) != MessageAnswer::yes)
         return false;
     return walkInDialog(shell, dialog,
                         [&] { replaceKeywordInMarked(shell.db, oldKeyword, newKeyword); });
