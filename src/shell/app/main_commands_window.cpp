@@ -77,12 +77,19 @@ void testDatabaseAndShowFirst(Shell& shell) {
         showRecipeAt(shell, 0, RecipeFocus::keep);
 }
 
+// A reorganisation ends with a word, once its box is gone.
 void reorganizeAndShowAgain(Shell& shell) {
-    ProgressBoxScope box(shell);
-    const ReorganizeResult result =
-        runReorganizeCommand(shell.db, shell.names, {[&shell] { rebuildTree(shell); }});
-    if (result.shownPosition >= 0)
-        showRecipeAt(shell, result.shownPosition, RecipeFocus::keep);
+    ReorganizeResult result;
+    {
+        ProgressBoxScope box(shell);
+        result = runReorganizeCommand(shell.db, shell.names, {[&shell] { rebuildTree(shell); }});
+        if (result.shownPosition >= 0)
+            showRecipeAt(shell, result.shownPosition, RecipeFocus::keep);
+    }
+    if (result.replaced)
+        shell.ui.showMessage("Die Datenbank ist reorganisiert: " +
+                                 std::to_string(shell.db.lastEntry + 1) + " Rezepte.",
+                             MessageKind::information);
 }
 
 void rebuildIndexAndShowFirst(Shell& shell) {

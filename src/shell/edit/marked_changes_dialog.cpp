@@ -58,14 +58,24 @@ std::string comboText(HWND dialog, int control, int maxLength) {
     return controlText(dialog, control, maxLength);
 }
 
+// A walk that Esc stopped says how far it came.
+void tellWhereStopped(Shell& shell, const MarkedWalk& walk) {
+    if (walk.stopped)
+        shell.ui.showMessage(stoppedWalkText(walk), MessageKind::information);
+}
+
 // What the two dialogs do once the user said yes: the walk draws its progress into the
 // dialog's control 1000; the dialog then ends with 1, and its caller shows the recipe at
 // the shown position again.
 template <class Walk>
 bool walkInDialog(Shell& shell, HWND dialog, Walk walk) {
-    ProgressInDialogScope progress(shell, dialog);
-    ScopedWaitCursor wait;
-    walk();
+    MarkedWalk done;
+    {
+        ProgressInDialogScope progress(shell, dialog);
+        ScopedWaitCursor wait;
+        done = walk();
+    }
+    tellWhereStopped(shell, done);
     return true;
 }
 
@@ -100,7 +110,7 @@ bool acceptChangeMarked(HWND dialog, Shell& shell) {
     if (shell.ui.showMessage(changeQuestion(keywords), MessageKind::destructiveQuestion) !=
         MessageAnswer::yes)
         return false;
-    return walkInDialog(shell, dialog, [&] { changeMarkedRecipes(shell.db, fields); });
+    return walkInDialog(shell, dialog, [&] { return changeMarkedRecipes(shell.db, fields); });
 }
 
 void initChangeKeyword(HWND dialog, Shell& shell) {
@@ -123,7 +133,7 @@ bool acceptChangeKeyword(HWND dialog, Shell& shell) {
                              MessageKind::destructiveQuestion) != MessageAnswer::yes)
         return false;
     return walkInDialog(shell, dialog,
-                        [&] { replaceKeywordInMarked(shell.db, oldKeyword, newKeyword); });
+                        [&] { return replaceKeywordInMarked(shell.db, oldKeyword, newKeyword); });
 }
 
 // Both dialogs: filled when they open; "Übernehmen" asks and walks, and the dialog stays
@@ -149,8 +159,12 @@ TextConverter converterOf(Shell& shell) {
 template <class Walk>
 bool walkInProgressBox(Shell& shell, Walk walk) {
     closeSearch(shell);
-    ProgressBoxScope box(shell);
-    walk();
+    MarkedWalk done;
+    {
+        ProgressBoxScope box(shell);
+        done = walk();
+    }
+    tellWhereStopped(shell, done);
     return true;
 }
 
@@ -171,7 +185,7 @@ bool upperCaseMarkedTitlesCommand(Shell& shell) {
             "Wirklich den Titel aller markierten Rezepten in GROSSBUCHSTABEN konvertieren?",
             MessageKind::destructiveQuestion) != MessageAnswer::yes)
         return false;
-    return walkInProgressBox(shell, [&] { upperCaseMarkedTitles(shell.db); });
+    return walkInProgressBox(shell, [&] { return upperCaseMarkedTitles(shell.db); });
 }
 
 bool convertUmlautsOfMarkedCommand(Shell& shell) {
@@ -181,7 +195,7 @@ bool convertUmlautsOfMarkedCommand(Shell& shell) {
     const TextConverter convert = converterOf(shell);
     const bool active = shell.settings.converterActive != 0;
     return walkInProgressBox(
-        shell, [&] { convertUmlautsOfMarked(shell.db, active ? &convert : nullptr); });
+        shell, [&] { return convertUmlautsOfMarked(shell.db, active ? &convert : nullptr); });
 }
 
 bool convertUmlautsOfShownCommand(Shell& shell) {
