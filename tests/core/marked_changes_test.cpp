@@ -117,7 +117,7 @@ TEST_F(MarkedChanges, KeywordChangeFollowsTheItemsAndTheExactSpelling) {
     const std::size_t before = dataFileSize();
 
     // Bauernbrot, Fladen and Leberwurst hold "Brot"; "brot" does not.
-    EXPECT_EQ(replaceKeywordInMarked(t.db, "Brot", "Brote"), 3);
+    EXPECT_EQ(replaceKeywordInMarked(t.db, "Brot", "Brote").stored, 3);
 
     EXPECT_EQ(fieldText(storedRecipe("Bauernbrot").keywords), "Brote, Kuchen");
     EXPECT_EQ(fieldText(storedRecipe("Fladen").keywords), "Kuchen, Brote");
@@ -134,7 +134,7 @@ TEST_F(MarkedChanges, KeywordChangeFollowsTheItemsAndTheExactSpelling) {
 TEST_F(MarkedChanges, EmptyOldKeywordAppendsToEveryMarkedRecipe) {
     add("Apfelkuchen", "Kuchen");
     add("Brot", "");
-    EXPECT_EQ(replaceKeywordInMarked(t.db, "", "Vegetarisch"), 2);
+    EXPECT_EQ(replaceKeywordInMarked(t.db, "", "Vegetarisch").stored, 2);
     EXPECT_EQ(fieldText(storedRecipe("Apfelkuchen").keywords), "Kuchen, Vegetarisch");
     EXPECT_EQ(fieldText(storedRecipe("Brot").keywords), "Vegetarisch");
 }
@@ -144,7 +144,8 @@ TEST_F(MarkedChanges, OnlyTheFieldsGivenAreSet) {
     add("Brot", "Brot");
     unmark("Brot");
     EXPECT_EQ(changeMarkedRecipes(
-                  t.db, {.keywords = {}, .category = {}, .author = {}, .date = "24.12.2026"}),
+                  t.db, {.keywords = {}, .category = {}, .author = {}, .date = "24.12.2026"})
+                  .stored,
               1);
     RecipeHeader apple = storedRecipe("Apfelkuchen");
     EXPECT_EQ(fieldText(apple.date), "24.12.2026");
@@ -156,7 +157,8 @@ TEST_F(MarkedChanges, OnlyTheFieldsGivenAreSet) {
     // Keywords given replace the whole list; texts are cut to their fields.
     const std::string longAuthor(60, 'a');
     EXPECT_EQ(changeMarkedRecipes(
-                  t.db, {.keywords = "Backen", .category = {}, .author = longAuthor, .date = {}}),
+                  t.db, {.keywords = "Backen", .category = {}, .author = longAuthor, .date = {}})
+                  .stored,
               1);
     apple = storedRecipe("Apfelkuchen");
     EXPECT_EQ(fieldText(apple.keywords), "Backen");
@@ -172,7 +174,7 @@ TEST_F(MarkedChanges, EveryMarkedRecipeIsChangedOnceWhenEntriesMove) {
     add("Käsekuchen", "Kuchen");
     add("apfel", "");
     add("zitrone", "");
-    EXPECT_EQ(upperCaseMarkedTitles(t.db), 12);
+    EXPECT_EQ(upperCaseMarkedTitles(t.db).stored, 12);
     std::vector<std::string> keywords;
     for (const RecipeHeader& header : stored()) {
         EXPECT_EQ(fieldText(header.title), upperCased(fieldText(header.title)));
@@ -181,7 +183,7 @@ TEST_F(MarkedChanges, EveryMarkedRecipeIsChangedOnceWhenEntriesMove) {
     EXPECT_EQ(keywords.size(), 12u);
     EXPECT_EQ(fieldText(storedRecipe("KäSEKUCHEN").keywords), "Kuchen");
 
-    EXPECT_EQ(replaceKeywordInMarked(t.db, "Brot", "Brote"), 9);
+    EXPECT_EQ(replaceKeywordInMarked(t.db, "Brot", "Brote").stored, 9);
     for (const RecipeHeader& header : stored())
         EXPECT_EQ(fieldText(header.keywords).find("Brote, Brote"), std::string_view::npos);
     std::size_t changed = 0;
@@ -195,7 +197,10 @@ TEST_F(MarkedChanges, EscStopsTheWalkAndKeepsWhatWasDone) {
     add("Brot", "Brot");
     add("Zopf", "Brot");
     t.fake.ui.cancelAtTick = 1;  // Esc during the second recipe's tick
-    EXPECT_EQ(replaceKeywordInMarked(t.db, "Brot", "Brote"), 1);
+    const MarkedWalk walk = replaceKeywordInMarked(t.db, "Brot", "Brote");
+    EXPECT_EQ(walk.stored, 1);
+    EXPECT_EQ(stoppedWalkText(walk), "1 von 3 Rezepten geändert, dann abgebrochen");
+    EXPECT_EQ(stoppedWalkText({.stored = 3, .marked = 3, .stopped = false}), "");
     EXPECT_EQ(fieldText(storedRecipe("Zopf").keywords), "Brote");
     EXPECT_EQ(fieldText(storedRecipe("Brot").keywords), "Brot");
     EXPECT_FALSE(t.db.turboMode);
@@ -274,13 +279,13 @@ TEST_F(MarkedChanges, UmlautsOfAllMarkedAndOfTheShownRecipe) {
     add("Kaesekuchen", "Kaese", "Mit Kaese backen.");
     add("Strassenbrot", "Brot");
     unmark("Strassenbrot");
-    EXPECT_EQ(convertUmlautsOfMarked(t.db, &realConverter), 1);
+    EXPECT_EQ(convertUmlautsOfMarked(t.db, &realConverter).stored, 1);
     EXPECT_EQ(fieldText(storedRecipe("Käsekuchen").keywords), "Käse");
     EXPECT_EQ(fieldText(storedRecipe("Strassenbrot").keywords), "Brot");
 
     // Without the converter the marked recipes are stored again as they are.
     const std::size_t before = dataFileSize();
-    EXPECT_EQ(convertUmlautsOfMarked(t.db, nullptr), 1);
+    EXPECT_EQ(convertUmlautsOfMarked(t.db, nullptr).stored, 1);
     EXPECT_GT(dataFileSize(), before);
     EXPECT_EQ(fieldText(storedRecipe("Käsekuchen").keywords), "Käse");
 

@@ -21,9 +21,27 @@ TEST(EditorAmount, TakesTheNumberTheFieldBeginsWithDecimalCommaAndFractionsInclu
         const char* typed;
         double amount;
     } cases[] = {
-        {"1,5", 1.5}, {"0.5", 0.5}, {"1/2", 0.5},  {"1 1/2", 1.5},      {"3/0", 3},  {" 2", 2},
-        {"abc", 0},   {"", 0},      {"-3", -3},    {"+4", 4},           {".5", 0.5}, {",25", 0.25},
-        {"1e2", 100}, {"2e", 2},    {"2 Bund", 2}, {"1234567", 123456},  // 6 characters count
+        {"1,5", 1.5},
+        {"0.5", 0.5},
+        {"1/2", 0.5},
+        {"1 1/2", 1.5},
+        {"3/0", 3},
+        {" 2", 2},
+        {"abc", 0},
+        {"", 0},
+        {"-3", -3},
+        {"+4", 4},
+        {".5", 0.5},
+        {",25", 0.25},
+        {"1e2", 100},
+        {"2e", 2},
+        {"2 Bund", 2},
+        {"1234567", 123456},  // 6 characters count
+        // Ranges count with their upper end.
+        {"2-3", 3},
+        {"1,5-2", 2},
+        {"1 - 2", 2},
+        {"2-", 2},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(parseAmount(c.typed), c.amount) << c.typed;

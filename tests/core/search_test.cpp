@@ -343,7 +343,7 @@ TEST_F(Search, IngredientsPreparationAndAllFields) {
     EXPECT_EQ(search(request).size(), 3u);
 }
 
-TEST_F(Search, TheCookbookFilterChoosesTheCookbookAndLeavesOthersUnmarked) {
+TEST_F(Search, TheCookbookFilterChoosesTheCookbookAndMarksOnlyItsHits) {
     store("a", 2);
     store("b", 5);
     store("c", 2);
@@ -351,7 +351,8 @@ TEST_F(Search, TheCookbookFilterChoosesTheCookbookAndLeavesOthersUnmarked) {
     EXPECT_EQ(t.db.currentCookbook, 2);
     EXPECT_EQ(searchText("zzz", 5), Titles{});
     EXPECT_EQ(t.db.currentCookbook, 5);  // also without hits
-    EXPECT_EQ(marksInFile(), (std::vector<bool>{false, false, false}));
+    // Finding nothing, it left the marks of the search before.
+    EXPECT_EQ(marksInFile(), (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(Search, RestrictedToTheHitListOnlyMarkedRecipesAreExamined) {
@@ -394,7 +395,19 @@ TEST_F(Search, EscAtFortyPercentKeepsTheHitsSoFarAndLeavesTheRestUnmarked) {
     EXPECT_EQ(t.fake.ui.ticks, (std::vector<int>{10, 20, 30, 40}));
     EXPECT_EQ(marksInFile(), (std::vector<bool>{true, true, true, false, false, false, false, false,
                                                 false, false}));
-    EXPECT_EQ(searchResultLine(outcome).substr(0, 19), "3 Rezepte gefunden ");
+    const std::string line = searchResultLine(outcome);
+    EXPECT_EQ(line.substr(0, 19), "3 Rezepte gefunden ");
+    EXPECT_TRUE(line.ends_with("s), abgebrochen")) << line;
+}
+
+TEST_F(Search, ASearchThatFindsNothingKeepsTheMarks) {
+    store("Apfelkuchen");
+    store("Brot");
+    store("Zopf");
+    EXPECT_EQ(searchText("kuchen").size(), 1u);
+    EXPECT_TRUE(searchText("Pizza").empty());
+    EXPECT_EQ(marksInFile(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(t.db.markedCount, 1);
 }
 
 TEST_F(Search, ReloadKeepsThePickListOfMemoryAndRecipesOfOtherInstances) {

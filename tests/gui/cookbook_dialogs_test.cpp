@@ -198,10 +198,11 @@ TEST_F(CookbookDialogs, TestAndReorganiseRunFromTheMaintenanceMenu) {
     const std::int32_t shown = shell->db.currentPos;
     MessageBoxCatcher boxes(IDYES);
     command(IDM_REORGANIZE);
-    ASSERT_EQ(boxes.texts.size(), 1u);
+    ASSERT_EQ(boxes.texts.size(), 2u);
     EXPECT_EQ(boxes.texts[0],
               "Wollen Sie wirklich alle Rezepte reorganisieren ?\n Bitte immer erst eine "
               "Datensicherung machen !");
+    EXPECT_EQ(boxes.texts[1], "Die Datenbank ist reorganisiert: 7 Rezepte.");
     EXPECT_EQ(shell->db.currentPos, shown);
     EXPECT_EQ(shell->db.lastEntry, 6);
     // The copies have replaced the database files, also while the program holds them open.

@@ -17,6 +17,7 @@
 #include "shell/view/view_pane_dialog.h"
 #include "support/dialog_driver.h"
 #include "support/shell_fixture.h"
+#include "support/window_shot.h"
 
 namespace topfland::gui {
 namespace {
@@ -286,12 +287,13 @@ TEST_F(Editor, EnterAppendsOnlyFromTheAmountAndTextFields) {
               type(editor, IDC_TITLE, "Zimtsterne");
               pressEnter();
           },
-          [](HWND editor) {
+          [this](HWND editor) {
               EXPECT_EQ(itemText(editor, IDC_EDITOR_ROW_NUMBER), "#1");
               EXPECT_EQ(itemText(editor, IDC_TITLE), "Zimtsterne");
               EXPECT_EQ(itemText(editor, IDCANCEL), "&Abbruch");
               EXPECT_EQ(itemText(editor, IDC_EDITOR_ACCEPT), "&Übernehmen");
-              // Alt+A is the mnemonic of "&Abbruch".
+              // Alt+A is the mnemonic of "&Abbruch"; the typing is thrown away on Yes.
+              driver->messageAnswer = IDYES;
               PostMessageA(GetFocus(), WM_SYSCHAR, 'a', 0x20000000);
           },
           [](HWND editor) {
@@ -328,10 +330,17 @@ constexpr int kTabOrder[] = {IDC_TITLE,
                              IDC_EDITOR_ACCEPT,
                              IDC_EDITOR_COOKBOOK};
 
-constexpr std::pair<int, int> kTypingLimits[] = {{IDC_TITLE, 60},          {IDC_SERVINGS, 40},
-                                                 {IDC_DATE, 10},           {IDC_EDITOR_AUTHOR, 40},
-                                                 {IDC_EDITOR_AMOUNT, 6},   {IDC_EDITOR_SECTION, 75},
-                                                 {IDC_EDITOR_ROW_TEXT, 27}};
+// Each field takes exactly what the recipe keeps of it.
+constexpr std::pair<int, int> kTypingLimits[] = {{IDC_TITLE, 60},
+                                                 {IDC_SERVINGS, 39},
+                                                 {IDC_DATE, 10},
+                                                 {IDC_EDITOR_AUTHOR, 39},
+                                                 {IDC_EDITOR_AMOUNT, 6},
+                                                 {IDC_EDITOR_SECTION, 74},
+                                                 {IDC_EDITOR_ROW_TEXT, 49},
+                                                 {IDC_CATEGORY, 39},
+                                                 {IDC_KEYWORDS, 99},
+                                                 {IDC_RECIPE_TEXT, kMaxRecordSize - 1}};
 
 void checkTabOrderAndLimits(HWND editor) {
     EXPECT_EQ(GetFocus(), GetDlgItem(editor, IDC_TITLE)) << "the title is typed first";
@@ -341,8 +350,11 @@ void checkTabOrderAndLimits(HWND editor) {
         at = GetNextDlgTabItem(editor, at, FALSE);
         EXPECT_EQ(GetDlgCtrlID(at), control);
     }
-    for (const auto& [control, limit] : kTypingLimits)
-        EXPECT_EQ(SendDlgItemMessageA(editor, control, EM_GETLIMITTEXT, 0, 0), limit) << control;
+    for (const auto& [control, limit] : kTypingLimits) {
+        const HWND field = GetDlgItem(editor, control);
+        const HWND edit = FindWindowExA(field, nullptr, "Edit", nullptr);
+        EXPECT_EQ(SendMessageA(edit ? edit : field, EM_GETLIMITTEXT, 0, 0), limit) << control;
+    }
 }
 
 TEST_F(Editor, TabGoesThroughTheFieldsInOrderAndTheFieldsTakeTheirLimits) {
@@ -422,7 +434,7 @@ TEST_F(Editor, DeleteKeepsTypedFieldsAndEmptyMiddleRowCutsTheRecipe) {
     EXPECT_EQ(header.ingredientCount, 1);
 }
 
-TEST_F(Editor, CookbookChoiceRefillsTheNameBoxesAndHoldsOnlyAfterTheLastRowOperation) {
+TEST_F(Editor, CookbookChoiceRefillsTheNameBoxesAndKeepsTheFieldsAndTheChoice) {
     addCategory(shell->db, shell->names, "Kuchen", 0);
     addCategory(shell->db, shell->names, "Suppen", 2);
     addKeyword(shell->db, shell->names, "Obst", 0);
@@ -437,19 +449,22 @@ TEST_F(Editor, CookbookChoiceRefillsTheNameBoxesAndHoldsOnlyAfterTheLastRowOpera
              EXPECT_EQ(comboItems(editor, IDC_CATEGORY), std::vector<std::string>{"Kuchen"});
              EXPECT_EQ(comboItems(editor, IDC_KEYWORDS), std::vector<std::string>{"Obst"});
              EXPECT_EQ(itemText(editor, IDC_CATEGORY), "Kuchen");
+             type(editor, IDC_KEYWORDS, "Gebäck, Obst");
              chooseCookbook(editor, 2);
              EXPECT_EQ(comboItems(editor, IDC_CATEGORY), std::vector<std::string>{"Suppen"});
              EXPECT_TRUE(comboItems(editor, IDC_KEYWORDS).empty());
-             EXPECT_EQ(itemText(editor, IDC_CATEGORY), "");
-             // Scrolling refills: the recipe's own cookbook is selected again.
+             EXPECT_EQ(itemText(editor, IDC_CATEGORY), "Kuchen") << "what the field held stays";
+             EXPECT_EQ(itemText(editor, IDC_KEYWORDS), "Gebäck, Obst");
+             // A row operation refills the fields: the chosen cookbook stays chosen.
              scroll(editor, SB_LINEDOWN);
-             EXPECT_EQ(SendDlgItemMessageA(editor, IDC_EDITOR_COOKBOOK, CB_GETCURSEL, 0, 0), 0);
-             chooseCookbook(editor, 2);
-             type(editor, IDC_CATEGORY, "Suppen");
+             EXPECT_EQ(SendDlgItemMessageA(editor, IDC_EDITOR_COOKBOOK, CB_GETCURSEL, 0, 0), 2);
+             EXPECT_EQ(itemText(editor, IDC_CATEGORY), "Kuchen");
              accept(editor);
          }});
     EXPECT_EQ(shell->db.currentEntry.cookbook, 2);
-    EXPECT_EQ(shown(IDC_CATEGORY), "Suppen");
+    EXPECT_EQ(shown(IDC_CATEGORY), "Kuchen");
+    const RecipeHeader header = stored(shell->db.currentPos);
+    EXPECT_EQ(fieldText(header.keywords), "Gebäck, Obst");
 }
 
 TEST_F(Editor, PictureInsideTheProgramFolderIsRelativeCancellingKeepsItKeinBildRemovesIt) {
@@ -490,6 +505,118 @@ TEST_F(Editor, PictureInsideTheProgramFolderIsRelativeCancellingKeepsItKeinBildR
     run(IDC_CHANGE_RECIPE);
     EXPECT_FALSE(shell->db.currentEntry.flags & hasPicture);
     EXPECT_EQ(shell->db.currentPicturePath[0], 0);
+}
+
+// Typed into the preparation text, as a key press would replace the selection.
+void typeText(HWND editor, const char* text) {
+    SendDlgItemMessageA(editor, IDC_RECIPE_TEXT, EM_SETSEL, 0, -1);
+    SendDlgItemMessageA(editor, IDC_RECIPE_TEXT, EM_REPLACESEL, TRUE,
+                        reinterpret_cast<LPARAM>(text));
+}
+
+// Esc as the key goes through the dialog's own message loop.
+void pressEscape() {
+    PostMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+    PostMessageA(GetFocus(), WM_KEYUP, VK_ESCAPE, 0xC0010001);
+}
+
+TEST_F(Editor, EscAndAbbruchAskBeforeThrowingTypingAwayAndNoKeepsIt) {
+    store("Apfelkuchen", {{2, "g", "Butter"}});
+    show(0);
+    std::vector<int> defaults;
+    driver->onMessageBox([&defaults](HWND box) { defaults.push_back(defaultButton(box)); });
+    driver->messageAnswer = IDNO;
+    edit(IDC_CHANGE_RECIPE, {[](HWND editor) {
+                                 typeText(editor, "Backen bei 180 Grad.");
+                                 focus(editor, IDC_RECIPE_TEXT);
+                                 pressEscape();
+                             },
+                             [this](HWND editor) {
+                                 EXPECT_EQ(itemText(editor, IDC_RECIPE_TEXT),
+                                           "Backen bei 180 Grad.");
+                                 driver->messageAnswer = IDYES;
+                                 click(editor, IDCANCEL);
+                             }});
+    EXPECT_EQ(driver->messageTexts,
+              (std::vector<std::string>{"Änderungen verwerfen?", "Änderungen verwerfen?"}));
+    EXPECT_EQ(defaults, (std::vector<int>{IDNO, IDNO}));
+    EXPECT_EQ(shown(IDC_RECIPE_TEXT), "2 g Butter\r\n\r\nBacken.");
+}
+
+TEST_F(Editor, EscWithoutChangesClosesWithoutAQuestion) {
+    store("Apfelkuchen", {{2, "g", "Butter"}, {3, "g", "Zucker"}});
+    show(0);
+    edit(IDC_CHANGE_RECIPE, {[](HWND editor) {
+             scroll(editor, SB_LINEDOWN);  // looking at the rows changes nothing
+             focus(editor, IDC_TITLE);
+             pressEscape();
+         }});
+    EXPECT_TRUE(driver->messageTexts.empty());
+}
+
+std::string longText(std::size_t length) {
+    std::string text;
+    while (text.size() < length)
+        text += "Den Teig kneten und ruhen lassen.\r\n";
+    return text.substr(0, length);
+}
+
+TEST_F(Editor, LongTextAndFullRowAreKeptWholeAndALongerPasteIsTold) {
+    const std::string row49(49, 'x');
+    edit(IDC_NEW_RECIPE, {[](HWND editor) {
+                              EXPECT_EQ(itemText(editor, IDC_RECIPE_TEXT), "")
+                                  << "a new text starts empty";
+                              type(editor, IDC_TITLE, "Langer Teig");
+                              type(editor, IDC_EDITOR_AMOUNT, "1");
+                              type(editor, IDC_EDITOR_ROW_TEXT, std::string(49, 'x'));
+                              putOnClipboard(longText(70060));
+                              focus(editor, IDC_RECIPE_TEXT);
+                              PostMessageA(GetDlgItem(editor, IDC_RECIPE_TEXT), WM_PASTE, 0, 0);
+                          },
+                          [](HWND editor) {
+                              EXPECT_EQ(GetWindowTextLengthA(GetDlgItem(editor, IDC_RECIPE_TEXT)),
+                                        kMaxRecordSize - 1);
+                              SendDlgItemMessageA(editor, IDC_RECIPE_TEXT, EM_SETSEL, 0, 0);
+                              SendDlgItemMessageA(editor, IDC_RECIPE_TEXT, EM_SCROLLCARET, 0, 0);
+                              saveWindowShot(editor, "editor-long-text");
+                              // What fits into the record beside the rows is stored whole.
+                              type(editor, IDC_RECIPE_TEXT, longText(60000));
+                              accept(editor);
+                          }});
+    EXPECT_EQ(driver->messageTexts,
+              std::vector<std::string>{"Die Zubereitung nimmt höchstens 64999 Zeichen auf; was "
+                                       "darüber hinausgeht, wurde nicht übernommen."});
+    const RecipeHeader header = stored(find("Langer Teig"));
+    EXPECT_EQ(fieldText(shell->db.currentRows[0].text), row49);
+    EXPECT_EQ(std::string(shell->db.recordBuffer.data()), longText(60000));
+    EXPECT_EQ(header.ingredientCount, 1);
+}
+
+TEST_F(Editor, ATitleAlreadyStoredIsAskedForAndNoKeepsTheEditorOpen) {
+    store("Apfelkuchen", {{2, "g", "Butter"}});
+    show(0);
+    driver->messageAnswer = IDNO;
+    edit(IDC_NEW_RECIPE, {[](HWND editor) {
+                              type(editor, IDC_TITLE, "apfelkuchen");
+                              accept(editor);
+                          },
+                          [this](HWND editor) {
+                              EXPECT_EQ(itemText(editor, IDC_TITLE), "apfelkuchen");
+                              type(editor, IDC_TITLE, "Apfelkuchen vom Blech");
+                              driver->messageAnswer = IDYES;
+                              accept(editor);
+                          }});
+    EXPECT_EQ(driver->messageTexts,
+              std::vector<std::string>{"Ein Rezept „apfelkuchen“ ist schon gespeichert. Trotzdem "
+                                       "ein weiteres Rezept dieses Namens speichern?"});
+    EXPECT_EQ(shell->db.lastEntry, 1);
+    // Its own title asks nothing when the recipe is changed.
+    show(find("Apfelkuchen"));
+    edit(IDC_CHANGE_RECIPE, {[](HWND editor) {
+             type(editor, IDC_SERVINGS, "4");
+             accept(editor);
+         }});
+    EXPECT_EQ(driver->messageTexts.size(), 1u);
 }
 
 }  // namespace

@@ -122,7 +122,9 @@ TEST_F(MarkedChanges, KeywordDialogReplacesWholeItemsSpeltExactly) {
     ASSERT_TRUE(driver.allStepsDone());
     // The keywords of the cookbook: Brot (brot is the same name), Kuchen, Brotaufstrich.
     EXPECT_EQ(offeredKeywords, 3);
-    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Alle markierten Rezepte wirklich ändern?"});
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{
+                               "„Brot“ wird in den markierten Rezepten durch „Brote“ ersetzt.\n"
+                               "Alle markierten Rezepte wirklich ändern?"});
     const std::map<std::string, Stored> after = stored();
     EXPECT_EQ(after.at("Bauernbrot").keywords, "Brote, Kuchen");
     EXPECT_EQ(after.at("Fladen").keywords, "Kuchen, Brote");
@@ -177,7 +179,8 @@ TEST_F(MarkedChanges, NothingIsChangedWithoutInputOrWithNo) {
     ASSERT_TRUE(driver.allStepsDone());
     EXPECT_EQ(boxes.texts,
               (std::vector<std::string>{"Bitte ein altes oder ein neues Stichwort eingeben.",
-                                        "Alle markierten Rezepte wirklich ändern?"}));
+                                        "„Brot“ wird aus den Stichwörtern der markierten Rezepte "
+                                        "entfernt.\nAlle markierten Rezepte wirklich ändern?"}));
     EXPECT_EQ(stored().at("Bauernbrot").dataOffset, before.at("Bauernbrot").dataOffset);
 }
 
@@ -194,6 +197,42 @@ TEST_F(MarkedChanges, ChangeDialogSetsOnlyTheFieldsEntered) {
         EXPECT_EQ(recipe.author, title == "Apfelkuchen" ? "" : "Anna") << title;
     }
     EXPECT_EQ(stored().at("Bauernbrot").keywords, "Brot, Kuchen");
+}
+
+// A keyword typed into "Markierte Rezepte ändern" replaces every keyword; the question says
+// so and is answered No by Enter, one added in the keyword dialog says it is added.
+TEST_F(MarkedChanges, KeywordQuestionsSayWhatHappensAndDefaultToNo) {
+    startWith({{"Bauernbrot", "China, Formatted"}});
+    const std::map<std::string, Stored> before = stored();
+    DialogDriver driver;
+    driver.messageAnswer = IDNO;
+    std::vector<int> defaults;
+    driver.onMessageBox([&defaults](HWND box) {
+        defaults.push_back(defaultButton(box));
+        if (defaults.size() == 1)
+            saveWindowShot(box, "keyword-change-question");
+    });
+    fillAndAccept(driver, kChangeDialog, {{IDC_KEYWORDS, "Gebäck"}});
+    driver.then([](HWND dialog) {
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        return true;
+    });
+    command(IDM_CHANGE_MARKED);
+    fillAndAccept(driver, kKeywordDialog, {{IDC_NEW_KEYWORD, "Gebäck"}});
+    driver.then([](HWND dialog) {
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        return true;
+    });
+    command(IDM_CHANGE_KEYWORD);
+    ASSERT_TRUE(driver.allStepsDone());
+    EXPECT_EQ(driver.messageTexts,
+              (std::vector<std::string>{
+                  "„Gebäck“ ersetzt alle Stichwörter der markierten Rezepte.\nAlle markierten "
+                  "Rezepte wirklich ändern?",
+                  "„Gebäck“ wird den Stichwörtern der markierten Rezepte hinzugefügt.\nAlle "
+                  "markierten Rezepte wirklich ändern?"}));
+    EXPECT_EQ(defaults, (std::vector<int>{IDNO, IDNO}));
+    EXPECT_EQ(stored().at("Bauernbrot").dataOffset, before.at("Bauernbrot").dataOffset);
 }
 
 TEST_F(MarkedChanges, CapitalTitlesLeaveUmlautsAsTheyAre) {

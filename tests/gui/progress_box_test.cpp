@@ -4,6 +4,7 @@
 
 #include "shell/kit/progress_box_dialog.h"
 #include "resource.h"
+#include "support/dialog_driver.h"
 #include "support/shell_fixture.h"
 
 namespace topfland::gui {
@@ -73,6 +74,23 @@ TEST_F(ProgressBox, EscPressedAfterTheQueueWasFoundEmptyStillStops) {
     bool stopped = false;
     while (!stopped && GetTickCount() - start < 2000)
         stopped = shell->ui.progressTick(20);
+    EXPECT_TRUE(stopped);
+}
+
+TEST_F(ProgressBox, AClickOnTheEscButtonStopsLikeTheKey) {
+    ProgressBoxScope scope(*shell);
+    EXPECT_FALSE(shell->ui.progressTick(10));
+    const HWND button = GetDlgItem(shell->windows.progressBox, IDCANCEL);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(windowText(button), "ESC");
+    PostMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    PostMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    bool stopped = false;
+    // Each step waits past the pause between two looks at the queue.
+    for (int step = 0; step < 20 && !stopped; ++step) {
+        Sleep(50);
+        stopped = shell->ui.progressTick(20);
+    }
     EXPECT_TRUE(stopped);
 }
 

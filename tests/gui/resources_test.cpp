@@ -179,10 +179,10 @@ TEST_F(Tooltips, EveryToolbarButtonHasItsWholeText) {
         UINT flags;
         std::string text;
     } cases[] = {
-        {IDM_NEW_RECIPE, 0, "Rezept neu estellen"},
+        {IDM_NEW_RECIPE, 0, "Rezept neu erstellen"},
         {IDM_EXPORT, 0, "Markierte Rezepte als B&&&S oder Meal-Master Datei speichern"},
         {IDC_SEARCH, 0,
-         "Rezepte suchen\nFür die Schnellsuche ein Teil des Rezeeptnamens links im "
+         "Rezepte suchen\nFür die Schnellsuche ein Teil des Rezeptnamens links im "
          "Eingabefeld eingeben"},
         {reinterpret_cast<UINT_PTR>(shell->windows.quickSearchEdit), TTF_IDISHWND,
          "Schnelle Suche nach Teil des Rezeptnamens"},

@@ -236,7 +236,9 @@ TEST_F(SearchDialog, ExpertFormAndNoHitMessage) {
     SetDlgItemTextA(dialog(), IDC_SEARCH_PREPARATION, "zzz");
     MessageBoxCatcher boxes;
     command(IDC_SEARCH);
-    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Kein Rezept gefunden!"});
+    // It searched the cookbook chosen in the toolbar, and says so.
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{
+                               "Kein Rezept gefunden im Kochbuch „Neu importierte Rezepte“!"});
     EXPECT_EQ(itemTextOf(IDC_SEARCH_RESULT).rfind("0 Rezepte gefunden (", 0), 0u);
     // "in allen Feldern suchen" disables the criteria it does not use.
     SendDlgItemMessageA(dialog(), IDC_SEARCH_ALL_FIELDS, BM_SETCHECK, BST_CHECKED, 0);

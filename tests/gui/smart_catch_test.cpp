@@ -46,10 +46,6 @@ void addToClipboard(UINT format, const std::string& data, bool emptyFirst) {
     CloseClipboard();
 }
 
-void putOnClipboard(const std::string& text) {
-    addToClipboard(CF_TEXT, text, true);
-}
-
 // A part of a web page as a browser copies it: its text, and its HTML as "HTML Format".
 void putPagePartOnClipboard(const std::string& text, const std::string& html) {
     putOnClipboard(text);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "resource.h"
+#include "support/dialog_driver.h"
 #include "support/shell_fixture.h"
 #include "support/window_shot.h"
 
@@ -132,6 +133,11 @@ TEST_F(StartUp, AboutBoxComesUpOverTheMainWindowAndClosesWithEnterOrEsc) {
         pump();
         EXPECT_EQ(shell->windows.aboutBox, nullptr);
         EXPECT_FALSE(IsWindow(box));
+        // Then the keyboard is in the quick search: typing goes there.
+        EXPECT_EQ(GetFocus(), shell->windows.quickSearchEdit);
+        PostMessageA(GetFocus(), WM_CHAR, 'Z', 0);
+        pump();
+        EXPECT_EQ(windowText(shell->windows.quickSearchEdit), "Z");
         close();
     }
 }

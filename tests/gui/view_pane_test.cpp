@@ -134,11 +134,12 @@ TEST_F(ViewPane, SelectingACookbookMarksExactlyItsRecipes) {
 TEST_F(ViewPane, DeletingTheMarkedRecipesAsksFirst) {
     shell->db.currentCookbook = 2;
     command(shell->windows.mainWindow, IDM_MARK_COOKBOOK);
+    EXPECT_EQ(shown(IDC_MARKED_COUNT), "2 markiert") << "the pane counts the marks of Ctrl+A";
     {
         MessageBoxCatcher refuse(IDNO);
         command(shell->windows.mainWindow, IDM_DELETE_MARKED);
         ASSERT_EQ(refuse.texts.size(), 1u);
-        EXPECT_EQ(refuse.texts[0], "Alle markierten Rezepte wirklich löschen?");
+        EXPECT_EQ(refuse.texts[0], "2 markierte Rezepte löschen?");
         EXPECT_EQ(shell->db.lastEntry, 3);
     }
     MessageBoxCatcher agree(IDYES);

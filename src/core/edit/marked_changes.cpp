@@ -26,35 +26,41 @@ int walkPercent(std::int32_t position, std::int32_t lastEntry) {
 // Visits the marked recipes from the last position down: those marked in the index in
 // memory, which is what the user sees (a search keeps its marks there). visit gets the
 // recipe's position in the index as it is now and answers whether it stored the recipe.
-int walkMarked(Database& db, const std::function<bool(std::int32_t)>& visit) {
+MarkedWalk walkMarked(Database& db, const std::function<bool(std::int32_t)>& visit) {
+    MarkedWalk walk;
     const std::int32_t last = db.lastEntry;
     if (last < 0)
-        return 0;
+        return walk;
     const std::vector<IndexEntry> before(db.indexBlock.begin(), db.indexBlock.begin() + (last + 1));
-    int stored = 0;
+    walk.marked =
+        static_cast<int>(std::count_if(before.begin(), before.end(), [](const IndexEntry& entry) {
+            return entry.flags & marked;
+        }));
     for (std::int32_t n = last; n >= 0; --n) {
-        if (db.platform.ui.progressTick(walkPercent(n, last)))
+        if (db.platform.ui.progressTick(walkPercent(n, last))) {
+            walk.stopped = true;
             break;
+        }
         const IndexEntry& entry = before[static_cast<std::size_t>(n)];
         if (!(entry.flags & marked))
             continue;
         const std::int32_t now = findEntryOf(db, entry, n);
         if (now >= 0 && visit(now))
-            ++stored;
+            ++walk.stored;
     }
-    return stored;
+    return walk;
 }
 
 // The same in turbo mode: the index stays in memory and is merged into the file once at
 // the end, after Esc too.
-int walkMarkedInTurboMode(Database& db, const std::function<bool(std::int32_t)>& visit) {
-    int stored = 0;
+MarkedWalk walkMarkedInTurboMode(Database& db, const std::function<bool(std::int32_t)>& visit) {
+    MarkedWalk walk;
     {
         TurboModeScope turbo(db, true);
-        stored = walkMarked(db, visit);
+        walk = walkMarked(db, visit);
         finishTurboIndex(db);
     }
-    return stored;
+    return walk;
 }
 
 bool readWhole(Database& db, RecipeHeader& header, std::int32_t position) {
@@ -108,7 +114,14 @@ void convertSection(char (&section)[78], const TextConverter& convert) {
 
 }  // namespace
 
-int changeMarkedRecipes(Database& db, const MarkedFields& fields) {
+std::string stoppedWalkText(const MarkedWalk& walk) {
+    if (!walk.stopped)
+        return {};
+    return std::to_string(walk.stored) + " von " + std::to_string(walk.marked) +
+           " Rezepten geändert, dann abgebrochen";
+}
+
+MarkedWalk changeMarkedRecipes(Database& db, const MarkedFields& fields) {
     return walkMarkedInTurboMode(db, [&](std::int32_t position) {
         RecipeHeader header{};
         if (!readWhole(db, header, position))
@@ -155,7 +168,8 @@ std::string changedKeywords(std::string_view keywords, std::string_view oldKeywo
     return result.substr(0, kKeywordsLength);
 }
 
-int replaceKeywordInMarked(Database& db, std::string_view oldKeyword, std::string_view newKeyword) {
+MarkedWalk replaceKeywordInMarked(Database& db, std::string_view oldKeyword,
+                                  std::string_view newKeyword) {
     return walkMarkedInTurboMode(db, [&](std::int32_t position) {
         RecipeHeader header{};
         if (!oldKeyword.empty()) {
@@ -171,14 +185,13 @@ int replaceKeywordInMarked(Database& db, std::string_view oldKeyword, std::strin
     });
 }
 
-int upperCaseMarkedTitles(Database& db) {
-    const int stored = walkMarked(db, [&](std::int32_t position) {
+MarkedWalk upperCaseMarkedTitles(Database& db) {
+    return walkMarked(db, [&](std::int32_t position) {
         if (!readWhole(db, db.currentHeader, position))
             return false;
         setFieldText(db.currentHeader.title, upperCased(fieldText(db.currentHeader.title)));
         return storeAgain(db, db.currentHeader, position);
     });
-    return stored;
 }
 
 void convertUmlauts(Database& db, RecipeHeader& header, const TextConverter& convert) {
@@ -199,7 +212,7 @@ void convertUmlauts(Database& db, RecipeHeader& header, const TextConverter& con
     convert(db.recordBuffer.data(), kMaxRecordSize - 1);
 }
 
-int convertUmlautsOfMarked(Database& db, const TextConverter* convert) {
+MarkedWalk convertUmlautsOfMarked(Database& db, const TextConverter* convert) {
     return walkMarked(db, [&](std::int32_t position) {
         if (!readWhole(db, db.currentHeader, position))
             return false;

@@ -29,9 +29,21 @@ struct MarkedFields {
     }
 };
 
+// What a walk over the marked recipes did: how many it stored of how many were marked, and
+// whether Esc stopped it.
+struct MarkedWalk {
+    int stored = 0;
+    int marked = 0;
+    bool stopped = false;
+};
+
+// What the user is told after a walk that Esc stopped, "1495 von 8965 Rezepten geändert,
+// dann abgebrochen"; empty for a walk that went to its end.
+std::string stoppedWalkText(const MarkedWalk& walk);
+
 // Sets the non-empty fields in every marked recipe, in turbo mode (the index is written once
-// at the end). Answers how many recipes were stored.
-int changeMarkedRecipes(Database& db, const MarkedFields& fields);
+// at the end).
+MarkedWalk changeMarkedRecipes(Database& db, const MarkedFields& fields);
 
 // The keyword list with the item that equals oldKeyword (A-Z without regard to case) put
 // in place of newKeyword, or dropped when that is empty; the items are joined with ", ".
@@ -41,11 +53,12 @@ std::string changedKeywords(std::string_view keywords, std::string_view oldKeywo
 
 // Replaces, removes or adds one keyword in every marked recipe, in turbo mode. A recipe whose
 // keywords do not hold oldKeyword (exactly, as a part of the text) is not touched; only the
-// header is read to find that out. Answers how many recipes were stored.
-int replaceKeywordInMarked(Database& db, std::string_view oldKeyword, std::string_view newKeyword);
+// header is read to find that out.
+MarkedWalk replaceKeywordInMarked(Database& db, std::string_view oldKeyword,
+                                  std::string_view newKeyword);
 
 // Puts every marked recipe's title into capitals (a to z only).
-int upperCaseMarkedTitles(Database& db);
+MarkedWalk upperCaseMarkedTitles(Database& db);
 
 // Rewrites a text in place, at most maxLength characters and the NUL (sprech.dll's
 // converter in the program).
@@ -56,7 +69,7 @@ using TextConverter = std::function<void(char* text, std::int32_t maxLength)>;
 void convertUmlauts(Database& db, RecipeHeader& header, const TextConverter& convert);
 
 // Reads every marked recipe, converts it when a converter is given, and stores it again.
-int convertUmlautsOfMarked(Database& db, const TextConverter* convert);
+MarkedWalk convertUmlautsOfMarked(Database& db, const TextConverter* convert);
 
 // Converts the recipe shown at db.currentPos and stores it; it stays shown, read back from
 // its new place. False when nothing was stored.

@@ -31,6 +31,15 @@ double parseAmount(std::string_view text) {
     // thirds as fractions, so "1,5", "1/2" and "1 1/2" are what users type back.
     std::string amount(cut(text, kAmountLength));
     std::replace(amount.begin(), amount.end(), ',', '.');
+    // A range ("2-3") counts with its upper end, as an imported one does.
+    const std::size_t dash = amount.find('-', 1);
+    if (dash != std::string::npos) {
+        const std::size_t before = amount.find_last_not_of(' ', dash - 1);
+        const bool upperEnd = amount.find_first_of("0123456789", dash) != std::string::npos;
+        if (upperEnd && before != std::string::npos && amount[before] >= '0' &&
+            amount[before] <= '9')
+            amount.erase(0, dash + 1);
+    }
     double sum = 0;
     std::size_t start = amount.find_first_not_of(' ');
     while (start != std::string::npos) {

@@ -29,7 +29,7 @@ struct EditorFields {
 };
 
 // The amount typed into the row: the decimal number its first 6 characters begin with, 0
-// when they begin with none. "1,5" gives 1, "1/2" gives 1.
+// when they begin with none. "1,5" gives 1.5, "1/2" gives 0.5, a range "2-3" its upper end.
 double parseAmount(std::string_view text);
 
 // A short section name becomes a heading set off by dashes on both sides, so that it stands

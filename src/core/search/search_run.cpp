@@ -10,6 +10,7 @@
 #include "core/common/fixed_text.h"
 #include "core/common/letter_case.h"
 #include "core/db/stored_record.h"
+#include "core/db/cookbook_marks.h"
 #include "core/db/database_lock.h"
 #include "core/db/title_index.h"
 #include "core/search/word_match.h"
@@ -247,6 +248,10 @@ SearchOutcome searchLocked(Database& db, const SearchCriteria& criteria, const H
     const auto lock = lockDatabase(db);
     if (!lock || !reloadIndex(db) || db.lastEntry < 0)
         return outcome;
+    // A search that finds nothing leaves the marks as they were.
+    std::vector<bool> markedBefore(static_cast<std::size_t>(db.lastEntry) + 1);
+    for (std::int32_t i = 0; i <= db.lastEntry; ++i)
+        markedBefore[static_cast<std::size_t>(i)] = (db.indexBlock[i].flags & marked) != 0;
     if (!criteria.onlyHitList) {
         for (std::int32_t i = 0; i <= db.lastEntry; ++i)
             db.indexBlock[i].flags &= static_cast<std::uint16_t>(~marked);
@@ -303,8 +308,14 @@ SearchOutcome searchLocked(Database& db, const SearchCriteria& criteria, const H
         hitFound(r, fieldText(header->title));
     }
     data.reset();
+    if (outcome.hits == 0) {
+        for (std::int32_t i = 0; i <= db.lastEntry; ++i) {
+            if (markedBefore[static_cast<std::size_t>(i)])
+                db.indexBlock[i].flags |= marked;
+        }
+    }
     writeIndex(db);
-    db.markedCount = outcome.hits;
+    db.markedCount = outcome.hits > 0 ? outcome.hits : countMarked(db);
     const auto elapsed = std::chrono::steady_clock::now() - started;
     outcome.elapsedMilliseconds = static_cast<std::uint32_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
@@ -341,7 +352,7 @@ std::string searchResultLine(const SearchOutcome& outcome) {
     char line[64];
     std::snprintf(line, sizeof line, "%d Rezepte gefunden (%.2fs)", static_cast<int>(outcome.hits),
                   outcome.elapsedMilliseconds / 1000.0);
-    return line;
+    return outcome.cancelled ? std::string(line) + ", abgebrochen" : std::string(line);
 }
 
 }  // namespace topfland

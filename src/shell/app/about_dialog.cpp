@@ -68,11 +68,14 @@ INT_PTR handleAbout(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, She
             if (dialog == shell.windows.aboutBox) {
                 DestroyWindow(dialog);
                 shell.windows.aboutBox = nullptr;
+                // After the start the user types into the quick search first.
+                if (shell.windows.quickSearchEdit)
+                    SetFocus(shell.windows.quickSearchEdit);
             } else {
                 EndDialog(dialog, 1);
+                if (shell.windows.mainWindow)
+                    SetFocus(shell.windows.mainWindow);
             }
-            if (shell.windows.mainWindow)
-                SetFocus(shell.windows.mainWindow);
             return TRUE;
         default:
             return FALSE;

@@ -55,8 +55,10 @@ void startSearch(Shell& shell) {
 }
 
 void deleteMarkedRecipes(Shell& shell) {
-    if (shell.ui.showMessage("Alle markierten Rezepte wirklich löschen?",
-                             MessageKind::destructiveQuestion) != MessageAnswer::yes)
+    // The question names how many go, so that a user who marked more than meant sees it.
+    const std::string question =
+        std::to_string(countMarked(shell.db)) + " markierte Rezepte löschen?";
+    if (shell.ui.showMessage(question, MessageKind::destructiveQuestion) != MessageAnswer::yes)
         return;
     if (shell.windows.searchDialog)
         SendMessageA(shell.windows.searchDialog, WM_COMMAND, IDCANCEL, 0);
@@ -78,12 +80,19 @@ void testDatabaseAndShowFirst(Shell& shell) {
         showRecipeAt(shell, 0, RecipeFocus::keep);
 }
 
+// A reorganisation ends with a word, once its box is gone.
 void reorganizeAndShowAgain(Shell& shell) {
-    ProgressBoxScope box(shell);
-    const ReorganizeResult result =
-        runReorganizeCommand(shell.db, shell.names, {[&shell] { rebuildTree(shell); }});
-    if (result.shownPosition >= 0)
-        showRecipeAt(shell, result.shownPosition, RecipeFocus::keep);
+    ReorganizeResult result;
+    {
+        ProgressBoxScope box(shell);
+        result = runReorganizeCommand(shell.db, shell.names, {[&shell] { rebuildTree(shell); }});
+        if (result.shownPosition >= 0)
+            showRecipeAt(shell, result.shownPosition, RecipeFocus::keep);
+    }
+    if (result.replaced)
+        shell.ui.showMessage("Die Datenbank ist reorganisiert: " +
+                                 std::to_string(shell.db.lastEntry + 1) + " Rezepte.",
+                             MessageKind::information);
 }
 
 void rebuildIndexAndShowFirst(Shell& shell) {
@@ -158,8 +167,10 @@ LRESULT runMainCommand(Shell& shell, int command, LPARAM) {
                              RDW_INVALIDATE | RDW_ERASE);
             break;
         case IDM_MARK_COOKBOOK:
-            if (shell.db.lastEntry >= 0)
+            if (shell.db.lastEntry >= 0) {
                 markCookbookInIndex(shell.db, shell.db.currentCookbook);
+                showMarkedCount(shell.db, shell.windows.viewPane);
+            }
             break;
         case IDM_DELETE_MARKED:
             deleteMarkedRecipes(shell);

@@ -120,7 +120,9 @@ void deferredStartUp(Shell& shell) {
     fillCookbookList(shell);
     ShowWindow(shell.windows.mainWindow, SW_SHOW);
     showFirstMarkedRecipe(shell);
-    // Last, as showing the first recipe puts the focus into the pane.
+    // The keyboard starts in the quick search (once the start-up box is closed).
+    SetFocus(shell.windows.quickSearchEdit);
+    // Last, as it takes the focus while it is shown.
     bringAboutBoxForward(shell);
     if (settings.showTreeAtStart)
         openTree(shell, shell.windows.mainWindow);

@@ -20,6 +20,24 @@ constexpr char kNothingEntered[] = "Bitte mindestens ein Feld ausfüllen.";
 constexpr char kNoKeywordEntered[] = "Bitte ein altes oder ein neues Stichwort eingeben.";
 constexpr int kKeywordTyping = 127;
 
+std::string quoted(const std::string& text) {
+    return "„" + text + "“";
+}
+
+// The question before a change to the marked recipes says what becomes of their keywords.
+std::string changeQuestion(const std::string& whatHappens) {
+    return whatHappens.empty() ? std::string(kReallyChange) : whatHappens + "\n" + kReallyChange;
+}
+
+std::string keywordChange(const std::string& oldKeyword, const std::string& newKeyword) {
+    if (oldKeyword.empty())
+        return quoted(newKeyword) + " wird den Stichwörtern der markierten Rezepte hinzugefügt.";
+    if (newKeyword.empty())
+        return quoted(oldKeyword) + " wird aus den Stichwörtern der markierten Rezepte entfernt.";
+    return quoted(oldKeyword) + " wird in den markierten Rezepten durch " + quoted(newKeyword) +
+           " ersetzt.";
+}
+
 void closeSearch(Shell& shell) {
     if (shell.windows.searchDialog)
         SendMessageA(shell.windows.searchDialog, WM_COMMAND, IDCANCEL, 0);
@@ -40,14 +58,24 @@ std::string comboText(HWND dialog, int control, int maxLength) {
     return controlText(dialog, control, maxLength);
 }
 
+// A walk that Esc stopped says how far it came.
+void tellWhereStopped(Shell& shell, const MarkedWalk& walk) {
+    if (walk.stopped)
+        shell.ui.showMessage(stoppedWalkText(walk), MessageKind::information);
+}
+
 // What the two dialogs do once the user said yes: the walk draws its progress into the
 // dialog's control 1000; the dialog then ends with 1, and its caller shows the recipe at
 // the shown position again.
 template <class Walk>
 bool walkInDialog(Shell& shell, HWND dialog, Walk walk) {
-    ProgressInDialogScope progress(shell, dialog);
-    ScopedWaitCursor wait;
-    walk();
+    MarkedWalk done;
+    {
+        ProgressInDialogScope progress(shell, dialog);
+        ScopedWaitCursor wait;
+        done = walk();
+    }
+    tellWhereStopped(shell, done);
     return true;
 }
 
@@ -75,9 +103,14 @@ bool acceptChangeMarked(HWND dialog, Shell& shell) {
         shell.ui.showMessage(kNothingEntered, MessageKind::warning);
         return false;
     }
-    if (shell.ui.showMessage(kReallyChange, MessageKind::destructiveQuestion) != MessageAnswer::yes)
+    const std::string keywords =
+        fields.keywords.empty()
+            ? std::string()
+            : quoted(fields.keywords) + " ersetzt alle Stichwörter der markierten Rezepte.";
+    if (shell.ui.showMessage(changeQuestion(keywords), MessageKind::destructiveQuestion) !=
+        MessageAnswer::yes)
         return false;
-    return walkInDialog(shell, dialog, [&] { changeMarkedRecipes(shell.db, fields); });
+    return walkInDialog(shell, dialog, [&] { return changeMarkedRecipes(shell.db, fields); });
 }
 
 void initChangeKeyword(HWND dialog, Shell& shell) {
@@ -96,10 +129,11 @@ bool acceptChangeKeyword(HWND dialog, Shell& shell) {
         shell.ui.showMessage(kNoKeywordEntered, MessageKind::warning);
         return false;
     }
-    if (shell.ui.showMessage(kReallyChange, MessageKind::question) != MessageAnswer::yes)
+    if (shell.ui.showMessage(changeQuestion(keywordChange(oldKeyword, newKeyword)),
+                             MessageKind::destructiveQuestion) != MessageAnswer::yes)
         return false;
     return walkInDialog(shell, dialog,
-                        [&] { replaceKeywordInMarked(shell.db, oldKeyword, newKeyword); });
+                        [&] { return replaceKeywordInMarked(shell.db, oldKeyword, newKeyword); });
 }
 
 // Both dialogs: filled when they open; "Übernehmen" asks and walks, and the dialog stays
@@ -125,8 +159,12 @@ TextConverter converterOf(Shell& shell) {
 template <class Walk>
 bool walkInProgressBox(Shell& shell, Walk walk) {
     closeSearch(shell);
-    ProgressBoxScope box(shell);
-    walk();
+    MarkedWalk done;
+    {
+        ProgressBoxScope box(shell);
+        done = walk();
+    }
+    tellWhereStopped(shell, done);
     return true;
 }
 
@@ -147,7 +185,7 @@ bool upperCaseMarkedTitlesCommand(Shell& shell) {
             "Wirklich den Titel aller markierten Rezepten in GROSSBUCHSTABEN konvertieren?",
             MessageKind::destructiveQuestion) != MessageAnswer::yes)
         return false;
-    return walkInProgressBox(shell, [&] { upperCaseMarkedTitles(shell.db); });
+    return walkInProgressBox(shell, [&] { return upperCaseMarkedTitles(shell.db); });
 }
 
 bool convertUmlautsOfMarkedCommand(Shell& shell) {
@@ -157,7 +195,7 @@ bool convertUmlautsOfMarkedCommand(Shell& shell) {
     const TextConverter convert = converterOf(shell);
     const bool active = shell.settings.converterActive != 0;
     return walkInProgressBox(
-        shell, [&] { convertUmlautsOfMarked(shell.db, active ? &convert : nullptr); });
+        shell, [&] { return convertUmlautsOfMarked(shell.db, active ? &convert : nullptr); });
 }
 
 bool convertUmlautsOfShownCommand(Shell& shell) {

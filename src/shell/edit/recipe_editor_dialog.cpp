@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/common/fixed_text.h"
+#include "core/db/title_index.h"
 #include "core/edit/edit_flow.h"
 #include "core/edit/picture_choice.h"
 #include "core/edit/recipe_editor.h"
@@ -20,17 +21,29 @@
 namespace topfland {
 namespace {
 
-// Typing limits of the fields, set at every refill.
+// Typing limits of the fields, set at every refill: each field takes what the recipe keeps
+// of it, the preparation text what the record holds.
 struct TypingLimit {
     int control;
     int characters;
 };
-constexpr TypingLimit kEditLimits[] = {
-    {IDC_TITLE, 60},           {IDC_SERVINGS, 40},     {IDC_DATE, 10},
-    {IDC_EDITOR_AUTHOR, 40},   {IDC_EDITOR_AMOUNT, 6}, {IDC_EDITOR_SECTION, 75},
-    {IDC_EDITOR_ROW_TEXT, 27},
+constexpr TypingLimit kTypingLimits[] = {
+    {IDC_TITLE, 60},
+    {IDC_SERVINGS, 39},
+    {IDC_DATE, 10},
+    {IDC_EDITOR_AUTHOR, 39},
+    {IDC_EDITOR_AMOUNT, 6},
+    {IDC_EDITOR_SECTION, 74},
+    {IDC_EDITOR_ROW_TEXT, 49},
+    {IDC_RECIPE_TEXT, kMaxRecordSize - 1},
+    {IDC_CATEGORY, 39},
+    {IDC_KEYWORDS, 99},
 };
-constexpr TypingLimit kComboLimits[] = {{IDC_CATEGORY, 40}, {IDC_KEYWORDS, 100}};
+
+constexpr char kTextTooLong[] =
+    "Die Zubereitung nimmt höchstens 64999 Zeichen auf; was darüber hinausgeht, wurde nicht "
+    "übernommen.";
+constexpr char kDiscardChanges[] = "Änderungen verwerfen?";
 
 // What the editor keeps of the notifications of its fields.
 constexpr std::size_t kKeywordsLength = 99;
@@ -46,8 +59,11 @@ struct EditorContext {
 
     Shell& shell;
     RecipeEditor editor;
-    int listCookbook = 0;  // the cookbook whose names fill the category and keyword boxes
+    int listCookbook = 0;  // the cookbook chosen, whose names fill the category and keyword boxes
     WNDPROC scrollBarProcedure = nullptr;
+    std::string openedTitleKey;  // the key of the title the recipe had when the editor opened
+    bool filling = false;        // the fields are being filled, not typed into
+    bool changed = false;        // the user changed something since the editor opened
 };
 
 std::string cut(const std::string& text, std::size_t length) {
@@ -58,9 +74,11 @@ HWND item(HWND dialog, int control) {
     return GetDlgItem(dialog, control);
 }
 
-// Empties the category and keyword boxes (and so the texts shown in them) and fills them
-// with the names collected for the cookbook.
+// Fills the category and keyword boxes with the names collected for the cookbook; the
+// texts the fields hold stay.
 void fillEditorLists(HWND dialog, const NameTables& names, int cookbook) {
+    const std::string category = controlText(dialog, IDC_CATEGORY);
+    const std::string keywords = controlText(dialog, IDC_KEYWORDS);
     clearComboItems(dialog, IDC_CATEGORY);
     clearComboItems(dialog, IDC_KEYWORDS);
     const auto belongs = [cookbook](const NameSlot& slot) {
@@ -76,6 +94,8 @@ void fillEditorLists(HWND dialog, const NameTables& names, int cookbook) {
         if (belongs(slot))
             addComboItem(dialog, IDC_KEYWORDS, std::string(slotName(slot)));
     }
+    setControlText(dialog, IDC_CATEGORY, category);
+    setControlText(dialog, IDC_KEYWORDS, keywords);
 }
 
 EditorFields readFieldsOf(HWND dialog) {
@@ -119,12 +139,10 @@ void selectUnit(HWND dialog, const IngredientLine& row) {
         SendMessageA(units, LB_SETTOPINDEX, static_cast<WPARAM>(found - 2), 0);
 }
 
-void refill(HWND dialog, EditorContext& context, const RecipeHeader& header) {
+void fill(HWND dialog, EditorContext& context, const RecipeHeader& header) {
     Shell& shell = context.shell;
     Database& db = shell.db;
-    for (const TypingLimit& limit : kEditLimits)
-        limitControlText(dialog, limit.control, limit.characters);
-    for (const TypingLimit& limit : kComboLimits)
+    for (const TypingLimit& limit : kTypingLimits)
         limitControlText(dialog, limit.control, limit.characters);
 
     setControlText(dialog, IDC_TITLE, header.title);
@@ -144,7 +162,7 @@ void refill(HWND dialog, EditorContext& context, const RecipeHeader& header) {
     if (header.rating >= 1 && header.rating <= 6)
         CheckRadioButton(dialog, IDC_EDITOR_RATING_1, IDC_EDITOR_RATING_6,
                          IDC_EDITOR_RATING_1 - 1 + header.rating);
-    selectComboItem(dialog, IDC_EDITOR_COOKBOOK, db.currentEntry.cookbook);
+    selectComboItem(dialog, IDC_EDITOR_COOKBOOK, context.listCookbook);
 
     const int currentRow = context.editor.currentRow();
     setControlText(dialog, IDC_EDITOR_ROW_NUMBER, rowNumberText(currentRow));
@@ -166,9 +184,14 @@ void refill(HWND dialog, EditorContext& context, const RecipeHeader& header) {
     InvalidateRect(rowList, nullptr, TRUE);
 
     const char* text = db.recordBuffer.data();
-    setControlText(
-        dialog, IDC_RECIPE_TEXT,
-        text[0] == 0 ? std::string(" ") : std::string(text, boundedLength(text, kMaxRecordSize)));
+    setControlText(dialog, IDC_RECIPE_TEXT, std::string(text, boundedLength(text, kMaxRecordSize)));
+}
+
+// Filling the fields tells the dialog of every text set; none of that is the user's change.
+void refill(HWND dialog, EditorContext& context, const RecipeHeader& header) {
+    context.filling = true;
+    fill(dialog, context, header);
+    context.filling = false;
 }
 
 void refill(HWND dialog, EditorContext& context) {
@@ -257,6 +280,9 @@ void initialize(HWND dialog, EditorContext& context) {
     context.scrollBarProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
         scrollBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(rowScrollBarProcedure)));
     shell.windows.editorDialog = dialog;
+    char key[68];
+    formTitleKey(db.currentHeader.title, key);
+    context.openedTitleKey = std::string(fieldText(key));
     refill(dialog, context);
     // The title is what a person types first.
     SetFocus(item(dialog, IDC_TITLE));
@@ -287,7 +313,64 @@ bool isButton(int command) {
     }
 }
 
+// Whether a notification is the user changing the recipe: typing into a field, choosing
+// from a list, a rating, a row button or a picture.
+bool changesRecipe(int command, int notification) {
+    switch (command) {
+        case IDC_TITLE:
+        case IDC_SERVINGS:
+        case IDC_DATE:
+        case IDC_EDITOR_AUTHOR:
+        case IDC_EDITOR_AMOUNT:
+        case IDC_EDITOR_SECTION:
+        case IDC_EDITOR_ROW_TEXT:
+        case IDC_RECIPE_TEXT:
+            return notification == EN_CHANGE;
+        case IDC_CATEGORY:
+        case IDC_KEYWORDS:
+        case IDC_EDITOR_COOKBOOK:
+            return notification == CBN_EDITCHANGE || notification == CBN_SELCHANGE;
+        case IDC_EDITOR_UNITS:
+            return notification == LBN_SELCHANGE;
+        case IDOK:
+        case IDC_EDITOR_INSERT_ROW:
+        case IDC_EDITOR_DELETE_ROW:
+        case IDC_EDITOR_PICTURE_FILE:
+            return notification == BN_CLICKED;
+        default:
+            return command >= IDC_EDITOR_RATING_1 && command <= IDC_EDITOR_RATING_6 &&
+                   notification == BN_CLICKED;
+    }
+}
+
+// A title already stored (other than the recipe's own) makes a second recipe of that
+// title; the user says whether that is meant.
+bool acceptsTitle(HWND dialog, EditorContext& context) {
+    RecipeHeader typed{};
+    setFieldText(typed.title, controlText(dialog, IDC_TITLE));
+    char key[68];
+    formTitleKey(typed.title, key);
+    std::int32_t position = 0;
+    if (fieldText(key) == context.openedTitleKey || !findTitle(context.shell.db, typed, position))
+        return true;
+    const std::string question = "Ein Rezept „" + std::string(fieldText(typed.title)) +
+                                 "“ ist schon gespeichert. Trotzdem ein weiteres Rezept dieses "
+                                 "Namens speichern?";
+    return context.shell.ui.showMessage(question, MessageKind::destructiveQuestion) ==
+           MessageAnswer::yes;
+}
+
+bool discardsChanges(EditorContext& context) {
+    return !context.changed ||
+           context.shell.ui.showMessage(kDiscardChanges, MessageKind::destructiveQuestion) ==
+               MessageAnswer::yes;
+}
+
 void runCommand(HWND dialog, EditorContext& context, int command, int notification) {
+    if (command == IDC_RECIPE_TEXT && notification == EN_MAXTEXT) {
+        context.shell.ui.showMessage(kTextTooLong, MessageKind::warning);
+        return;
+    }
     if (isButton(command) && notification != BN_CLICKED)
         return;
     Shell& shell = context.shell;
@@ -348,10 +431,14 @@ void runCommand(HWND dialog, EditorContext& context, int command, int notificati
             setControlText(dialog, IDC_PICTURE, picturePathText(shell.db));
             break;
         case IDC_EDITOR_ACCEPT:
-            editor.accept(readFieldsOf(dialog), comboSelection(dialog, IDC_EDITOR_COOKBOOK));
+            if (!acceptsTitle(dialog, context))
+                break;
+            editor.accept(readFieldsOf(dialog), context.listCookbook);
             endEditor(dialog, context, 1);
             break;
         case IDCANCEL:
+            if (!discardsChanges(context))
+                break;
             editor.cancel();
             endEditor(dialog, context, 0);
             break;
@@ -390,6 +477,8 @@ INT_PTR handleEditor(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
             initialize(dialog, context);
             return FALSE;  // the focus is set
         case WM_COMMAND:
+            if (!context.filling && changesRecipe(LOWORD(wParam), HIWORD(wParam)))
+                context.changed = true;
             switchRowButtons(dialog, LOWORD(wParam));
             runCommand(dialog, context, LOWORD(wParam), HIWORD(wParam));
             return TRUE;

@@ -72,6 +72,11 @@ bool Win32Interaction::escapePressed() {
     if (now - lastEmptyLook_ < kKeyLookInterval)
         return false;
     MSG message;
+    // A click on the box's ESC button (or on the Abbruch of a dialog the bar is drawn into)
+    // stops like the key; nothing is dispatched meanwhile, so the click is taken here.
+    const HWND cancel = progressBox_ ? GetDlgItem(progressBox_, IDCANCEL) : nullptr;
+    if (cancel && PeekMessageA(&message, cancel, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE))
+        return true;
     if (!PeekMessageA(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE)) {
         lastEmptyLook_ = now;
         return false;

@@ -231,6 +231,15 @@ SearchRequest readRequest(SearchDialog& state, HWND dialog) {
     return request;
 }
 
+// A search kept to one cookbook says so when it found nothing there.
+std::string noHitText(const Shell& shell, const SearchCriteria& criteria) {
+    if ((criteria.mask & criterion::allCookbooks) || criteria.cookbook < 0 ||
+        criteria.cookbook >= kCookbooks)
+        return kNoRecipeFound;
+    return "Kein Rezept gefunden im Kochbuch „" +
+           std::string(cookbookName(shell.names.cookbookTable[criteria.cookbook])) + "“!";
+}
+
 // Control 1000 of the dialog shows the progress while the search runs; messages of the
 // run belong to the dialog.
 void search(SearchDialog& state, HWND dialog) {
@@ -268,7 +277,7 @@ void search(SearchDialog& state, HWND dialog) {
                      reinterpret_cast<LPARAM>(hitList));
         SetFocus(hitList);
     } else {
-        shell.ui.showMessage(kNoRecipeFound, MessageKind::warning);
+        shell.ui.showMessage(noHitText(shell, criteria), MessageKind::warning);
     }
     // The run changed the marks and may have re-read the index.
     rebuildTree(shell);

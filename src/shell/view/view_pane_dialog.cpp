@@ -232,6 +232,11 @@ void showStatusLine(Shell& shell, const std::string& text) {
     ShowWindow(GetDlgItem(pane, IDC_STATUS_LINE), SW_SHOW);
 }
 
+void showMarkedCount(Database& db, HWND target) {
+    db.markedCount = countMarked(db);
+    setControlText(target, IDC_MARKED_COUNT, std::to_string(db.markedCount) + " markiert");
+}
+
 void fillRecipeFields(Shell& shell, const RecipeHeader& header, HWND target) {
     Database& db = shell.db;
     if (target && target == shell.windows.editorDialog) {
@@ -262,9 +267,7 @@ void fillRecipeFields(Shell& shell, const RecipeHeader& header, HWND target) {
     setControlText(target, IDC_RATING, std::string(number));
     std::snprintf(number, sizeof number, "%ld Rezepte", static_cast<long>(db.lastEntry + 1));
     setControlText(target, IDC_RECIPE_COUNT, std::string(number));
-    db.markedCount = countMarked(db);
-    std::snprintf(number, sizeof number, "%ld markiert", static_cast<long>(db.markedCount));
-    setControlText(target, IDC_MARKED_COUNT, std::string(number));
+    showMarkedCount(db, target);
     if (const HWND status = GetDlgItem(target, IDC_STATUS_LINE);
         status && IsWindowVisible(status)) {
         ShowWindow(status, SW_HIDE);

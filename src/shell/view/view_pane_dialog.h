@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "core/db/database.h"
 #include "core/db/recipe_record.h"
 
 namespace topfland {
@@ -27,6 +28,9 @@ void showRecipeAt(Shell& shell, std::int32_t position, RecipeFocus focus);
 // Until the next recipe is shown, the pane's line of counts gives way to this text (what an
 // import did, say). Empty text shows nothing.
 void showStatusLine(Shell& shell, const std::string& text);
+
+// Counts the marked recipes again and shows the count in the pane (or a window like it).
+void showMarkedCount(Database& db, HWND target);
 
 // Shows the header, with the shown recipe's rows, text and picture, in the target dialog.
 // Controls the target lacks are skipped.

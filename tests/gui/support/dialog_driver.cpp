@@ -79,6 +79,15 @@ std::string itemText(HWND dialog, int control) {
     return windowText(GetDlgItem(dialog, control));
 }
 
+int defaultButton(HWND dialog) {
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const LONG style = GetWindowLongA(child, GWL_STYLE);
+        if ((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            return GetDlgCtrlID(child);
+    }
+    return 0;
+}
+
 bool isMessageBox(HWND dialog) {
     return windowText(dialog) == "Topfland, V3.62" && GetDlgItem(dialog, kMessageText) != nullptr;
 }

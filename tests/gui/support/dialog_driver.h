@@ -51,6 +51,8 @@ class DialogDriver {
 std::string windowText(HWND window);
 std::string itemText(HWND dialog, int control);
 bool isMessageBox(HWND dialog);
+// The button of a dialog or message box that Enter presses: the one drawn as the default.
+int defaultButton(HWND dialog);
 // The common file dialog: its caption, its filter labels, and choosing a filter and a name
 // before pressing its OK button.
 bool isFileDialog(HWND dialog);

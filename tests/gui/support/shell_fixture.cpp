@@ -1,5 +1,6 @@
 #include "support/shell_fixture.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -143,6 +144,17 @@ bool ShellTest::stored(const char* title) {
     setFieldText(wanted.title, title);
     std::int32_t position = 0;
     return findTitle(shell->db, wanted, position);
+}
+
+void putOnClipboard(const std::string& text) {
+    for (int attempt = 0; attempt < 50 && !OpenClipboard(nullptr); ++attempt)
+        Sleep(20);
+    EmptyClipboard();
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
+    GlobalUnlock(block);
+    SetClipboardData(CF_TEXT, block);
+    CloseClipboard();
 }
 
 }  // namespace topfland::gui

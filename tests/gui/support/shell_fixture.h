@@ -58,6 +58,9 @@ struct RecipeSeed {
     const char* text = "";
 };
 
+// Puts the text on the clipboard as CF_TEXT, waiting a moment while another window has it.
+void putOnClipboard(const std::string& text);
+
 class ShellTest : public ::testing::Test {
   protected:
     ~ShellTest() override;
