@@ -43,6 +43,8 @@ struct Database {
     std::int32_t lastEntry = -1;
     std::int32_t markedCount = 0;
     bool turboMode = false;
+    // Whether the user was told this session that TOPFLAND.DAT nears its 2 GB.
+    bool nearlyFullTold = false;
 
     // What turbo mode changed in the index since it was last written. At each checkpoint
     // and at the end of the bulk operation these changes are merged into the index as it
