@@ -66,6 +66,13 @@ class CookbookTree : public ShellTest {
         return texts;
     }
 
+    HTREEITEM lastChildOf(int cookbook) const {
+        HTREEITEM last = TreeView_GetChild(treeView(), cookbookItem(cookbook));
+        while (HTREEITEM next = TreeView_GetNextSibling(treeView(), last))
+            last = next;
+        return last;
+    }
+
     int rootCount() const {
         int count = 0;
         for (HTREEITEM item = TreeView_GetRoot(treeView()); item;
@@ -281,6 +288,8 @@ TEST_F(CookbookTree, ALargeCookbookIsListedPageByPage) {
     Texts firstPage(titles.begin(), titles.begin() + kTreePageSize + 1);
     firstPage.push_back("weitere …");
     ASSERT_EQ(recipesOf(1), firstPage);
+    TreeView_EnsureVisible(treeView(), lastChildOf(1));
+    saveWindowShot(shell->windows.treeDialog, "tree-pages");
     ASSERT_TRUE(selectRecipe(1, "Rezept 0500"));
     EXPECT_EQ(shownTitle(), "Rezept 0500");
 
@@ -327,9 +336,7 @@ TEST_F(CookbookTree, DISABLED_Benchmark) {
     QueryPerformanceCounter(&expanded);
     EXPECT_EQ(recipesOf(1).size(),
               std::min<std::size_t>(kTreePageSize + 2, static_cast<std::size_t>(entries)));
-    HTREEITEM last = TreeView_GetChild(treeView(), cookbookItem(1));
-    while (HTREEITEM next = TreeView_GetNextSibling(treeView(), last))
-        last = next;
+    const HTREEITEM last = lastChildOf(1);
     QueryPerformanceCounter(&pageAsked);
     if (itemText(last) == "weitere …") {
         TreeView_SelectItem(treeView(), last);
