@@ -118,7 +118,7 @@ void BM_ImportIntoLargeDatabase(benchmark::State& state) {
     constexpr int kAdded = 20000;
     static const std::string added = [] {
         static testing::TempFolder folder;
-        const std::string path = folder.file("ADDED.MM");
+        std::string path = folder.file("ADDED.MM");
         testing::writeWholeFile(path, generateSampleFile(SampleFormat::mealMaster, kAdded, 29));
         return path;
     }();
