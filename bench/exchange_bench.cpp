@@ -109,6 +109,41 @@ BENCHMARK(BM_ImportMealMaster)
     ->UseRealTime()
     ->Iterations(1);
 
+// 20,000 new recipes imported with the program's checkpoints into a database of the first
+// argument's recipes (0: an empty one), the checkpoints spaced by the index's size (second
+// argument 8, the program's setting) or not (0): per recipe, importing into the large
+// database should cost about what importing into the empty one does. The filling of the
+// database is not timed.
+void BM_ImportIntoLargeDatabase(benchmark::State& state) {
+    constexpr int kAdded = 20000;
+    static const std::string added = [] {
+        static testing::TempFolder folder;
+        std::string path = folder.file("ADDED.MM");
+        testing::writeWholeFile(path, generateSampleFile(SampleFormat::mealMaster, kAdded, 29));
+        return path;
+    }();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto target = std::make_unique<QuietDatabase>();
+        if (state.range(0) > 0)
+            importInto(*target, sampleFile(state.range(0)), false);
+        target->db.checkpointPolicy = Database::CheckpointPolicy{};
+        target->db.checkpointPolicy.indexShare = static_cast<std::int32_t>(state.range(1));
+        state.ResumeTiming();
+        importInto(*target, added);
+        state.PauseTiming();
+        target.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kAdded);
+}
+BENCHMARK(BM_ImportIntoLargeDatabase)
+    ->ArgsProduct({{0, 100000, 1000000}, {0, 8}})
+    ->ArgNames({"database", "share"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
 // Wall and CPU seconds (user and system, of the whole process) of one piece of work.
 struct Seconds {
     double wall = 0;

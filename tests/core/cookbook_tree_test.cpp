@@ -1,5 +1,5 @@
-// What the cookbook tree lists: one recipe per cookbook at first, the rest of a cookbook once
-// when it is opened, only marked recipes with the filter.
+// What the cookbook tree lists: one recipe per cookbook at first, the rest of a cookbook page
+// by page once it is opened, only marked recipes with the filter.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,33 +29,61 @@ struct TreeFixture : ::testing::Test {
             static_cast<std::uint16_t>(~marked);
     }
     testing::TestDatabase base;
-    CookbookTreeCounts counts;
+    CookbookTreeListing listing;
 };
 
+Positions opening(testing::TestDatabase& base, int cookbook, bool onlyMarked,
+                  CookbookTreeListing& listing) {
+    return openingPageOf(base.db, cookbook, onlyMarked, listing, kTreePageSize).positions;
+}
+
 TEST_F(TreeFixture, ListsTheFirstRecipeOfEachCookbookThenTheRestOnce) {
-    EXPECT_EQ(firstRecipeOfEachCookbook(base.db, false, counts), (Positions{0, 1, 3}));
-    EXPECT_EQ(remainingRecipesOf(base.db, 3, false, counts), (Positions{2, 4}));
+    EXPECT_EQ(firstRecipeOfEachCookbook(base.db, false, listing), (Positions{0, 1, 3}));
+    EXPECT_EQ(opening(base, 3, false, listing), (Positions{2, 4}));
     // A second opening, or a cookbook without recipes, adds nothing.
-    EXPECT_EQ(remainingRecipesOf(base.db, 3, false, counts), Positions{});
-    EXPECT_EQ(remainingRecipesOf(base.db, 5, false, counts), Positions{});
+    EXPECT_EQ(opening(base, 3, false, listing), Positions{});
+    EXPECT_EQ(opening(base, 5, false, listing), Positions{});
     // A cookbook of one recipe has nothing more to list; the last position is listed.
-    EXPECT_EQ(remainingRecipesOf(base.db, 7, false, counts), Positions{});
+    EXPECT_EQ(opening(base, 7, false, listing), Positions{});
 }
 
 TEST_F(TreeFixture, TheFilterListsMarkedRecipesOnly) {
     unmark(0);
     unmark(3);
-    EXPECT_EQ(firstRecipeOfEachCookbook(base.db, true, counts), (Positions{1, 2}));
-    EXPECT_EQ(remainingRecipesOf(base.db, 3, true, counts), (Positions{4}));
-    EXPECT_EQ(remainingRecipesOf(base.db, 7, true, counts), Positions{});
+    EXPECT_EQ(firstRecipeOfEachCookbook(base.db, true, listing), (Positions{1, 2}));
+    EXPECT_EQ(opening(base, 3, true, listing), (Positions{4}));
+    EXPECT_EQ(opening(base, 7, true, listing), Positions{});
 }
 
 TEST_F(TreeFixture, EntriesOfCookbooksBeyondTheTreeArePassedOver) {
     base.db.indexBlock[1].cookbook = 100;
     base.db.indexBlock[3].cookbook = 65535;
-    EXPECT_EQ(firstRecipeOfEachCookbook(base.db, false, counts), (Positions{0}));
-    EXPECT_EQ(remainingRecipesOf(base.db, 100, false, counts), Positions{});
-    EXPECT_EQ(remainingRecipesOf(base.db, -1, false, counts), Positions{});
+    EXPECT_EQ(firstRecipeOfEachCookbook(base.db, false, listing), (Positions{0}));
+    EXPECT_EQ(opening(base, 100, false, listing), Positions{});
+    EXPECT_EQ(opening(base, -1, false, listing), Positions{});
+    EXPECT_TRUE(nextPageOf(base.db, 100, false, listing, 1).positions.empty());
+}
+
+// Cookbook 3 holds positions 0, 2, 4, 5, 6, 7 and 8 (the first listed at the build); pages
+// of two follow one another without a gap or a repetition, each saying whether one follows.
+TEST_F(TreeFixture, ACookbookIsListedPageByPage) {
+    for (const char* title : {"Feigen", "Grieß", "Hefezopf", "Ingwer"})
+        base.add(title, 0, {}, 3);
+    firstRecipeOfEachCookbook(base.db, false, listing);
+    const CookbookPage first = openingPageOf(base.db, 3, false, listing, 2);
+    EXPECT_EQ(first.positions, (Positions{2, 4}));
+    EXPECT_TRUE(first.more);
+    EXPECT_TRUE(openingPageOf(base.db, 3, false, listing, 2).positions.empty());
+    const CookbookPage second = nextPageOf(base.db, 3, false, listing, 2);
+    EXPECT_EQ(second.positions, (Positions{5, 6}));
+    EXPECT_TRUE(second.more);
+    // The last page is full and nothing follows it.
+    const CookbookPage last = nextPageOf(base.db, 3, false, listing, 2);
+    EXPECT_EQ(last.positions, (Positions{7, 8}));
+    EXPECT_FALSE(last.more);
+    EXPECT_TRUE(nextPageOf(base.db, 3, false, listing, 2).positions.empty());
+    // A cookbook listed whole by its opening has no "weitere …".
+    EXPECT_FALSE(openingPageOf(base.db, 7, false, listing, 2).more);
 }
 
 // Every change that leaves a built tree's positions or what it lists wrong must change the
@@ -98,19 +126,24 @@ TEST_F(TreeFixture, TheFingerprintChangesWithEveryChangeATreeRestsOn) {
 
 TEST(CookbookTree, AnEmptyIndexListsNoRecipes) {
     testing::TestDatabase base;
-    CookbookTreeCounts counts;
-    EXPECT_TRUE(firstRecipeOfEachCookbook(base.db, false, counts).empty());
-    EXPECT_TRUE(remainingRecipesOf(base.db, 0, false, counts).empty());
+    CookbookTreeListing listing;
+    EXPECT_TRUE(firstRecipeOfEachCookbook(base.db, false, listing).empty());
+    EXPECT_TRUE(opening(base, 0, false, listing).empty());
 }
 
-TEST(CookbookTree, ItemParametersTellCookbooksFromRecipes) {
+TEST(CookbookTree, ItemParametersTellCookbooksFromRecipesAndMoreItems) {
     for (int cookbook : {0, 1, 99}) {
         EXPECT_TRUE(isCookbookItem(cookbookItemParameter(cookbook)));
+        EXPECT_FALSE(isMoreItem(cookbookItemParameter(cookbook)));
         EXPECT_EQ(cookbookOfItem(cookbookItemParameter(cookbook)), cookbook);
+        EXPECT_TRUE(isMoreItem(moreItemParameter(cookbook)));
+        EXPECT_FALSE(isCookbookItem(moreItemParameter(cookbook)));
+        EXPECT_EQ(cookbookOfMoreItem(moreItemParameter(cookbook)), cookbook);
     }
     EXPECT_EQ(cookbookItemParameter(0), -1);
     EXPECT_EQ(cookbookItemParameter(99), -100);
     EXPECT_FALSE(isCookbookItem(0));
+    EXPECT_FALSE(isMoreItem(0));
 }
 
 }  // namespace

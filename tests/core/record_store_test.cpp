@@ -4,6 +4,8 @@
 #include <lzo/lzo1x.h>
 
 #include <cstring>
+#include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,27 @@ TEST(RecordStore, EmptyRecipeIsJustItsHeader) {
     EXPECT_EQ(t.text(), "");
     for (const IngredientLine& row : t.db.currentRows)
         ASSERT_EQ(row.quantity, 0.0);
+}
+
+// TOPFLAND.DAT (made sparse to its size) near the 2 GB its 32-bit offsets reach: from 90 %
+// on the user is told, once a session.
+TEST(RecordStore, TheTwoGigabyteLimitIsToldBeforeItIsReached) {
+    TestDatabase t;
+    t.add("Apfelkuchen");
+    const std::filesystem::path data = t.folder.file("TOPFLAND.DAT");
+    constexpr std::uintmax_t kLimit = std::numeric_limits<std::int32_t>::max();
+    std::filesystem::resize_file(data, kLimit / 10 * 8);
+    t.add("Birnen");
+    EXPECT_TRUE(t.fake.ui.messages.empty()) << "80 % is no cause to warn";
+
+    std::filesystem::resize_file(data, kLimit / 10 * 9);
+    t.add("Cremespeise");
+    ASSERT_EQ(t.fake.ui.messages.size(), 1u);
+    EXPECT_EQ(t.fake.ui.messages[0].text,
+              "Die Datenbank ist zu 90 % voll (TOPFLAND.DAT nähert sich der Grenze von 2 GB).\n"
+              "Bitte bald reorganisieren oder für weitere Rezepte eine zweite Datenbank anlegen.");
+    t.add("Dattelbrot");
+    EXPECT_EQ(t.fake.ui.messages.size(), 1u) << "once a session";
 }
 
 TEST(RecordStore, RowsTextAndFieldsComeBack) {
@@ -400,8 +423,9 @@ TEST(RecordStore, AStoreAtTheTwoGigabyteEdgeSaysTheDatabaseIsFull) {
     EXPECT_FALSE(storeRecipe(t.db, {header, t.db.currentRows.data(), t.db.recordBuffer.data()},
                              position, true, 0));
     ASSERT_EQ(t.fake.ui.messages.size(), 1u);
-    EXPECT_NE(t.fake.ui.messages[0].text.find("die Datenbank ist voll"), std::string::npos);
-    EXPECT_NE(t.fake.ui.messages[0].text.find("zweiten Datenbankordner"), std::string::npos);
+    EXPECT_EQ(t.fake.ui.messages[0].text,
+              "Das Rezept \"Zuviel\" wurde nicht gespeichert.\nDie Datenbank ist voll (2 GB). "
+              "Bitte reorganisieren oder eine zweite Datenbank anlegen.");
     loadIndex(t.db);
     EXPECT_EQ(t.db.lastEntry, 0);
 }

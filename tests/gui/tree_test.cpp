@@ -1,6 +1,6 @@
-// The cookbook tree window: what it lists at first and after opening a cookbook, the
-// marked-only filter, showing a recipe, its place in TOPFLAND.INI, opening at start-up, and
-// following every change of the index or the marks while it is open.
+// The cookbook tree window: what it lists at first and after opening a cookbook, a large
+// cookbook page by page, the marked-only filter, showing a recipe, its place in TOPFLAND.INI,
+// opening at start-up, and following every change of the index or the marks while it is open.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -65,6 +66,13 @@ class CookbookTree : public ShellTest {
         return texts;
     }
 
+    HTREEITEM lastChildOf(int cookbook) const {
+        HTREEITEM last = TreeView_GetChild(treeView(), cookbookItem(cookbook));
+        while (HTREEITEM next = TreeView_GetNextSibling(treeView(), last))
+            last = next;
+        return last;
+    }
+
     int rootCount() const {
         int count = 0;
         for (HTREEITEM item = TreeView_GetRoot(treeView()); item;
@@ -97,16 +105,17 @@ class CookbookTree : public ShellTest {
     // hold recipes of other cookbooks by now, or none at all.
     void expectListsTheIndexAsItIs() const {
         ASSERT_NE(treeView(), nullptr);
-        CookbookTreeCounts counts;
+        CookbookTreeListing listing;
         const bool onlyMarked = shell->onlyMarkedInTree;
         std::vector<std::vector<std::int32_t>> firstOnly(kTreeCookbooks);
-        for (const std::int32_t position : firstRecipeOfEachCookbook(shell->db, onlyMarked, counts))
+        for (const std::int32_t position :
+             firstRecipeOfEachCookbook(shell->db, onlyMarked, listing))
             firstOnly[shell->db.indexBlock[static_cast<std::size_t>(position)].cookbook] = {
                 position};
         for (int cookbook = 0; cookbook < kTreeCookbooks; ++cookbook) {
             std::vector<std::int32_t> all = firstOnly[static_cast<std::size_t>(cookbook)];
             for (const std::int32_t position :
-                 remainingRecipesOf(shell->db, cookbook, onlyMarked, counts))
+                 openingPageOf(shell->db, cookbook, onlyMarked, listing, kTreePageSize).positions)
                 all.push_back(position);
             const auto listed = positionsOf(cookbook);
             EXPECT_TRUE(listed == firstOnly[static_cast<std::size_t>(cookbook)] || listed == all)
@@ -255,39 +264,97 @@ TEST_F(CookbookTree, ChoosingACookbookBuildsAnOpenTreeAgain) {
     EXPECT_EQ(recipesOf(3), Texts{"Apfelkuchen"});
 }
 
-// 100,000 entries, a fifth of them in cookbook 1: the build lists 100 recipes at most, and
-// opening the cookbook takes one pass over the index. The time is logged, not judged.
-TEST_F(CookbookTree, OpeningACookbookOfTwentyThousandRecipes) {
+// A cookbook of more recipes than a page: opening it lists its first page and "weitere …";
+// choosing that lists the rest in its place and shows the first recipe of the new page, and a
+// recipe of the later page shows itself.
+TEST_F(CookbookTree, ALargeCookbookIsListedPageByPage) {
+    constexpr int kRecipes = static_cast<int>(kTreePageSize) + 3;
+    std::vector<std::string> titles;
+    for (int i = 0; i < kRecipes; ++i) {
+        char title[16];
+        std::snprintf(title, sizeof title, "Rezept %04d", i);
+        titles.emplace_back(title);
+    }
+    std::vector<RecipeSeed> seeds;
+    for (const std::string& title : titles)
+        seeds.push_back({title.c_str(), 1});
+    seeds.push_back({"Zwetschgen", 2});
+    storeRecipes(seeds);
+    ASSERT_TRUE(start());
+    openTree();
+    EXPECT_EQ(recipesOf(1), Texts{"Rezept 0000"});
+
+    expand(1);
+    Texts firstPage(titles.begin(), titles.begin() + kTreePageSize + 1);
+    firstPage.push_back("weitere …");
+    ASSERT_EQ(recipesOf(1), firstPage);
+    TreeView_EnsureVisible(treeView(), lastChildOf(1));
+    saveWindowShot(shell->windows.treeDialog, "tree-pages");
+    ASSERT_TRUE(selectRecipe(1, "Rezept 0500"));
+    EXPECT_EQ(shownTitle(), "Rezept 0500");
+
+    ASSERT_TRUE(selectRecipe(1, "weitere …"));
+    EXPECT_EQ(recipesOf(1), titles);
+    EXPECT_EQ(itemText(TreeView_GetSelection(treeView())), "Rezept 1001");
+    EXPECT_EQ(shownTitle(), "Rezept 1001");
+    ASSERT_TRUE(selectRecipe(1, "Rezept 1002"));
+    EXPECT_EQ(shownTitle(), "Rezept 1002");
+    EXPECT_EQ(shell->db.currentCookbook, 1);
+    // Closed and opened again, the cookbook keeps what it lists.
+    TreeView_Expand(treeView(), cookbookItem(1), TVE_COLLAPSE);
+    expand(1);
+    EXPECT_EQ(recipesOf(1).size(), titles.size());
+    EXPECT_EQ(recipesOf(2), Texts{"Zwetschgen"});
+}
+
+// Run by hand (tools/tree-bench.sh): an index of TOPFLAND_TREE_RECIPES entries in memory
+// (100,000 unless given), all in cookbook 1. Prints the times of building the tree, opening
+// the cookbook, the "weitere …" step and closing the tree; it judges none of them.
+TEST_F(CookbookTree, DISABLED_Benchmark) {
+    const char* value = std::getenv("TOPFLAND_TREE_RECIPES");
+    const int entries = value ? std::atoi(value) : 100000;
+    ASSERT_GT(entries, 0);
     ASSERT_TRUE(start());
     Database& db = shell->db;
-    constexpr int kEntries = 100000;
-    db.indexBlock.resize(kEntries);
-    for (int i = 0; i < kEntries; ++i) {
+    db.indexBlock.resize(static_cast<std::size_t>(entries));
+    for (int i = 0; i < entries; ++i) {
         IndexEntry& entry = db.indexBlock[static_cast<std::size_t>(i)];
         entry = IndexEntry{};
-        const std::string key = "Rezept " + std::to_string(100000 + i);
+        const std::string key = "Rezept " + std::to_string(10000000 + i);
         key.copy(entry.titleKey, key.size());
-        entry.cookbook = static_cast<std::uint16_t>(i % 5 == 0 ? 1 : 2 + i % 90);
+        entry.cookbook = 1;
         entry.flags = marked;
     }
-    db.lastEntry = kEntries - 1;
+    db.lastEntry = entries - 1;
 
-    LARGE_INTEGER frequency, begin, built, expanded;
+    LARGE_INTEGER frequency, begin, built, expanded, pageAsked, paged, closed;
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&begin);
     openTree();
     QueryPerformanceCounter(&built);
     expand(1);
     QueryPerformanceCounter(&expanded);
-    EXPECT_EQ(recipesOf(1).size(), 20000u);
+    EXPECT_EQ(recipesOf(1).size(),
+              std::min<std::size_t>(kTreePageSize + 2, static_cast<std::size_t>(entries)));
+    const HTREEITEM last = lastChildOf(1);
+    QueryPerformanceCounter(&pageAsked);
+    if (itemText(last) == "weitere …") {
+        TreeView_SelectItem(treeView(), last);
+        pump();
+    }
+    QueryPerformanceCounter(&paged);
+    SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_TREE, 0);
+    pump();
+    QueryPerformanceCounter(&closed);
+    EXPECT_EQ(shell->windows.treeDialog, nullptr);
     const auto ms = [&](const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
         return static_cast<double>(to.QuadPart - from.QuadPart) * 1000.0 /
                static_cast<double>(frequency.QuadPart);
     };
-    RecordProperty("build_ms", std::to_string(ms(begin, built)));
-    RecordProperty("expand_ms", std::to_string(ms(built, expanded)));
-    std::printf("cookbook tree over %d entries: build %.1f ms, opening 20,000 recipes %.1f ms\n",
-                kEntries, ms(begin, built), ms(built, expanded));
+    std::printf(
+        "cookbook tree, a cookbook of %d recipes: build %.1f ms, opening %.1f ms, "
+        "weitere %.1f ms, closing %.1f ms\n",
+        entries, ms(begin, built), ms(built, expanded), ms(pageAsked, paged), ms(paged, closed));
     // The index is not on disk: nothing may be written back when the program closes.
     db.lastEntry = -1;
 }

@@ -43,6 +43,8 @@ struct Database {
     std::int32_t lastEntry = -1;
     std::int32_t markedCount = 0;
     bool turboMode = false;
+    // Whether the user was told this session that TOPFLAND.DAT nears its 2 GB.
+    bool nearlyFullTold = false;
 
     // What turbo mode changed in the index since it was last written. At each checkpoint
     // and at the end of the bulk operation these changes are merged into the index as it
@@ -85,10 +87,14 @@ struct Database {
         std::int32_t waitMilliseconds = 60000;
     } lock;
     // How often a turbo import writes its new entries: after this many stores, or when
-    // this much time has passed since the last write. 0 turns the rule off.
+    // this much time has passed since the last write. 0 turns the rule off. Either rule
+    // waits in any case for stores of one indexShare-th of the index in memory: each
+    // checkpoint rewrites the whole index, so spacing them by its size keeps the rewriting
+    // of an import proportional to the recipes it stores, however large the database is.
     struct CheckpointPolicy {
         std::int32_t stores = 5000;
         std::int32_t milliseconds = 2000;
+        std::int32_t indexShare = 8;
     } checkpointPolicy;
     // A damaged index count is reported once, not at every read of it.
     bool indexDamageReported = false;

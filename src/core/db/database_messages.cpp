@@ -42,10 +42,14 @@ void reportUnwritableRecord(Database& db, std::string_view title) {
 
 void reportFullDatabase(Database& db, std::string_view title) {
     warn(db, "Das Rezept \"" + std::string(title) +
-                 "\" wurde nicht gespeichert: die Datenbank ist voll (TOPFLAND.DAT hat die "
-                 "Grenze von 2 GB erreicht).\nBitte die Datenbank reorganisieren (das gibt den "
-                 "Platz alter Fassungen und gelöschter Rezepte frei) oder für weitere Rezepte "
-                 "einen zweiten Datenbankordner anlegen.");
+                 "\" wurde nicht gespeichert.\nDie Datenbank ist voll (2 GB). Bitte "
+                 "reorganisieren oder eine zweite Datenbank anlegen.");
+}
+
+void reportNearlyFullDatabase(Database& db) {
+    warn(db,
+         "Die Datenbank ist zu 90 % voll (TOPFLAND.DAT nähert sich der Grenze von 2 GB).\n"
+         "Bitte bald reorganisieren oder für weitere Rezepte eine zweite Datenbank anlegen.");
 }
 
 void reportShortenedRecord(Database& db, std::string_view title) {

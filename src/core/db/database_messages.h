@@ -16,5 +16,7 @@ void reportUnwritableRecord(Database& db, std::string_view title);
 void reportShortenedRecord(Database& db, std::string_view title);
 // TOPFLAND.DAT has reached the 2 GB that 32-bit record offsets reach.
 void reportFullDatabase(Database& db, std::string_view title);
+// TOPFLAND.DAT holds 90 % of those 2 GB or more.
+void reportNearlyFullDatabase(Database& db);
 
 }  // namespace topfland

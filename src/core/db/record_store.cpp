@@ -54,6 +54,10 @@ bool writeRecordAt(Database& db, File& data, const EncodedRecord& record) {
 // back, so the file holds only whole records.
 enum class Appended { yes, databaseFull, failed };
 
+// From here on the user is told (once a session) that the 2 GB come near.
+constexpr std::int64_t kNearlyFullDataFile =
+    std::int64_t{std::numeric_limits<std::int32_t>::max()} * 9 / 10;
+
 Appended appendRecord(Database& db, const EncodedRecord& record, std::int32_t& offset) {
     std::unique_ptr<File> opened;
     if (!db.turboMode)
@@ -70,8 +74,13 @@ Appended appendRecord(Database& db, const EncodedRecord& record, std::int32_t& o
     if (end > std::numeric_limits<std::int32_t>::max() - needed)
         return Appended::databaseFull;
     offset = static_cast<std::int32_t>(end);
-    if (data->seek(end) && writeRecordAt(db, *data, record) && (db.turboMode || data->flush()))
+    if (data->seek(end) && writeRecordAt(db, *data, record) && (db.turboMode || data->flush())) {
+        if (end + needed >= kNearlyFullDataFile && !db.nearlyFullTold) {
+            db.nearlyFullTold = true;
+            reportNearlyFullDatabase(db);
+        }
         return Appended::yes;
+    }
     data->truncate(end);
     return Appended::failed;
 }

@@ -22,6 +22,9 @@ namespace {
 
 // Posted to the tree window to build its tree after the window is placed.
 constexpr UINT kBuildTreeMessage = 32000;
+// Posted to the tree window to list the next page of cookbook wParam in place of its
+// "weitere …" item, once the selection of that item is through.
+constexpr UINT kNextPageMessage = 32001;
 // The check box strip above the tree.
 constexpr int kCheckBoxHeight = 32;
 
@@ -33,7 +36,9 @@ struct TreeWindow {
     HWND treeView = nullptr;
     HIMAGELIST images = nullptr;
     std::array<HTREEITEM, kTreeCookbooks> cookbookItems{};
-    CookbookTreeCounts counts;
+    // The "weitere …" item ending each cookbook with recipes still to list, or none.
+    std::array<HTREEITEM, kTreeCookbooks> moreItems{};
+    CookbookTreeListing listing;
     // The index the items were built from (indexFingerprint): their positions hold while
     // the index in memory still gives this.
     std::size_t builtFrom = 0;
@@ -77,10 +82,11 @@ HIMAGELIST buildImageList(HINSTANCE instance) {
     return images;
 }
 
-HTREEITEM insertItem(HWND treeView, HTREEITEM parent, int image, LPARAM parameter) {
+HTREEITEM insertItem(HWND treeView, HTREEITEM parent, int image, LPARAM parameter,
+                     HTREEITEM after = TVI_LAST) {
     TVINSERTSTRUCTA insert{};
     insert.hParent = parent;
-    insert.hInsertAfter = TVI_LAST;
+    insert.hInsertAfter = after;
     insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
     insert.item.pszText = LPSTR_TEXTCALLBACKA;
     insert.item.iImage = image;
@@ -90,10 +96,10 @@ HTREEITEM insertItem(HWND treeView, HTREEITEM parent, int image, LPARAM paramete
         SendMessageA(treeView, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
 }
 
-void addRecipeItem(TreeWindow& tree, std::int32_t position) {
+HTREEITEM addRecipeItem(TreeWindow& tree, std::int32_t position, HTREEITEM after = TVI_LAST) {
     const int cookbook = tree.shell.db.indexBlock[static_cast<std::size_t>(position)].cookbook;
-    insertItem(tree.treeView, tree.cookbookItems[static_cast<std::size_t>(cookbook)], recipeCard,
-               position);
+    return insertItem(tree.treeView, tree.cookbookItems[static_cast<std::size_t>(cookbook)],
+                      recipeCard, position, after);
 }
 
 RECT treeArea(HWND window) {
@@ -130,7 +136,7 @@ void buildTree(HWND window, TreeWindow& tree) {
 
 void listFirstRecipes(TreeWindow& tree) {
     for (const std::int32_t position :
-         firstRecipeOfEachCookbook(tree.shell.db, tree.shell.onlyMarkedInTree, tree.counts))
+         firstRecipeOfEachCookbook(tree.shell.db, tree.shell.onlyMarkedInTree, tree.listing))
         addRecipeItem(tree, position);
 }
 
@@ -146,7 +152,7 @@ void onBuildTree(HWND window, TreeWindow& tree) {
 // A recipe item shows its recipe in the view pane and makes its cookbook the current one.
 void showTreeRecipe(TreeWindow& tree, const NMTREEVIEWA& notification) {
     const LPARAM parameter = notification.itemNew.lParam;
-    if (isCookbookItem(parameter))
+    if (parameter < 0)
         return;
     Database& db = tree.shell.db;
     if (parameter > db.lastEntry)
@@ -155,21 +161,57 @@ void showTreeRecipe(TreeWindow& tree, const NMTREEVIEWA& notification) {
     db.currentCookbook = static_cast<std::int16_t>(db.currentEntry.cookbook);
 }
 
-// A cookbook that lists only its first recipe gets the others when first opened or
-// selected; the tree does not redraw while they go in.
+// Puts a page of a cookbook's recipes into the tree after the item after (its last recipe
+// item), with the "weitere …" item at the end while recipes are left; the tree does not
+// redraw while they go in. Answers the first item of the page, or none.
+HTREEITEM listPage(TreeWindow& tree, int cookbook, const CookbookPage& page, HTREEITEM after) {
+    HTREEITEM& more = tree.moreItems[static_cast<std::size_t>(cookbook)];
+    if (page.positions.empty() && !page.more)
+        return nullptr;
+    SendMessageA(tree.treeView, WM_SETREDRAW, FALSE, 0);
+    HTREEITEM first = nullptr;
+    for (const std::int32_t position : page.positions) {
+        after = addRecipeItem(tree, position, after);
+        if (!first)
+            first = after;
+    }
+    if (page.more && !more)
+        more = insertItem(tree.treeView, tree.cookbookItems[static_cast<std::size_t>(cookbook)],
+                          recipeCard, moreItemParameter(cookbook));
+    SendMessageA(tree.treeView, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(tree.treeView, nullptr, TRUE);
+    return first;
+}
+
+// A cookbook that lists only its first recipe gets its first page when first opened or
+// selected.
 void fillCookbook(TreeWindow& tree, const NMTREEVIEWA& notification) {
     const LPARAM parameter = notification.itemNew.lParam;
     if (!isCookbookItem(parameter))
         return;
-    const auto positions = remainingRecipesOf(tree.shell.db, cookbookOfItem(parameter),
-                                              tree.shell.onlyMarkedInTree, tree.counts);
-    if (positions.empty())
+    const int cookbook = cookbookOfItem(parameter);
+    listPage(tree, cookbook,
+             openingPageOf(tree.shell.db, cookbook, tree.shell.onlyMarkedInTree, tree.listing,
+                           kTreePageSize),
+             TVI_LAST);
+}
+
+// The "weitere …" item, chosen: the next page goes in before it and the selection moves to
+// the page's first recipe (which shows it); the item goes once nothing is left to list.
+void listNextPage(TreeWindow& tree, int cookbook) {
+    HTREEITEM& more = tree.moreItems[static_cast<std::size_t>(cookbook)];
+    if (!more)
         return;
-    SendMessageA(tree.treeView, WM_SETREDRAW, FALSE, 0);
-    for (const std::int32_t position : positions)
-        addRecipeItem(tree, position);
-    SendMessageA(tree.treeView, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(tree.treeView, nullptr, TRUE);
+    const HTREEITEM lastRecipe = TreeView_GetPrevSibling(tree.treeView, more);
+    const CookbookPage page = nextPageOf(tree.shell.db, cookbook, tree.shell.onlyMarkedInTree,
+                                         tree.listing, kTreePageSize);
+    const HTREEITEM first = listPage(tree, cookbook, page, lastRecipe ? lastRecipe : TVI_FIRST);
+    if (first)
+        TreeView_SelectItem(tree.treeView, first);
+    if (!page.more) {
+        TreeView_DeleteItem(tree.treeView, more);
+        more = nullptr;
+    }
 }
 
 void answerTextRequest(TreeWindow& tree, NMTVDISPINFOA& request) {
@@ -180,7 +222,9 @@ void answerTextRequest(TreeWindow& tree, NMTVDISPINFOA& request) {
         const int cookbook = cookbookOfItem(parameter);
         if (cookbook < kTreeCookbooks)
             text = cookbookName(tree.shell.names.cookbookTable[cookbook]);
-    } else if (parameter <= tree.shell.db.lastEntry) {
+    } else if (isMoreItem(parameter)) {
+        text = kMoreRecipesText;
+    } else if (parameter >= 0 && parameter <= tree.shell.db.lastEntry) {
         text = fieldText(tree.shell.db.indexBlock[static_cast<std::size_t>(parameter)].titleKey);
     }
     const std::size_t length = std::min(text.size(), sizeof tree.itemText - 1);
@@ -209,6 +253,10 @@ INT_PTR onNotify(HWND window, TreeWindow& tree, const NMHDR& header) {
             ScopedWaitCursor wait;
             showTreeRecipe(tree, notification);
             fillCookbook(tree, notification);
+            if (header.code == TVN_SELCHANGEDA && isMoreItem(notification.itemNew.lParam))
+                PostMessageA(window, kNextPageMessage,
+                             static_cast<WPARAM>(cookbookOfMoreItem(notification.itemNew.lParam)),
+                             0);
             return 0;
         }
         case TVN_GETDISPINFOA:
@@ -223,7 +271,8 @@ void toggleOnlyMarked(HWND window, TreeWindow& tree) {
     tree.shell.onlyMarkedInTree = !tree.shell.onlyMarkedInTree;
     DestroyWindow(tree.treeView);
     tree.treeView = nullptr;
-    tree.counts.clear();
+    tree.listing.clear();
+    tree.moreItems.fill(nullptr);
     PostMessageA(window, kBuildTreeMessage, 0, 0);
 }
 
@@ -237,7 +286,7 @@ void fitTreeView(HWND window, TreeWindow& tree) {
 INT_PTR handleTree(HWND window, UINT message, WPARAM wParam, LPARAM lParam, TreeWindow& tree) {
     switch (message) {
         case WM_INITDIALOG: {
-            tree.counts.clear();
+            tree.listing.clear();
             const TreeRectangle place = readRectangle(tree.shell);
             SetWindowPos(window, nullptr, place.x, place.y, place.width, place.height,
                          SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
@@ -246,6 +295,11 @@ INT_PTR handleTree(HWND window, UINT message, WPARAM wParam, LPARAM lParam, Tree
         }
         case kBuildTreeMessage:
             onBuildTree(window, tree);
+            return TRUE;
+        case kNextPageMessage:
+            // The index may have changed since the item was chosen.
+            if (tree.treeView && !refusedDuringOperation(tree.shell) && !isStale(tree))
+                listNextPage(tree, static_cast<int>(wParam));
             return TRUE;
         case kRebuildTreeMessage: {
             // Nothing to do before the first build (it reads the index as it is then) or
