@@ -109,11 +109,10 @@ BENCHMARK(BM_ImportMealMaster)
     ->UseRealTime()
     ->Iterations(1);
 
-// 20,000 new recipes imported with the program's checkpoints into a database of the first
-// argument's recipes (0: an empty one), the checkpoints spaced by the index's size (second
-// argument 8, the program's setting) or not (0): per recipe, importing into the large
-// database should cost about what importing into the empty one does. The filling of the
-// database is not timed.
+// 20,000 new recipes imported with the program's checkpoints into a database of the
+// argument's recipes (0: an empty one): per recipe, importing into the large database
+// should cost about what importing into the empty one does. The filling of the database is
+// not timed.
 void BM_ImportIntoLargeDatabase(benchmark::State& state) {
     constexpr int kAdded = 20000;
     static const std::string added = [] {
@@ -128,7 +127,6 @@ void BM_ImportIntoLargeDatabase(benchmark::State& state) {
         if (state.range(0) > 0)
             importInto(*target, sampleFile(state.range(0)), false);
         target->db.checkpointPolicy = Database::CheckpointPolicy{};
-        target->db.checkpointPolicy.indexShare = static_cast<std::int32_t>(state.range(1));
         state.ResumeTiming();
         importInto(*target, added);
         state.PauseTiming();
@@ -138,8 +136,10 @@ void BM_ImportIntoLargeDatabase(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kAdded);
 }
 BENCHMARK(BM_ImportIntoLargeDatabase)
-    ->ArgsProduct({{0, 100000, 1000000}, {0, 8}})
-    ->ArgNames({"database", "share"})
+    ->Arg(0)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->ArgName("database")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

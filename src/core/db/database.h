@@ -87,14 +87,10 @@ struct Database {
         std::int32_t waitMilliseconds = 60000;
     } lock;
     // How often a turbo import writes its new entries: after this many stores, or when
-    // this much time has passed since the last write. 0 turns the rule off. Either rule
-    // waits in any case for stores of one indexShare-th of the index in memory: each
-    // checkpoint rewrites the whole index, so spacing them by its size keeps the rewriting
-    // of an import proportional to the recipes it stores, however large the database is.
+    // this much time has passed since the last write. 0 turns the rule off.
     struct CheckpointPolicy {
         std::int32_t stores = 5000;
         std::int32_t milliseconds = 2000;
-        std::int32_t indexShare = 8;
     } checkpointPolicy;
     // A damaged index count is reported once, not at every read of it.
     bool indexDamageReported = false;

@@ -121,9 +121,6 @@ bool turboCheckpointDue(Database& db) {
     const Database::TurboChanges& changes = db.turboChanges;
     if (!hasTurboChanges(db))
         return false;
-    if (policy.indexShare > 0 &&
-        changes.storesSinceCheckpoint < (db.lastEntry + 1) / policy.indexShare)
-        return false;
     if (policy.stores > 0 && changes.storesSinceCheckpoint >= policy.stores)
         return true;
     return policy.milliseconds > 0 && nowMs() - changes.lastCheckpointMs >= policy.milliseconds;
