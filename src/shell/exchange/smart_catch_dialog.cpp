@@ -6,8 +6,10 @@
 #include <string>
 
 #include "core/db/title_index.h"
+#include "core/exchange/exchange_formats.h"
 #include "core/exchange/handed_over_text.h"
 #include "core/exchange/import_file.h"
+#include "core/exchange/import_context.h"
 #include "core/exchange/rezkonv_converter.h"
 #include "resource.h"
 #include "shell/exchange/import_compare_win32.h"
@@ -26,12 +28,31 @@ namespace {
 // The most of the field's text that goes into the file.
 constexpr std::size_t kTextLimit = 64999;
 
+// Asks the open dialog to offer "Übernehmen" again once it stands where it is shown.
+constexpr UINT kOfferAcceptMessage = WM_USER + 100;
+
 struct SmartCatch {
     Shell& shell;
     SmartCatchText source;
     SavedCursor savedCursor;
     bool imported = false;
+    // Fixed-pitch, so that the columns of Meal-Master and RezKonv text line up.
+    ScopedGdiObject<HFONT> fixedFont;
 };
+
+// The dialog font's height in a fixed-pitch face.
+HFONT createFixedFont(HWND dialog) {
+    LOGFONTA look{};
+    const auto dialogFont = reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0));
+    if (!dialogFont || !GetObjectA(dialogFont, sizeof look, &look))
+        look.lfHeight = -13;
+    look.lfWidth = 0;
+    look.lfWeight = FW_NORMAL;
+    look.lfCharSet = ANSI_CHARSET;
+    look.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+    lstrcpynA(look.lfFaceName, "Courier New", LF_FACESIZE);
+    return CreateFontIndirectA(&look);
+}
 
 // "Übernehmen" comes to the front with the focus, and the pointer onto it, so that one
 // click or Enter imports.
@@ -59,6 +80,9 @@ void open(HWND dialog, SmartCatch& catcher) {
     setChecked(dialog, IDC_SMART_CATCH_SAME_TITLES, shell.settings.ignoreSameTitles != 0);
     shell.windows.smartCatchDialog = dialog;
     limitControlText(dialog, IDC_SMART_CATCH_TEXT, 0);
+    catcher.fixedFont.reset(createFixedFont(dialog));
+    SendDlgItemMessageA(dialog, IDC_SMART_CATCH_TEXT, WM_SETFONT,
+                        reinterpret_cast<WPARAM>(catcher.fixedFont.get()), FALSE);
     const bool handedOver = catcher.source == SmartCatchText::handedOver;
     if (handedOver) {
         setControlText(dialog, IDC_SMART_CATCH_TEXT, takeHandedOverText(shell).value_or(""));
@@ -69,6 +93,7 @@ void open(HWND dialog, SmartCatch& catcher) {
     catcher.savedCursor.isSet = handedOver && shell.handedOverRestoresCursor;
     GetCursorPos(&catcher.savedCursor.position);
     offerAccept(dialog);
+    PostMessageA(dialog, kOfferAcceptMessage, 0, 0);
 }
 
 void close(HWND dialog, SmartCatch& catcher) {
@@ -80,33 +105,71 @@ void close(HWND dialog, SmartCatch& catcher) {
     catcher.shell.windows.smartCatchDialog = nullptr;
 }
 
-// The text goes into a temporary file "TL..." in the current directory and is imported
-// from there like any file; the file is gone afterwards, whatever the import did.
-void importText(HWND dialog, SmartCatch& catcher) {
-    Shell& shell = catcher.shell;
-    char name[MAX_PATH] = {};
-    // (The import and export dialogs keep offering the last file the user chose.)
-    if (!GetTempFileNameA(".", "TL", 0, name))
-        return;
-    std::string text = controlText(dialog, IDC_SMART_CATCH_TEXT);
-    text.resize(std::min(text.size(), kTextLimit));
-    // The recipes stored land among the others: the shown one is found again by its entry.
-    const IndexEntry shown = shell.db.currentEntry;
+bool writeTemporaryFile(const char* name, const std::string& text) {
     std::FILE* file = std::fopen(name, "wb");
     const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    if (file)
-        std::fclose(file);
-    if (written) {
-        Database& db = shell.db;
-        db.currentPicturePath.fill(0);
-        ImportContext context(db, shell.names, shell.units, shell.settings);
-        context.importFileName = name;
-        context.defaultAuthor = shell.defaultAuthor;
-        context.dosCharset = shell.dosCharset;
-        context.converterImport = importRezKonvThroughConverter;
-        context.compare = [&](std::int32_t storedPosition, ImportedRecipe imported) {
-            return askAboutKnownTitle(shell, storedPosition, imported, &catcher.savedCursor);
-        };
+    return file && std::fclose(file) == 0 && written;
+}
+
+bool inKnownFormat(Database& db, const char* name) {
+    return !recognisedFormats(formatSample(db, name)).empty();
+}
+
+// After the import: the first recipe stored, with the same line as after a file import;
+// with none stored the recipe shown before, at its new place (and with its picture, which
+// the import cleared).
+void showImported(Shell& shell, const ImportContext& context, const IndexEntry& shownBefore) {
+    Database& db = shell.db;
+    if (db.lastEntry < 0)
+        return;
+    std::int32_t position = -1;
+    if (!(context.tally.stored > 0 && findTitle(db, context.firstStored, position)))
+        position = findEntryOf(db, shownBefore, db.currentPos);
+    showRecipeAt(shell, std::max(position, 0), RecipeFocus::keep);
+    showStatusLine(shell, importSummaryText(context.tally));
+}
+
+// The text goes into a temporary file "TL..." in the current directory and is imported
+// from there like any file; the file is gone afterwards, whatever the import did. False when
+// nothing was imported and the dialog stays open with the text: no temporary file, or a text
+// in no known format.
+bool importText(HWND dialog, SmartCatch& catcher) {
+    Shell& shell = catcher.shell;
+    char name[MAX_PATH] = {};
+    std::string text = controlText(dialog, IDC_SMART_CATCH_TEXT);
+    text.resize(std::min(text.size(), kTextLimit));
+    // (The import and export dialogs keep offering the last file the user chose.)
+    if (!GetTempFileNameA(".", "TL", 0, name) || !writeTemporaryFile(name, text)) {
+        if (name[0])
+            DeleteFileA(name);
+        shell.ui.showMessage(
+            "Für den Import kann keine Zwischendatei angelegt werden "
+            "(ist der Ordner schreibgeschützt oder voll?).\n"
+            "Der Text bleibt im Fenster.",
+            MessageKind::warning);
+        return false;
+    }
+    Database& db = shell.db;
+    if (!inKnownFormat(db, name)) {
+        DeleteFileA(name);
+        shell.ui.showMessage(
+            "Der Text ist in keinem bekannten Rezeptformat "
+            "(Meal-Master, RezKonv oder B&S).\nDer Text bleibt im Fenster.",
+            MessageKind::warning);
+        return false;
+    }
+    // The recipes stored land among the others: the shown one is found again by its entry.
+    const IndexEntry shown = db.currentEntry;
+    db.currentPicturePath.fill(0);
+    ImportContext context(db, shell.names, shell.units, shell.settings);
+    context.importFileName = name;
+    context.defaultAuthor = shell.defaultAuthor;
+    context.dosCharset = shell.dosCharset;
+    context.converterImport = importRezKonvThroughConverter;
+    context.compare = [&](std::int32_t storedPosition, ImportedRecipe imported) {
+        return askAboutKnownTitle(shell, storedPosition, imported, &catcher.savedCursor);
+    };
+    {
         // A long operation inside the dialog: a text handed over meanwhile is refused.
         const ModalScope importing(shell, dialog);
         shell.windows.progressBox = dialog;
@@ -116,11 +179,8 @@ void importText(HWND dialog, SmartCatch& catcher) {
         shell.windows.progressBox = nullptr;
     }
     DeleteFileA(name);
-    // The same recipe at its new place (and with its picture, which the import cleared), or
-    // the first one when the compare dialog replaced it.
-    Database& db = shell.db;
-    if (db.lastEntry >= 0)
-        showRecipeAt(shell, std::max(findEntryOf(db, shown, db.currentPos), 0), RecipeFocus::keep);
+    showImported(shell, context, shown);
+    return true;
 }
 
 INT_PTR handleSmartCatch(HWND dialog, UINT message, WPARAM wParam, LPARAM, SmartCatch& catcher) {
@@ -128,6 +188,9 @@ INT_PTR handleSmartCatch(HWND dialog, UINT message, WPARAM wParam, LPARAM, Smart
         case WM_INITDIALOG:
             open(dialog, catcher);
             return FALSE;  // the focus is on "Übernehmen"
+        case kOfferAcceptMessage:
+            offerAccept(dialog);
+            return TRUE;
         case kHandedOverTextMessage:
             if (const auto text = takeHandedOverText(catcher.shell)) {
                 setControlText(dialog, IDC_SMART_CATCH_TEXT, *text);
@@ -144,8 +207,8 @@ INT_PTR handleSmartCatch(HWND dialog, UINT message, WPARAM wParam, LPARAM, Smart
                         isChecked(dialog, IDC_SMART_CATCH_SAME_TITLES) ? 1 : 0;
                     return TRUE;
                 case IDOK:
-                    importText(dialog, catcher);
-                    close(dialog, catcher);
+                    if (importText(dialog, catcher))
+                        close(dialog, catcher);
                     return TRUE;
                 case IDCANCEL:
                     close(dialog, catcher);
@@ -161,7 +224,7 @@ INT_PTR handleSmartCatch(HWND dialog, UINT message, WPARAM wParam, LPARAM, Smart
 }  // namespace
 
 bool runSmartCatchDialog(Shell& shell, HWND owner, SmartCatchText source) {
-    SmartCatch catcher{shell, source, {}};
+    SmartCatch catcher{shell, source, {}, false, ScopedGdiObject<HFONT>{}};
     runModalDialog<SmartCatch, handleSmartCatch>(shell, dialog_templates::kSmartCatch, owner,
                                                  catcher);
     shell.windows.smartCatchDialog = nullptr;
