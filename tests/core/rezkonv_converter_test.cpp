@@ -218,15 +218,16 @@ TEST(CopyRezKonv, RunsTheConverterOnTheShownRecipeAndRewritesTheHeader) {
     EXPECT_FALSE(c.exists("RK_TEMP.MM"));
 }
 
+// The name keeps the case the user typed.
 TEST(ExportRezKonv, GoesThroughTheTemporaryFileWhichIsGoneAfterwards) {
     ConverterFixture c;
     c.fx.base.add("Linsensuppe", 2, "Alles kochen.");
-    exportRezKonv(c.fx.base.db, c.fx.settings, "rezepte.rk");
+    exportRezKonv(c.fx.base.db, c.fx.settings, "Rezepte-Oma.rk");
     ASSERT_EQ(c.converter.commandLines.size(), 1u);
     EXPECT_EQ(c.converter.commandLines[0],
-              "C:\\REZKONV\\REZKONV.EXE REZEPTE.$_ REZEPTE.RK /fr /Zww /w-");
-    EXPECT_FALSE(c.exists("REZEPTE.$_"));
-    const std::string written = testing::readTextFile(c.fx.base.folder.file("REZEPTE.RK"));
+              "C:\\REZKONV\\REZKONV.EXE Rezepte-Oma.$_ Rezepte-Oma.rk /fr /Zww /w-");
+    EXPECT_FALSE(c.exists("Rezepte-Oma.$_"));
+    const std::string written = testing::readTextFile(c.fx.base.folder.file("Rezepte-Oma.rk"));
     EXPECT_NE(written.find("  Titel: Linsensuppe"), std::string::npos) << written;
 }
 
@@ -241,10 +242,10 @@ TEST(ExportRezKonv, ALongPathReachesTheConverterWhole) {
     }
     exportRezKonv(c.fx.base.db, c.fx.settings, folder + "rezepte.rk");
     ASSERT_EQ(c.converter.commandLines.size(), 1u);
-    EXPECT_EQ(c.converter.commandLines[0], "C:\\REZKONV\\REZKONV.EXE " + folder + "REZEPTE.$_ " +
-                                               folder + "REZEPTE.RK /fr /Zww /w-");
-    EXPECT_FALSE(c.exists(folder + "REZEPTE.$_"));
-    const std::string written = testing::readTextFile(c.fx.base.folder.file(folder + "REZEPTE.RK"));
+    EXPECT_EQ(c.converter.commandLines[0], "C:\\REZKONV\\REZKONV.EXE " + folder + "rezepte.$_ " +
+                                               folder + "rezepte.rk /fr /Zww /w-");
+    EXPECT_FALSE(c.exists(folder + "rezepte.$_"));
+    const std::string written = testing::readTextFile(c.fx.base.folder.file(folder + "rezepte.rk"));
     EXPECT_NE(written.find("  Titel: Linsensuppe"), std::string::npos) << written;
 }
 
@@ -257,7 +258,7 @@ TEST(ExportRezKonv, ATargetNotEndingInRkExportsNothing) {
     EXPECT_FALSE(c.exists("REZEPTE.TXT"));
     // The user hears why.
     ASSERT_EQ(c.fx.ui.messages.size(), 3u);
-    EXPECT_NE(c.fx.ui.messages[0].text.find("REZEPTE.TXT wurde nichts exportiert"),
+    EXPECT_NE(c.fx.ui.messages[0].text.find("rezepte.txt wurde nichts exportiert"),
               std::string::npos)
         << c.fx.ui.messages[0].text;
 }
@@ -277,7 +278,7 @@ TEST(ExportRezKonv, AConverterThatWritesNothingIsTold) {
     c.fx.writeImportFile(generateSampleFile(SampleFormat::rezKonv, 2, 1));
     importFile(c.fx.context);
     ASSERT_EQ(c.fx.ui.messages.size(), 3u);
-    for (const char* output : {"REZEPTE.RK", "RK_TEMP.RK", "MM.TMP"}) {
+    for (const char* output : {"rezepte.rk", "RK_TEMP.RK", "MM.TMP"}) {
         const bool told =
             std::any_of(c.fx.ui.messages.begin(), c.fx.ui.messages.end(),
                         [output](const testing::RecordedMessage& message) {
@@ -323,11 +324,11 @@ TEST(ExportRezKonv, AConverterThatDoesNotStartIsToldAndLeavesNoFiles) {
     exportRezKonv(c.fx.base.db, c.fx.settings, "mit blank.rk");
     ASSERT_EQ(c.converter.commandLines.size(), 1u);
     EXPECT_EQ(c.converter.commandLines[0],
-              "C:\\REZKONV\\REZKONV.EXE \"MIT BLANK.$_\" \"MIT BLANK.RK\" /fr /Zww /w-");
+              "C:\\REZKONV\\REZKONV.EXE \"mit blank.$_\" \"mit blank.rk\" /fr /Zww /w-");
     ASSERT_EQ(c.fx.ui.messages.size(), 1u);
     EXPECT_NE(c.fx.ui.messages[0].text.find("lässt sich nicht starten"), std::string::npos);
-    EXPECT_FALSE(c.exists("MIT BLANK.$_"));
-    EXPECT_FALSE(c.exists("MIT BLANK.RK"));
+    EXPECT_FALSE(c.exists("mit blank.$_"));
+    EXPECT_FALSE(c.exists("mit blank.rk"));
 }
 
 // The same RezKonv file, read once by the program's own RezKonv reader and once

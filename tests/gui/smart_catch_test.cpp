@@ -139,7 +139,8 @@ TEST_F(SmartCatch, APagePartCopiedFromABrowserImportsItsSchemaOrgRecipe) {
     EXPECT_EQ(fieldText(shell->db.currentRows[0].text), "Linsen");
 }
 
-TEST_F(SmartCatch, TheShownRecipeStaysShownWhenImportedOnesLandBeforeIt) {
+// The first recipe imported is shown, wherever it sorts, with the line of a file import.
+TEST_F(SmartCatch, TheImportedRecipeIsShownWithTheSummaryLine) {
     DialogDriver driver;
     for (const char* title : {"Zwiebelkuchen", "Apfelkuchen"}) {
         putOnClipboard(std::string(kRecipe).replace(std::strlen("MMMMM----- Meal-Master -----\r\n"
@@ -148,11 +149,86 @@ TEST_F(SmartCatch, TheShownRecipeStaysShownWhenImportedOnesLandBeforeIt) {
         driver.then(answer(IDOK));
         SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_PASTE, 0);
         pump();
+        SCOPED_TRACE(title);
+        EXPECT_EQ(itemText(shell->windows.viewPane, IDC_TITLE), title);
+        EXPECT_EQ(itemText(shell->windows.viewPane, IDC_STATUS_LINE),
+                  "Import: 1 Rezept gelesen, 1 gespeichert, 0 als Dubletten übersprungen");
     }
     EXPECT_TRUE(driver.allStepsDone());
     ASSERT_EQ(shell->db.lastEntry, 1);
-    EXPECT_EQ(shell->db.currentPos, 1);
-    EXPECT_EQ(itemText(shell->windows.viewPane, IDC_TITLE), "Zwiebelkuchen");
+    EXPECT_EQ(shell->db.currentPos, 0);
+}
+
+// Text in no known format, or no temporary file to put it in: the user is told so and the
+// dialog stays open with the text, in a fixed-pitch font.
+TEST_F(SmartCatch, TextThatCannotBeImportedStaysInTheOpenDialogWithTheReason) {
+    struct Case {
+        const char* name;
+        const char* folder;  // the current directory during the import
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no known format", ".", "in keinem bekannten Rezeptformat"},
+        // Wine's view of /proc, where not even root can make a file.
+        {"no temporary file", "Z:\\proc", "keine Zwischendatei"},
+    };
+    const std::string text = "Einfach ein Einkaufszettel:\r\nMilch\r\nEier\r\n";
+    char before[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, before);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        putOnClipboard(text);
+        DialogDriver driver;
+        std::string fieldAfter;
+        LOGFONTA look{};
+        driver.onMessageBox([&](HWND) {
+            if (std::string(c.name) == "no known format")
+                saveWindowShot(GetDesktopWindow(), "paste-bad-text");
+        });
+        driver.then([&](HWND dialog) {
+            if (!isSmartCatch(dialog))
+                return false;
+            const auto font = reinterpret_cast<HFONT>(
+                SendDlgItemMessageA(dialog, IDC_SMART_CATCH_TEXT, WM_GETFONT, 0, 0));
+            GetObjectA(font, sizeof look, &look);
+            EXPECT_TRUE(SetCurrentDirectoryA(c.folder));
+            SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+            SetCurrentDirectoryA(before);
+            fieldAfter = itemText(dialog, IDC_SMART_CATCH_TEXT);
+            EXPECT_TRUE(IsWindow(dialog));
+            PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+            return true;
+        });
+        SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_PASTE, 0);
+        pump();
+        EXPECT_TRUE(driver.allStepsDone());
+        EXPECT_EQ(fieldAfter, text);
+        EXPECT_EQ(look.lfPitchAndFamily & 3, FIXED_PITCH);
+        ASSERT_EQ(driver.messageTexts.size(), 1u);
+        EXPECT_NE(driver.messageTexts[0].find(c.reason), std::string::npos)
+            << driver.messageTexts[0];
+        EXPECT_EQ(driver.messageTexts[0].find(".tmp"), std::string::npos);
+        EXPECT_EQ(shell->db.lastEntry, -1);
+    }
+}
+
+// Handed over by the sender as for Ctrl+V: the pointer rests on "Übernehmen".
+TEST_F(SmartCatch, TheHandedOverDialogPutsThePointerOnTheAcceptButton) {
+    SetCursorPos(5, 5);
+    DialogDriver driver;
+    RECT accept{};
+    POINT pointer{};
+    driver.then([&](HWND dialog) {
+        if (!isSmartCatch(dialog))
+            return false;
+        GetWindowRect(GetDlgItem(dialog, IDOK), &accept);
+        GetCursorPos(&pointer);
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        return true;
+    });
+    handOver(handOverBlock("Text", false));
+    EXPECT_TRUE(driver.allStepsDone());
+    EXPECT_TRUE(PtInRect(&accept, pointer)) << pointer.x << "," << pointer.y;
 }
 
 TEST_F(SmartCatch, AHandedOverTextWithLoneCarriageReturnsShowsOneLinePerReturn) {

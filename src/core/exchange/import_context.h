@@ -67,6 +67,9 @@ struct ImportContext {
     // first such failure, which the user was told of once.
     bool writeFailed = false;
     ImportTally tally;
+    // The header of the first recipe stored (as stored, after the compare dialog), once
+    // tally.stored is above 0.
+    RecipeHeader firstStored{};
     // The caller's compare dialog (the program's VERGLEICH, the command-line tool's
     // renaming); without one a known title is skipped.
     CompareDialog compare = [](std::int32_t, ImportedRecipe) { return int{compareSkip}; };

@@ -148,8 +148,8 @@ RecipeImport::Outcome RecipeImport::storeUnlessKnown() {
     ImportTally& tally = context_.tally;
     if (outcome != Outcome::importEnded)
         ++tally.read;
-    if (outcome == Outcome::stored)
-        ++tally.stored;
+    if (outcome == Outcome::stored && ++tally.stored == 1)
+        context_.firstStored = header_;
     else if (outcome == Outcome::skipped)
         ++tally.skippedDuplicates;
     return outcome;

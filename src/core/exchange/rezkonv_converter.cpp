@@ -145,12 +145,9 @@ void importRezKonvThroughConverter(ImportContext& context) {
     db.platform.files.remove(kImportTarget);
 }
 
-bool exportRezKonv(Database& db, const Settings& settings, std::string fileName) {
-    // The name in capitals, as the converter has always been given it; the folders keep
-    // their names, which a file system that tells case apart needs.
-    const std::size_t name = fileName.find_last_of("/\\") + 1;
-    fileName = fileName.substr(0, name) + upperCased(fileName.substr(name));
-    if (fileName.size() <= 3 || !fileName.ends_with("RK")) {
+bool exportRezKonv(Database& db, const Settings& settings, const std::string& fileName) {
+    // The name as the user typed it; only its ending is compared without regard to case.
+    if (fileName.size() <= 3 || !upperCased(fileName).ends_with("RK")) {
         db.platform.ui.showMessage(
             "Eine RezKonv-Datei muss auf \"RK\" enden (zum Beispiel "
             "REZEPTE.RK).\nIn " +

@@ -28,11 +28,11 @@ std::string copyRezKonvText(Database& db, const Settings& settings);
 // Imports context.importFileName through the converter, with the Meal-Master reader.
 void importRezKonvThroughConverter(ImportContext& context);
 
-// Writes the marked recipes to fileName (upper-cased; it must end in "RK", else the user is
-// told why nothing is written) as RezKonv text through the converter. False when nothing
+// Writes the marked recipes to fileName (as typed; it must end in "RK" in any case, else the
+// user is told why nothing is written) as RezKonv text through the converter. False when nothing
 // was converted: a name without "RK", a Meal-Master file that could not be written, a
 // converter that did not run to its end or wrote no file (which the user is told of, here
 // and in the copy and the import).
-bool exportRezKonv(Database& db, const Settings& settings, std::string fileName);
+bool exportRezKonv(Database& db, const Settings& settings, const std::string& fileName);
 
 }  // namespace topfland

@@ -1,12 +1,11 @@
 #include "dll/sprech/agent_window.h"
 
-#include <initguid.h>
-#include <sapi.h>
-
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <vector>
 
+#include "dll/sprech/agent_voice.h"
 #include "dll/sprech/cook_drawing.h"
 #include "dll/win32/scoped_win32.h"
 
@@ -28,8 +27,9 @@ struct Agent {
     std::vector<std::string> pages;  // of the text being shown
     std::size_t page = 0;
     DWORD pageShownAt = 0;
-    ISpVoice* voice = nullptr;
-    bool comStarted = false;
+    std::unique_ptr<AgentVoice> voice;
+    // Whether the character has said that it cannot speak.
+    bool silenceExplained = false;
     HFONT font = nullptr;
     bool held = false;
 };
@@ -95,26 +95,28 @@ DWORD pageMilliseconds(const std::string& page) {
     return static_cast<DWORD>(std::clamp<std::size_t>(800 + page.size() * 55, 1500, 15000));
 }
 
-void speak(Agent& agent, const std::string& text) {
-    if (!agent.voice || text.empty())
-        return;
-    const int length = MultiByteToWideChar(1252, 0, text.c_str(), -1, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(std::max(length, 1)), L'\0');
-    MultiByteToWideChar(1252, 0, text.c_str(), -1, wide.data(), length);
-    agent.voice->Speak(wide.c_str(), SPF_ASYNC | SPF_IS_NOT_XML, nullptr);
-}
-
 bool voiceBusy(const Agent& agent) {
-    return agent.voice && agent.voice->WaitUntilDone(0) == S_FALSE;
+    return agent.voice && agent.voice->busy();
 }
 
-void showText(HWND window, Agent& agent, const std::string& text) {
+void showPages(HWND window, Agent& agent, const std::string& text) {
     agent.pages = splitIntoPages(text);
     agent.page = 0;
     agent.pageShownAt = GetTickCount();
     SetWindowTextA(window, text.c_str());
-    speak(agent, text);
     InvalidateRect(window, nullptr, TRUE);
+}
+
+// Where the system cannot speak, the character says so once before the first text, which
+// it then shows in balloons only.
+void showText(HWND window, Agent& agent, const std::string& text) {
+    if ((!agent.voice || !agent.voice->speak(text)) && !agent.silenceExplained) {
+        agent.silenceExplained = true;
+        agent.queue.push_front(text);
+        showPages(window, agent, kNoVoiceNotice);
+        return;
+    }
+    showPages(window, agent, text);
 }
 
 void clearText(HWND window, Agent& agent) {
@@ -179,25 +181,6 @@ void paint(HWND window, Agent& agent) {
     }
 }
 
-void startVoice(Agent& agent) {
-    const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    agent.comStarted = SUCCEEDED(started);
-    void* voice = nullptr;
-    if (SUCCEEDED(CoCreateInstance(CLSID_SpVoice, nullptr, CLSCTX_ALL, IID_ISpVoice, &voice)))
-        agent.voice = static_cast<ISpVoice*>(voice);
-}
-
-void stopVoice(Agent& agent) {
-    if (agent.voice) {
-        agent.voice->Speak(nullptr, SPF_PURGEBEFORESPEAK, nullptr);
-        agent.voice->Release();
-        agent.voice = nullptr;
-    }
-    if (agent.comStarted)
-        CoUninitialize();
-    agent.comStarted = false;
-}
-
 LRESULT CALLBACK agentProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Agent* agent = agentOf(window);
     switch (message) {
@@ -222,6 +205,10 @@ LRESULT CALLBACK agentProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_NCHITTEST:
             // The user can move the character anywhere by dragging it.
             return HTCAPTION;
+        case WM_NCLBUTTONDOWN:
+            // A click on the character silences it; it can still be dragged away.
+            stopAgent(window);
+            break;
         case kAgentQueueLengthMessage:
             return agent ? static_cast<LRESULT>(agent->queue.size()) : 0;
         case kAgentHoldMessage:
@@ -235,7 +222,6 @@ LRESULT CALLBACK agentProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_NCDESTROY:
             if (agent) {
                 KillTimer(window, kPaceTimer);
-                stopVoice(*agent);
                 if (agent->font)
                     DeleteObject(agent->font);
                 delete agent;
@@ -278,7 +264,7 @@ HWND createAgent(const char* characterFile) {
         delete agent;
         return nullptr;
     }
-    startVoice(*agent);
+    agent->voice = std::make_unique<AgentVoice>();
     SetTimer(window, kPaceTimer, kPaceMilliseconds, nullptr);
     return window;
 }
@@ -303,8 +289,13 @@ void stopAgent(HWND window) {
         return;
     agent->queue.clear();
     if (agent->voice)
-        agent->voice->Speak(nullptr, SPF_PURGEBEFORESPEAK, nullptr);
+        agent->voice->stop();
     clearText(window, *agent);
+}
+
+bool agentSpeaking(HWND window) {
+    const Agent* agent = IsWindow(window) ? agentOf(window) : nullptr;
+    return agent && (!agent->pages.empty() || !agent->queue.empty() || voiceBusy(*agent));
 }
 
 void deleteAgent(HWND window) {

@@ -1,7 +1,7 @@
 // The agent character of sprech.dll: a small always-on-top window with a cook who shows
 // each queued text in a speech balloon in turn, paced by its length, and speaks it with the
-// system's speech engine where there is one. It lives on the thread that created it (the
-// program's GUI thread), so every call returns at once.
+// system's speech engine where there is one (agent_voice.h). It lives on the thread that created it
+// (the program's GUI thread), so every call returns at once.
 #pragma once
 
 #include <windows.h>
@@ -20,14 +20,19 @@ inline constexpr UINT kAgentNextTextMessage = WM_APP + 0x42;
 // tests that step through the texts); 0: texts are paced by their length again.
 inline constexpr UINT kAgentHoldMessage = WM_APP + 0x43;
 
+// Said once, before the first text, where the system cannot speak.
+inline constexpr char kNoVoiceNotice[] = "Die Sprachausgabe ist auf diesem System nicht verfügbar.";
+
 // Creates the window of the character (hidden until shown). characterFile names the look:
 // the window shows the character's name under the cook.
 HWND createAgent(const char* characterFile);
 void showAgent(HWND agent);
 // Queues text; the window's title is always the text the balloon shows.
 void queueText(HWND agent, const std::string& text);
-// Empties the queue and falls silent.
+// Empties the queue and falls silent; so does a click on the character.
 void stopAgent(HWND agent);
+// Whether a text is shown or spoken or waits in the queue.
+bool agentSpeaking(HWND agent);
 void deleteAgent(HWND agent);
 
 }  // namespace sprech

@@ -58,6 +58,10 @@ SPRECH_EXPORT void WINAPI AgtStop(AgentRecord agent) {
     sprech::stopAgent(windowOf(agent));
 }
 
+SPRECH_EXPORT std::int32_t WINAPI AgtSpeaking(AgentRecord agent) {
+    return sprech::agentSpeaking(windowOf(agent)) ? 1 : 0;
+}
+
 SPRECH_EXPORT void WINAPI AgtDelete(AgentRecord* agent) {
     if (!agent)
         return;

@@ -1,5 +1,6 @@
 // The interface of sprech.dll: an agent character that speaks, and an umlaut converter.
-// The program loads the library by name and calls nothing else of either facility.
+// The program loads the library by name and calls nothing else of either facility;
+// AgtSpeaking is optional (a library without it counts as never speaking).
 #pragma once
 
 #include <windows.h>
@@ -18,6 +19,8 @@ using AgtCreateFunction = void(WINAPI*)(AgentRecord* agent, const char* characte
 using AgtShowFunction = void(WINAPI*)(AgentRecord agent, std::int32_t reserved);
 using AgtSpeakFunction = void(WINAPI*)(AgentRecord* agent, const char* text);
 using AgtStopFunction = void(WINAPI*)(AgentRecord agent);
+// 1 while the character shows or speaks a text or has texts waiting, else 0.
+using AgtSpeakingFunction = std::int32_t(WINAPI*)(AgentRecord agent);
 using AgtDeleteFunction = void(WINAPI*)(AgentRecord* agent);
 using CvtCreateFunction = void(WINAPI*)();
 // Rewrites source into destination (the program passes the same buffer for both), never

@@ -76,6 +76,14 @@ bool filterKey(Shell& shell, const MSG& message) {
             postToViewPane(shell, message.wParam == VK_ADD ? IDC_NEXT_RECIPE : IDC_PREVIOUS_RECIPE);
             // The sign must not land in the quick-search field.
             return !inQuickSearch;
+        case VK_ESCAPE:
+            // Esc in the main window silences the reading character.
+            if (shell.agent.reading() && (message.hwnd == shell.windows.mainWindow ||
+                                          IsChild(shell.windows.mainWindow, message.hwnd))) {
+                shell.agent.stopSpeaking();
+                return false;
+            }
+            return true;
         case VK_F3:
         case VK_F4:
             if (browsing)

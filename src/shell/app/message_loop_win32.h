@@ -9,7 +9,8 @@ class Shell;
 
 // Looks at a message before the accelerators: Enter in the quick-search field starts the
 // search, the browse keys step through the marked recipes (not while the print preview is
-// open). The answer says whether the message may still be translated into characters.
+// open), Esc silences the reading character. The answer says whether the message may still
+// be translated into characters.
 bool filterKey(Shell& shell, const MSG& message);
 
 // Tab and Shift+Tab in the main window move the focus: quick-search field, cookbook list,

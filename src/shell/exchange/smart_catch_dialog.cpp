@@ -22,6 +22,9 @@ namespace {
 // The most of the field's text that goes into the file.
 constexpr std::size_t kTextLimit = 64999;
 
+// Asks the open dialog to offer "Übernehmen" again once it stands where it is shown.
+constexpr UINT kOfferAcceptMessage = WM_USER + 100;
+
 struct SmartCatch {
     Shell& shell;
     SmartCatchText source;
@@ -31,6 +34,8 @@ struct SmartCatch {
     // while the field shows that text unchanged, the page part is what is imported.
     std::string copiedPage;
     std::string copiedText;
+    // Fixed-pitch, so that the columns of Meal-Master and RezKonv text line up.
+    ScopedGdiObject<HFONT> fixedFont;
 };
 
 // The clipboard's "HTML Format", when it holds a schema.org recipe.
@@ -40,6 +45,20 @@ std::string copiedRecipePage(HWND owner) {
         return {};
     std::string page = clipboardPage(*copied);
     return webRecipesToImport(page).empty() ? std::string() : page;
+}
+
+// The dialog font's height in a fixed-pitch face.
+HFONT createFixedFont(HWND dialog) {
+    LOGFONTA look{};
+    const auto dialogFont = reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0));
+    if (!dialogFont || !GetObjectA(dialogFont, sizeof look, &look))
+        look.lfHeight = -13;
+    look.lfWidth = 0;
+    look.lfWeight = FW_NORMAL;
+    look.lfCharSet = ANSI_CHARSET;
+    look.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+    lstrcpynA(look.lfFaceName, "Courier New", LF_FACESIZE);
+    return CreateFontIndirectA(&look);
 }
 
 // "Übernehmen" comes to the front with the focus, and the pointer onto it, so that one
@@ -68,6 +87,9 @@ void open(HWND dialog, SmartCatch& catcher) {
     setChecked(dialog, IDC_SMART_CATCH_SAME_TITLES, shell.settings.ignoreSameTitles != 0);
     shell.windows.smartCatchDialog = dialog;
     limitControlText(dialog, IDC_SMART_CATCH_TEXT, 0);
+    catcher.fixedFont.reset(createFixedFont(dialog));
+    SendDlgItemMessageA(dialog, IDC_SMART_CATCH_TEXT, WM_SETFONT,
+                        reinterpret_cast<WPARAM>(catcher.fixedFont.get()), FALSE);
     const bool handedOver = catcher.source == SmartCatchText::handedOver;
     if (handedOver) {
         setControlText(dialog, IDC_SMART_CATCH_TEXT, takeHandedOverText(shell).value_or(""));
@@ -80,6 +102,7 @@ void open(HWND dialog, SmartCatch& catcher) {
     catcher.savedCursor.isSet = handedOver && shell.handedOverRestoresCursor;
     GetCursorPos(&catcher.savedCursor.position);
     offerAccept(dialog);
+    PostMessageA(dialog, kOfferAcceptMessage, 0, 0);
 }
 
 void close(HWND dialog, SmartCatch& catcher) {
@@ -92,13 +115,17 @@ void close(HWND dialog, SmartCatch& catcher) {
 }
 
 // The field's text (or the copied page part it stands for) imported as a file would be.
-void importText(HWND dialog, SmartCatch& catcher) {
+// False when nothing was read and the dialog stays open with the text (no temporary file,
+// or a text in no known format).
+bool importText(HWND dialog, SmartCatch& catcher) {
     std::string text = controlText(dialog, IDC_SMART_CATCH_TEXT);
     if (!catcher.copiedPage.empty() && text == catcher.copiedText)
         text = catcher.copiedPage;
     else
         text.resize(std::min(text.size(), kTextLimit));
-    catcher.imported = importTextAsFile(catcher.shell, dialog, text, &catcher.savedCursor);
+    const TextImport result = importTextAsFile(catcher.shell, dialog, text, &catcher.savedCursor);
+    catcher.imported = result == TextImport::imported;
+    return result == TextImport::imported || result == TextImport::notImported;
 }
 
 INT_PTR handleSmartCatch(HWND dialog, UINT message, WPARAM wParam, LPARAM, SmartCatch& catcher) {
@@ -106,6 +133,9 @@ INT_PTR handleSmartCatch(HWND dialog, UINT message, WPARAM wParam, LPARAM, Smart
         case WM_INITDIALOG:
             open(dialog, catcher);
             return FALSE;  // the focus is on "Übernehmen"
+        case kOfferAcceptMessage:
+            offerAccept(dialog);
+            return TRUE;
         case kHandedOverTextMessage:
             if (const auto text = takeHandedOverText(catcher.shell)) {
                 setControlText(dialog, IDC_SMART_CATCH_TEXT, *text);
@@ -122,8 +152,8 @@ INT_PTR handleSmartCatch(HWND dialog, UINT message, WPARAM wParam, LPARAM, Smart
                         isChecked(dialog, IDC_SMART_CATCH_SAME_TITLES) ? 1 : 0;
                     return TRUE;
                 case IDOK:
-                    importText(dialog, catcher);
-                    close(dialog, catcher);
+                    if (importText(dialog, catcher))
+                        close(dialog, catcher);
                     return TRUE;
                 case IDCANCEL:
                     close(dialog, catcher);
@@ -139,7 +169,7 @@ INT_PTR handleSmartCatch(HWND dialog, UINT message, WPARAM wParam, LPARAM, Smart
 }  // namespace
 
 bool runSmartCatchDialog(Shell& shell, HWND owner, SmartCatchText source) {
-    SmartCatch catcher{shell, source, {}, false, {}, {}};
+    SmartCatch catcher{shell, source, {}, false, {}, {}, ScopedGdiObject<HFONT>{}};
     runModalDialog<SmartCatch, handleSmartCatch>(shell, dialog_templates::kSmartCatch, owner,
                                                  catcher);
     shell.windows.smartCatchDialog = nullptr;

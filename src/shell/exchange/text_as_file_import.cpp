@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "core/db/title_index.h"
+#include "core/exchange/exchange_formats.h"
+#include "core/exchange/import_context.h"
 #include "core/exchange/import_file.h"
 #include "core/exchange/rezkonv_converter.h"
 #include "shell/exchange/import_compare_win32.h"
@@ -12,33 +14,72 @@
 #include "shell/view/view_pane_dialog.h"
 
 namespace topfland {
+namespace {
 
-bool importTextAsFile(Shell& shell, HWND progressDialog, const std::string& text,
-                      SavedCursor* savedCursor, const std::string& picturePath) {
-    char name[MAX_PATH] = {};
-    if (!GetTempFileNameA(".", "TL", 0, name))
-        return false;
-    // (The import and export dialogs keep offering the last file the user chose.)
-    // The recipes stored land among the others: the shown one is found again by its entry.
-    const IndexEntry shown = shell.db.currentEntry;
+bool writeTemporaryFile(const char* name, const std::string& text) {
     std::FILE* file = std::fopen(name, "wb");
     const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    if (file)
-        std::fclose(file);
+    return file && std::fclose(file) == 0 && written;
+}
+
+bool inKnownFormat(Database& db, const char* name) {
+    return !recognisedFormats(formatSample(db, name)).empty();
+}
+
+// After the import: the first recipe stored, with the same line as after a file import;
+// with none stored the recipe shown before, at its new place (and with its picture, which
+// the import cleared).
+void showImported(Shell& shell, const ImportContext& context, const IndexEntry& shownBefore) {
+    Database& db = shell.db;
+    if (db.lastEntry < 0)
+        return;
+    std::int32_t position = -1;
+    if (!(context.tally.stored > 0 && findTitle(db, context.firstStored, position)))
+        position = findEntryOf(db, shownBefore, db.currentPos);
+    showRecipeAt(shell, std::max(position, 0), RecipeFocus::keep);
+    showStatusLine(shell, importSummaryText(context.tally));
+}
+
+}  // namespace
+
+TextImport importTextAsFile(Shell& shell, HWND progressDialog, const std::string& text,
+                            SavedCursor* savedCursor, const std::string& picturePath) {
+    char name[MAX_PATH] = {};
+    // (The import and export dialogs keep offering the last file the user chose.)
+    if (!GetTempFileNameA(".", "TL", 0, name) || !writeTemporaryFile(name, text)) {
+        if (name[0])
+            DeleteFileA(name);
+        shell.ui.showMessage(
+            "Für den Import kann keine Zwischendatei angelegt werden "
+            "(ist der Ordner schreibgeschützt oder voll?).\n"
+            "Der Text bleibt im Fenster.",
+            MessageKind::warning);
+        return TextImport::noTemporaryFile;
+    }
+    Database& db = shell.db;
+    if (!inKnownFormat(db, name)) {
+        DeleteFileA(name);
+        shell.ui.showMessage(
+            "Der Text ist in keinem bekannten Rezeptformat "
+            "(Meal-Master, RezKonv oder B&S).\nDer Text bleibt im Fenster.",
+            MessageKind::warning);
+        return TextImport::unknownFormat;
+    }
+    // The recipes stored land among the others: the shown one is found again by its entry.
+    const IndexEntry shown = db.currentEntry;
+    db.currentPicturePath.fill(0);
+    picturePath.copy(db.currentPicturePath.data(),
+                     std::min(picturePath.size(), db.currentPicturePath.size() - 1));
+    ImportContext context(db, shell.names, shell.units, shell.settings);
+    context.importFileName = name;
+    context.defaultAuthor = shell.defaultAuthor;
+    context.dosCharset = shell.dosCharset;
+    context.converterImport = importRezKonvThroughConverter;
+    context.compare = [&](std::int32_t storedPosition, ImportedRecipe imported) {
+        return askAboutKnownTitle(shell, storedPosition, imported, savedCursor);
+    };
     bool imported = false;
-    if (written) {
-        Database& db = shell.db;
-        db.currentPicturePath.fill(0);
-        picturePath.copy(db.currentPicturePath.data(),
-                         std::min(picturePath.size(), db.currentPicturePath.size() - 1));
-        ImportContext context(db, shell.names, shell.units, shell.settings);
-        context.importFileName = name;
-        context.defaultAuthor = shell.defaultAuthor;
-        context.dosCharset = shell.dosCharset;
-        context.converterImport = importRezKonvThroughConverter;
-        context.compare = [&](std::int32_t storedPosition, ImportedRecipe imported) {
-            return askAboutKnownTitle(shell, storedPosition, imported, savedCursor);
-        };
+    {
         // A long operation inside the dialog: a text handed over meanwhile is refused.
         const ModalScope importing(shell, progressDialog);
         shell.windows.progressBox = progressDialog;
@@ -48,12 +89,8 @@ bool importTextAsFile(Shell& shell, HWND progressDialog, const std::string& text
         shell.windows.progressBox = nullptr;
     }
     DeleteFileA(name);
-    // The same recipe at its new place (and with its picture, which the import cleared), or
-    // the first one when the compare dialog replaced it.
-    Database& db = shell.db;
-    if (db.lastEntry >= 0)
-        showRecipeAt(shell, std::max(findEntryOf(db, shown, db.currentPos), 0), RecipeFocus::keep);
-    return imported;
+    showImported(shell, context, shown);
+    return imported ? TextImport::imported : TextImport::notImported;
 }
 
 }  // namespace topfland

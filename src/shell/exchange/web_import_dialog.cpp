@@ -57,7 +57,7 @@ bool fetchAndImport(HWND dialog, Shell& shell) {
     const std::vector<WebRecipe> recipes = webRecipesToImport(page);
     const std::string picture =
         recipes.empty() ? std::string() : keepWebPicture(shell, dialog, *address, recipes.front());
-    if (!importTextAsFile(shell, dialog, page, nullptr, picture))
+    if (importTextAsFile(shell, dialog, page, nullptr, picture) != TextImport::imported)
         return false;
     showImported(shell, page);
     return true;

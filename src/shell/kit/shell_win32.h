@@ -43,6 +43,7 @@ struct ShellWindows {
     HWND smartCatchDialog = nullptr;
     HWND pictureWindow = nullptr;
     HWND editorDialog = nullptr;  // the recipe editor while it is open
+    HWND helpWindow = nullptr;    // the program's own help window while it is open
 };
 
 // What runs modally now (shell/kit/modal_scope.h).

@@ -9,6 +9,7 @@ AgentLibrary::AgentLibrary()
       show_(library_.function<AgtShowFunction>("AgtShow")),
       speak_(library_.function<AgtSpeakFunction>("AgtSpeak")),
       stop_(library_.function<AgtStopFunction>("AgtStop")),
+      speaking_(library_.function<AgtSpeakingFunction>("AgtSpeaking")),
       delete_(library_.function<AgtDeleteFunction>("AgtDelete")),
       converterCreate_(library_.function<CvtCreateFunction>("CvtCreate")),
       converterConvert_(library_.function<CvtConvertFunction>("CvtConvert")),
@@ -33,14 +34,23 @@ void AgentLibrary::speak(const char* text) {
         speak_(&agent_, text);
 }
 
+bool AgentLibrary::speaking() const {
+    return characterActive_ && speaking_ && speaking_(agent_) != 0;
+}
+
 void AgentLibrary::stopSpeaking() {
     if (characterActive_ && stop_)
         stop_(agent_);
+    reading_ = false;
+}
+
+void AgentLibrary::beginReading() {
+    stopSpeaking();
+    reading_ = true;
 }
 
 void AgentLibrary::stopAndRelease() {
-    if (characterActive_ && stop_)
-        stop_(agent_);
+    stopSpeaking();
     release();
 }
 

@@ -15,10 +15,18 @@ class AgentLibrary {
     // the greeting.
     void createCharacter(int number, const char* greeting);
     bool characterActive() const { return characterActive_; }
+    // Whether sprech.dll was found.
+    bool libraryLoaded() const { return library_.loaded(); }
+    // Whether the character is still reading (shows, speaks or has texts waiting).
+    bool speaking() const;
     void showCharacter();
     void speak(const char* text);
     // Empties the character's queue; it stays shown.
     void stopSpeaking();
+    // Silences the character for a recipe that the following speak calls read.
+    void beginReading();
+    // Whether the character still reads the recipe of the last beginReading.
+    bool reading() const { return reading_ && speaking(); }
     void stopAndRelease();
     void release();
 
@@ -34,6 +42,7 @@ class AgentLibrary {
     AgtShowFunction show_;
     AgtSpeakFunction speak_;
     AgtStopFunction stop_;
+    AgtSpeakingFunction speaking_;
     AgtDeleteFunction delete_;
     CvtCreateFunction converterCreate_;
     CvtConvertFunction converterConvert_;
@@ -41,6 +50,7 @@ class AgentLibrary {
 
     AgentRecord agent_{};
     bool characterActive_ = false;
+    bool reading_ = false;
     bool converterOpen_ = false;
 };
 

@@ -13,18 +13,27 @@ void readRecipeAloud(AgentLibrary& agent, const char* preparation, const Ingredi
 }
 
 void readShownRecipeAloud(Shell& shell) {
-    if (!shell.agent.characterActive()) {
-        shell.ui.showMessage(
-            "Zum Vorlesen wählen Sie bitte unter „Datei › Einstellen…“ "
-            "einen Agenten aus.",
-            MessageKind::information);
+    AgentLibrary& agent = shell.agent;
+    if (!agent.characterActive()) {
+        const bool libraryMissing = shell.settings.agentNumber > 0 && !agent.libraryLoaded();
+        shell.ui.showMessage(libraryMissing
+                                 ? "Zum Vorlesen fehlt die Bibliothek „sprech.dll“ im "
+                                   "Programmordner. Bitte installieren Sie Topfland neu."
+                                 : "Zum Vorlesen wählen Sie bitte unter „Datei › Einstellen…“ "
+                                   "einen Agenten aus.",
+                             MessageKind::information);
+        return;
+    }
+    if (agent.reading()) {
+        agent.stopSpeaking();
         return;
     }
     const Database& db = shell.db;
     const std::string text(db.recordBuffer.data(),
                            boundedLength(db.recordBuffer.data(), db.recordBuffer.size()));
-    shell.agent.showCharacter();
-    readRecipeAloud(shell.agent, text.c_str(), db.currentRows.data(), db.currentHeader);
+    agent.showCharacter();
+    agent.beginReading();
+    readRecipeAloud(agent, text.c_str(), db.currentRows.data(), db.currentHeader);
 }
 
 }  // namespace topfland

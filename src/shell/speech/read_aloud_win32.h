@@ -12,8 +12,9 @@ class Shell;
 void readRecipeAloud(AgentLibrary& agent, const char* preparation, const IngredientLine* rows,
                      const RecipeHeader& header);
 
-// Shows the character and reads the shown recipe; without a character the user is told
-// where to choose one.
+// Shows the character and reads the shown recipe from its start; while the character still
+// reads, the command stops it instead. Without a character the user is told where to choose
+// one, or that the library is missing.
 void readShownRecipeAloud(Shell& shell);
 
 }  // namespace topfland
