@@ -14,6 +14,10 @@ namespace topfland {
 namespace {
 
 constexpr int kFileNameLimit = 255;
+// Posted from the start-up: the file is chosen once the dialog is on screen and active, so
+// that the file dialog hands the activation back to it, and it to the main window when it
+// goes (a short export is over before a dialog still hidden would ever be active).
+constexpr UINT kChooseFileMessage = WM_USER + 101;
 
 struct ExportState {
     Shell& shell;
@@ -42,6 +46,9 @@ void exportToChosenFile(Shell& shell, HWND dialog, const ExchangeFormat& format)
 INT_PTR handleExport(HWND dialog, UINT message, WPARAM wParam, LPARAM, ExportState& state) {
     switch (message) {
         case WM_INITDIALOG:
+            PostMessageA(dialog, kChooseFileMessage, 0, 0);
+            return TRUE;
+        case kChooseFileMessage:
             state.format = chooseExportFile(state.shell);
             if (!state.format) {
                 EndDialog(dialog, 0);
