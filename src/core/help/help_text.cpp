@@ -123,8 +123,7 @@ class Reader {
         pendingBlank_ = false;
         if (!help_.text.empty() && help_.text.back() != '\n')
             help_.text += '\n';
-        if (spaced && help_.text.size() >= 1 &&
-            !(help_.text.size() >= 2 && help_.text.ends_with("\n\n")))
+        if (spaced && !help_.text.empty() && !help_.text.ends_with("\n\n"))
             help_.text += '\n';
     }
 
