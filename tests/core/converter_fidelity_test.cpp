@@ -20,6 +20,7 @@
 #include "core/units/unit_table.h"
 #include "support/fake_converter.h"
 #include "support/import_fixture.h"
+#include "support/stored_recipes.h"
 
 namespace topfland {
 namespace {
@@ -27,24 +28,8 @@ namespace {
 using testing::ConverterFixture;
 using testing::ImportFixture;
 
-struct StoredRecipe {
-    RecipeHeader header;
-    std::vector<IngredientLine> rows;
-    std::string text;
-};
-
-std::vector<StoredRecipe> storedRecipes(Database& db) {
-    std::vector<StoredRecipe> recipes;
-    for (std::int32_t i = 0; i <= db.lastEntry; ++i) {
-        StoredRecipe recipe{};
-        readRecipe(db, recipe.header, db.currentRows.data(), i, ReadMode::wholeRecord);
-        recipe.rows.assign(db.currentRows.begin(),
-                           db.currentRows.begin() + recipe.header.ingredientCount);
-        recipe.text = db.recordBuffer.data();
-        recipes.push_back(std::move(recipe));
-    }
-    return recipes;
-}
+using testing::StoredRecipe;
+using testing::storedRecipes;
 
 std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";

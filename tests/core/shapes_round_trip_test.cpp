@@ -25,6 +25,7 @@
 #include "core/exchange/rezkonv_writer.h"
 #include "support/fake_converter.h"
 #include "support/import_fixture.h"
+#include "support/stored_recipes.h"
 
 namespace topfland {
 namespace {
@@ -95,30 +96,14 @@ std::string archive() {
     return text;
 }
 
-struct Stored {
-    RecipeHeader header;
-    std::vector<IngredientLine> rows;
-    std::string text;
-};
-
-std::vector<Stored> storedRecipes(Database& db) {
-    std::vector<Stored> recipes;
-    for (std::int32_t i = 0; i <= db.lastEntry; ++i) {
-        Stored recipe{};
-        readRecipe(db, recipe.header, db.currentRows.data(), i, ReadMode::wholeRecord);
-        recipe.rows.assign(db.currentRows.begin(),
-                           db.currentRows.begin() + recipe.header.ingredientCount);
-        recipe.text = db.recordBuffer.data();
-        recipes.push_back(std::move(recipe));
-    }
-    return recipes;
-}
+using testing::StoredRecipe;
+using testing::storedRecipes;
 
 // Continuation rows joined to the row they continue: the Meal-Master file form breaks a
 // row text of more than 27 characters into a wrap line, which comes back as a row of its
 // own. Nothing of the text is lost on the way.
-std::vector<Stored> withContinuationsJoined(std::vector<Stored> recipes) {
-    for (Stored& recipe : recipes) {
+std::vector<StoredRecipe> withContinuationsJoined(std::vector<StoredRecipe> recipes) {
+    for (StoredRecipe& recipe : recipes) {
         std::vector<IngredientLine> joined;
         for (const IngredientLine& row : recipe.rows) {
             const std::string_view text = fieldText(row.text);
@@ -163,16 +148,16 @@ std::string withoutIndentation(std::string_view text) {
     return result;
 }
 
-std::vector<std::string> differences(const std::vector<Stored>& expected,
-                                     const std::vector<Stored>& actual,
+std::vector<std::string> differences(const std::vector<StoredRecipe>& expected,
+                                     const std::vector<StoredRecipe>& actual,
                                      const Carried& carried = {}) {
     std::vector<std::string> found;
     if (expected.size() != actual.size())
         found.push_back("count " + std::to_string(expected.size()) + " / " +
                         std::to_string(actual.size()));
     for (std::size_t i = 0; i < std::min(expected.size(), actual.size()); ++i) {
-        const Stored& a = expected[i];
-        const Stored& b = actual[i];
+        const StoredRecipe& a = expected[i];
+        const StoredRecipe& b = actual[i];
         const std::string where = std::string(fieldText(a.header.title)) + ": ";
         auto field = [&](const std::string& name, std::string_view x, std::string_view y) {
             if (x != y)
@@ -223,7 +208,7 @@ void expectNoDifferences(const std::vector<std::string>& found, const char* way)
 enum class Way { mealMaster, rezKonvWriter, bs };
 
 // The recipes of source written one way and read back.
-std::vector<Stored> trip(ImportFixture& source, Way way) {
+std::vector<StoredRecipe> trip(ImportFixture& source, Way way) {
     ImportFixture target;
     target.context.importFileName = source.base.folder.file("TRIP.TXT");
     const std::string& file = target.context.importFileName;
@@ -247,7 +232,7 @@ std::vector<Stored> trip(ImportFixture& source, Way way) {
 }
 
 // The same, twice: the second trip starts from what the first one stored.
-std::vector<std::vector<Stored>> twoTrips(ImportFixture& source, Way way) {
+std::vector<std::vector<StoredRecipe>> twoTrips(ImportFixture& source, Way way) {
     ImportFixture once;
     once.context.importFileName = source.base.folder.file("ONCE.TXT");
     once.base.db.turboMode = true;
@@ -282,12 +267,12 @@ class ShapesRoundTrip : public ::testing::Test {
         imported = storedRecipes(source.base.db);
     }
     ImportFixture source;
-    std::vector<Stored> imported;
+    std::vector<StoredRecipe> imported;
 };
 
 // The archive itself is read as meant: every shape of row a row, every text line text.
 TEST_F(ShapesRoundTrip, TheArchiveIsReadAsItIsMeant) {
-    for (const Stored& recipe : imported) {
+    for (const StoredRecipe& recipe : imported) {
         const std::string title(fieldText(recipe.header.title));
         for (const char* ingredient :
              {"Milch", "eingeweicht", "Margarine", "Quark", "Sahne", "Salt", "Eier"})
@@ -316,7 +301,7 @@ TEST_F(ShapesRoundTrip, RezKonvWriterTwice) {
 TEST_F(ShapesRoundTrip, ConverterBothWaysTwice) {
     Platform& platform = source.base.fake.platform;
     const std::string folder = source.base.folder.path();
-    std::vector<Stored> previous = imported;
+    std::vector<StoredRecipe> previous = imported;
     std::string input = source.context.importFileName;
     for (int round = 0; round < 2; ++round) {
         const std::string rk = folder + "ZWISCHEN" + std::to_string(round) + ".RK";
@@ -333,7 +318,7 @@ TEST_F(ShapesRoundTrip, ConverterBothWaysTwice) {
         mealMaster.context.importFileName = mm;
         mealMaster.context.defaultAuthor = "Importeur";
         importMealMaster(mealMaster.context);
-        const std::vector<Stored> again = storedRecipes(mealMaster.base.db);
+        const std::vector<StoredRecipe> again = storedRecipes(mealMaster.base.db);
         expectNoDifferences(differences(previous, again), "converter back to Meal-Master");
         previous = again;
         input = mm;
@@ -345,7 +330,7 @@ TEST_F(ShapesRoundTrip, ConverterBothWaysTwice) {
 // reader), twice.
 TEST_F(ShapesRoundTrip, ProgramsRezKonvExportAndImportThroughTheConverterTwice) {
     testing::CurrentFolder here(source.base.folder.path());
-    std::vector<Stored> previous = imported;
+    std::vector<StoredRecipe> previous = imported;
     ImportFixture* from = &source;
     std::vector<std::unique_ptr<ImportFixture>> fixtures;
     for (int round = 0; round < 2; ++round) {
@@ -363,7 +348,7 @@ TEST_F(ShapesRoundTrip, ProgramsRezKonvExportAndImportThroughTheConverterTwice) 
         back.context.defaultAuthor = "Importeur";
         ASSERT_TRUE(importFile(back.context));
         back.base.fake.platform.programs = nullptr;
-        const std::vector<Stored> again = storedRecipes(back.base.db);
+        const std::vector<StoredRecipe> again = storedRecipes(back.base.db);
         expectNoDifferences(differences(previous, again), "RezKonv export and import");
         previous = again;
         from = &back;

@@ -33,19 +33,6 @@ const char kRecipe[] =
     "Backen.\r\n"
     "MMMMM\r\n";
 
-// Adds the data in the format to the clipboard, which is emptied first when asked.
-void addToClipboard(UINT format, const std::string& data, bool emptyFirst) {
-    for (int attempt = 0; attempt < 50 && !OpenClipboard(nullptr); ++attempt)
-        Sleep(20);
-    if (emptyFirst)
-        EmptyClipboard();
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, data.size() + 1);
-    std::memcpy(GlobalLock(block), data.c_str(), data.size() + 1);
-    GlobalUnlock(block);
-    SetClipboardData(format, block);
-    CloseClipboard();
-}
-
 // A part of a web page as a browser copies it: its text, and its HTML as "HTML Format".
 void putPagePartOnClipboard(const std::string& text, const std::string& html) {
     putOnClipboard(text);

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/common/fixed_text.h"
-#include "core/scaling/decimal_text.h"
+#include "core/common/decimal_text.h"
 #include "core/scaling/unit_kinds.h"
 
 namespace topfland {

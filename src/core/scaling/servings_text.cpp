@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/common/letter_case.h"
-#include "core/scaling/decimal_text.h"
+#include "core/common/decimal_text.h"
 
 namespace topfland {
 namespace {

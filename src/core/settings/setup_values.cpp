@@ -1,9 +1,9 @@
 #include "core/settings/setup_values.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
+#include "core/common/decimal_text.h"
 #include "core/settings/settings_table.h"
 
 namespace topfland {
@@ -34,15 +34,8 @@ float duplicateLimitFrom(const std::string& text) {
 }
 
 std::string formatDuplicateLimit(float limit) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(limit));
-    std::string shown = text;
     // "1.000" would read as a thousand: a decimal comma, and no zeros behind the last digit.
-    shown.erase(shown.find_last_not_of('0') + 1);
-    if (shown.back() == '.')
-        shown.pop_back();
-    std::replace(shown.begin(), shown.end(), '.', ',');
-    return shown;
+    return decimalText(static_cast<double>(limit), 3);
 }
 
 }  // namespace topfland

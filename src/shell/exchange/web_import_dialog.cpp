@@ -69,18 +69,12 @@ INT_PTR handleWebImport(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell&
             SetFocus(GetDlgItem(dialog, IDC_WEB_ADDRESS));
             return FALSE;
         case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK) {
+            return endOnOkOrCancel(dialog, wParam, [&] {
                 if (fetchAndImport(dialog, shell))
-                    EndDialog(dialog, 1);
-                else
-                    SetFocus(GetDlgItem(dialog, IDC_WEB_ADDRESS));
-                return TRUE;
-            }
-            if (LOWORD(wParam) == IDCANCEL) {
-                EndDialog(dialog, 0);
-                return TRUE;
-            }
-            return FALSE;
+                    return true;
+                SetFocus(GetDlgItem(dialog, IDC_WEB_ADDRESS));  // for another address
+                return false;
+            });
         default:
             return FALSE;
     }

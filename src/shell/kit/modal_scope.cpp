@@ -27,7 +27,7 @@ void disableWindowsBeside(Shell& shell, HWND spared) {
 }  // namespace
 
 ModalScope::ModalScope(Shell& shell, HWND front, HWND spared)
-    : shell_(shell), previousFront_(shell.modal.front), activeBefore_(GetActiveWindow()) {
+    : shell_(shell), previousFront_(shell.modal.front) {
     ++shell.modal.depth;
     if (front)
         shell.modal.front = front;
@@ -48,16 +48,6 @@ void ModalScope::end() {
         return;
     }
     forEachWindowBeside(shell_, [](HWND window) { EnableWindow(window, TRUE); });
-    // A dialog that went before it was ever active (a short export ends before it is shown),
-    // or while its owner was still disabled, hands the activation to no one: the window
-    // that had it before takes the keyboard back.
-    if (!GetActiveWindow()) {
-        const HWND back = activeBefore_ && IsWindow(activeBefore_) && IsWindowEnabled(activeBefore_)
-                              ? activeBefore_
-                              : shell_.windows.mainWindow;
-        if (back)
-            SetForegroundWindow(back);
-    }
     if (modal.closeWaiting && shell_.windows.mainWindow) {
         modal.closeWaiting = false;
         PostMessageA(shell_.windows.mainWindow, WM_CLOSE, 0, 0);

@@ -31,7 +31,6 @@ class ModalScope {
   private:
     Shell& shell_;
     HWND previousFront_;
-    HWND activeBefore_;  // the window that had the activation when the scope began
     bool ended_ = false;
 };
 

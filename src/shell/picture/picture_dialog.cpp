@@ -1,5 +1,6 @@
 #include "shell/picture/picture_dialog.h"
 
+#include "shell/kit/dialog_controls.h"
 #include "shell/kit/dialog_kit.h"
 #include "shell/kit/dialog_templates.h"
 #include "shell/kit/shell_win32.h"
@@ -14,7 +15,7 @@ INT_PTR handlePicture(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell& s
         case WM_INITDIALOG:
             createPictureWindow(shell, dialog);
             decodeShownPicture(shell);
-            SetDlgItemTextA(dialog, IDC_PICTURE_REASON, shownPictureReason(shell).c_str());
+            setControlText(dialog, IDC_PICTURE_REASON, shownPictureReason(shell));
             return TRUE;
         case WM_COMMAND:
             if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {

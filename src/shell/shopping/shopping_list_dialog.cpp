@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/common/fixed_text.h"
-#include "core/scaling/decimal_text.h"
+#include "core/common/decimal_text.h"
 #include "core/shopping/recipes_to_buy_for.h"
 #include "resource.h"
 #include "shell/kit/dialog_controls.h"

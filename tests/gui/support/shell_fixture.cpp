@@ -146,15 +146,20 @@ bool ShellTest::stored(const char* title) {
     return findTitle(shell->db, wanted, position);
 }
 
-void putOnClipboard(const std::string& text) {
+void addToClipboard(UINT format, const std::string& data, bool emptyFirst) {
     for (int attempt = 0; attempt < 50 && !OpenClipboard(nullptr); ++attempt)
         Sleep(20);
-    EmptyClipboard();
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
+    if (emptyFirst)
+        EmptyClipboard();
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, data.size() + 1);
+    std::memcpy(GlobalLock(block), data.c_str(), data.size() + 1);
     GlobalUnlock(block);
-    SetClipboardData(CF_TEXT, block);
+    SetClipboardData(format, block);
     CloseClipboard();
+}
+
+void putOnClipboard(const std::string& text) {
+    addToClipboard(CF_TEXT, text, true);
 }
 
 }  // namespace topfland::gui

@@ -58,7 +58,10 @@ struct RecipeSeed {
     const char* text = "";
 };
 
-// Puts the text on the clipboard as CF_TEXT, waiting a moment while another window has it.
+// Adds the data in the format to the clipboard, which is emptied first when asked, waiting a
+// moment while another window has it.
+void addToClipboard(UINT format, const std::string& data, bool emptyFirst);
+// Puts the text alone on the clipboard as CF_TEXT.
 void putOnClipboard(const std::string& text);
 
 class ShellTest : public ::testing::Test {

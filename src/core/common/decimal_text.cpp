@@ -1,4 +1,4 @@
-#include "core/scaling/decimal_text.h"
+#include "core/common/decimal_text.h"
 
 #include <cstdio>
 #include <cstring>
