@@ -1,10 +1,14 @@
 // The two phases of the duplicate scan on generated collections, all recipes marked: reading
-// every record into its profile, and finding the similar pairs among the profiles.
+// every record into its profile, beside the least any pass over the records must do (read
+// and decompress each once), and finding the similar pairs among the profiles.
 #include <benchmark/benchmark.h>
+
+#include <lzo/lzo1x.h>
 
 #include <map>
 #include <memory>
 
+#include "core/db/stored_record.h"
 #include "core/db/title_index.h"
 #include "core/dupes/duplicate_scan.h"
 #include "core/dupes/similar_pairs.h"
@@ -37,6 +41,27 @@ std::vector<LetterProfile> profilesOf(Database& db) {
     std::vector<LetterProfile> profiles(static_cast<std::size_t>(db.lastEntry + 1));
     buildProfileTable(db, false, progress, profiles);
     return profiles;
+}
+
+// What the profile phase costs at least: every record read and decompressed, in index order.
+void BM_BareReadDecompress(benchmark::State& state) {
+    Database& db = generatedDatabase(static_cast<int>(state.range(0))).db;
+    std::vector<unsigned char> block(kCompressedBufferSize);
+    std::vector<unsigned char> record(kMaxRecordSize);
+    for (auto _ : state) {
+        auto data = openShared(db.platform.files, db.pathOf(kDataFileName), OpenMode::readOnly);
+        for (std::int32_t r = 0; r <= db.lastEntry; ++r) {
+            std::int32_t length = 0;
+            data->seek(db.indexBlock[r].dataOffset);
+            readInt32(*data, length);
+            readExactly(*data, block.data(), static_cast<std::size_t>(length));
+            lzo_uint size = kMaxRecordSize;
+            lzo1x_decompress_safe(block.data(), static_cast<lzo_uint>(length), record.data(), &size,
+                                  nullptr);
+            benchmark::DoNotOptimize(record.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void BM_ProfilePhase(benchmark::State& state) {
@@ -76,6 +101,7 @@ void BM_PairSearchInMemory(benchmark::State& state) {
         visitSimilarPairs(profiles, marked, {2, 1.0f}, visitor);
 }
 
+BENCHMARK(BM_BareReadDecompress)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProfilePhase)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PairPhase)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PairSearchInMemory)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

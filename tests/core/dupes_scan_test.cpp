@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <deque>
 #include <ostream>
 #include <string>
@@ -110,6 +111,24 @@ TEST_F(DuplicateScan, OffersSimilarRecipesAndEndsWithItsMessage) {
     EXPECT_EQ(base.db.workHeader.rating, 0);
     EXPECT_EQ(base.db.workHeader.title[0], 0);
     EXPECT_EQ(keys().size(), 4u);
+}
+
+TEST_F(DuplicateScan, DamagedRecordIsReportedAndLeftOut) {
+    add(pasta("A"));
+    add(pasta("B"));
+    add(pasta("C"));
+    loadIndex(base.db);
+    const std::string path = base.folder.file(kDataFileName);
+    std::vector<unsigned char> bytes = testing::readWholeFile(path);
+    const std::int32_t huge = 70000;  // a block length no record can have
+    std::memcpy(&bytes[static_cast<std::size_t>(base.db.indexBlock[1].dataOffset)], &huge, 4);
+    testing::writeWholeFile(path, bytes);
+    scan();
+
+    EXPECT_EQ(compare.shown, (std::vector<ScriptedCompare::Shown>{{"A", "C", 2}}));
+    ASSERT_EQ(base.fake.ui.messages.size(), 2u);
+    EXPECT_NE(base.fake.ui.messages[0].text.find("\"B\" ist beschädigt"), std::string::npos);
+    EXPECT_EQ(base.fake.ui.messages[1].text, "Vergleich beendet !");
 }
 
 TEST_F(DuplicateScan, DeletingGoesOnWithTheRecipeThatMovedUp) {

@@ -11,7 +11,7 @@ inline unsigned char toLowerAscii(unsigned char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
 }
 
-inline unsigned char toUpperAscii(unsigned char c) {
+constexpr unsigned char toUpperAscii(unsigned char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - ('a' - 'A')) : c;
 }
 

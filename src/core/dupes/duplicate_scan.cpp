@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "core/common/fixed_text.h"
+#include "core/db/database_lock.h"
+#include "core/db/database_messages.h"
+#include "core/db/record_encoding.h"
 #include "core/db/record_store.h"
+#include "core/db/stored_record.h"
 #include "core/db/title_index.h"
-#include "core/db/turbo_mode_scope.h"
 #include "core/dupes/similar_pairs.h"
 
 namespace topfland {
@@ -61,27 +64,59 @@ std::vector<bool> markedEntries(const Database& db) {
     return result;
 }
 
-// Reads the recipe at the position and counts its letters. Without the preparation text only
-// the header is asked for: the whole record still lies in recordBuffer then, and copying
-// its rows from there spares clearing all 1,000 rows for every recipe.
-LetterProfile profileAt(Database& db, std::int32_t position, bool countPreparationText,
-                        std::vector<IngredientLine>& rows) {
-    RecipeHeader header{};
-    if (countPreparationText) {
-        if (!readRecipe(db, header, rows.data(), position, ReadMode::wholeRecord))
+// Reads the records of the loaded index one after the other through one open data file, under
+// one read lock for the whole phase, and counts the letters straight from each decompressed
+// record: no per-recipe lock, open or copy of rows.
+class ProfileReader {
+  public:
+    explicit ProfileReader(Database& db)
+        : db_(db),
+          lock_(lockDatabase(db, DatabaseAccess::read)),
+          data_(lock_ ? openShared(db.platform.files, db.pathOf(kDataFileName), OpenMode::readOnly)
+                      : nullptr),
+          dataSize_(data_ ? data_->size() : 0) {}
+
+    // The profile of the recipe at the position; a damaged or missing record counts as an
+    // empty recipe and is reported, as showing it would.
+    LetterProfile profileAt(std::int32_t position, bool countPreparationText) {
+        IndexEntry entry = db_.indexBlock[position];
+        entry.flags &= static_cast<std::uint16_t>(~hasPicture);  // the picture plays no part
+        RecordTarget target{db_.compressedBuffer.data(), db_.recordBuffer.data(), picturePath_};
+        if (!data_ || readRecordInto(*data_, dataSize_, entry, target) != RecordStatus::ok) {
+            reportDamagedRecord(db_, fieldText(entry.titleKey));
             return {};
-        const std::string_view text(db.recordBuffer.data(),
-                                    boundedLength(db.recordBuffer.data(), kMaxRecordSize));
-        return computeLetterProfile(header, rows, text, true);
+        }
+        return profileOfRecord(std::string_view(target.record, target.recordLength),
+                               countPreparationText);
     }
-    if (!readRecipe(db, header, rows.data(), position, ReadMode::headerOnly))
-        return {};
-    constexpr int kRowsInBuffer = (kMaxRecordSize - kHeaderSize) / kRowSize;
-    const std::int32_t claimedRows = header.ingredientCount;  // a copy: never bind a packed field
-    const auto rowCount = static_cast<std::size_t>(std::clamp(claimedRows, 0, kRowsInBuffer));
-    std::memcpy(rows.data(), db.recordBuffer.data() + kHeaderSize, rowCount * kRowSize);
-    return computeLetterProfile(header, std::span(rows.data(), rowCount), {}, false);
-}
+
+  private:
+    // The rows lie packed behind the header, the preparation text behind the rows.
+    static LetterProfile profileOfRecord(std::string_view record, bool countPreparationText) {
+        if (record.size() < static_cast<std::size_t>(kHeaderSize))
+            return {};
+        RecipeHeader header{};
+        std::memcpy(&header, record.data(), kHeaderSize);
+        const std::int32_t claimedRows = header.ingredientCount;  // never bind a packed field
+        const std::size_t rowsInRecord = (record.size() - kHeaderSize) / kRowSize;
+        const std::size_t rowCount =
+            std::min(static_cast<std::size_t>(std::max(claimedRows, 0)), rowsInRecord);
+        const std::span rows(reinterpret_cast<const IngredientLine*>(record.data() + kHeaderSize),
+                             rowCount);
+        std::string_view text;
+        if (countPreparationText) {
+            text = record.substr(recordTextOffset(static_cast<int>(rowCount)));
+            text = text.substr(0, boundedLength(text.data(), text.size()));
+        }
+        return computeLetterProfile(header, rows, text, countPreparationText);
+    }
+
+    Database& db_;
+    DatabaseLock lock_;
+    std::unique_ptr<File> data_;
+    std::int64_t dataSize_;
+    char picturePath_[kPicturePathSize];
+};
 
 }  // namespace
 
@@ -97,8 +132,7 @@ bool buildProfileTable(Database& db, bool countPreparationText, ScanProgress& pr
                        std::span<LetterProfile> profileTable) {
     // The index in memory is current, so the entries need not be read from the file again
     // for every recipe.
-    TurboModeScope turbo(db, true);
-    std::vector<IngredientLine> rows(kMaxIngredientRows);
+    ProfileReader reader(db);
     bool finished = true;
     for (std::size_t k = 0; k < profileTable.size(); ++k) {
         if (!progress.show(static_cast<std::int64_t>(k) + 1,
@@ -106,7 +140,7 @@ bool buildProfileTable(Database& db, bool countPreparationText, ScanProgress& pr
             finished = false;
             break;
         }
-        profileTable[k] = profileAt(db, static_cast<std::int32_t>(k), countPreparationText, rows);
+        profileTable[k] = reader.profileAt(static_cast<std::int32_t>(k), countPreparationText);
     }
     return finished;
 }

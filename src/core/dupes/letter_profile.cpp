@@ -1,6 +1,7 @@
 #include "core/dupes/letter_profile.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "core/common/fixed_text.h"
@@ -9,20 +10,42 @@
 namespace topfland {
 namespace {
 
-// Counters saturate instead of wrapping: a preparation text of tens of thousands of one
-// letter must not turn into a negative count and make unlike recipes look alike.
-void countUp(std::int16_t& counter) {
-    if (counter < std::numeric_limits<std::int16_t>::max())
-        ++counter;
-}
-
-void countLetters(LetterProfile& profile, std::string_view text) {
-    for (const char c : text) {
+// The slot each byte counts in: its capital for the letters A to Z in either case, none for
+// everything else.
+constexpr std::array<std::uint8_t, 256> kLetterSlot = [] {
+    std::array<std::uint8_t, 256> slots{};
+    for (int c = 0; c < 256; ++c) {
         const unsigned char upper = toUpperAscii(static_cast<unsigned char>(c));
         if (upper >= 'A' && upper <= 'Z')
-            countUp(profile.counts[upper]);
+            slots[static_cast<std::size_t>(c)] = upper;
     }
-}
+    return slots;
+}();
+
+// The counts of one recipe while it is counted, wide enough not to overflow. Slot 0 of the
+// tally stands for "no letter" and is never copied; the rows are counted apart.
+struct LetterTally {
+    std::array<std::uint32_t, 'Z' + 1> letters{};
+    std::uint32_t rows = 0;
+
+    void count(std::string_view text) {
+        for (const char c : text)
+            ++letters[kLetterSlot[static_cast<unsigned char>(c)]];
+    }
+
+    // Counters saturate instead of wrapping: a preparation text of tens of thousands of one
+    // letter must not turn into a negative count and make unlike recipes look alike.
+    LetterProfile profile() const {
+        constexpr std::uint32_t kMost = std::numeric_limits<std::int16_t>::max();
+        LetterProfile result;
+        result.counts[kRowCountSlot] = static_cast<std::int16_t>(std::min(rows, kMost));
+        for (int letter = 'A'; letter <= 'Z'; ++letter) {
+            result.counts[static_cast<std::size_t>(letter)] = static_cast<std::int16_t>(
+                std::min(letters[static_cast<std::size_t>(letter)], kMost));
+        }
+        return result;
+    }
+};
 
 // A section heading such as "Quelle" or "QUELLENANGABE" starts the source notes, which
 // name who wrote the recipe down and say nothing about what is in it.
@@ -49,19 +72,19 @@ float letterTerm(int x, int y) {
 
 LetterProfile computeLetterProfile(const RecipeHeader& header, std::span<const IngredientLine> rows,
                                    std::string_view preparationText, bool countPreparationText) {
-    LetterProfile profile;
+    LetterTally tally;
     const std::int32_t claimedRows = header.ingredientCount;  // a copy: never bind a packed field
     const std::size_t rowCount =
         std::min(static_cast<std::size_t>(std::max(claimedRows, 0)), rows.size());
     for (std::size_t i = 0; i < rowCount; ++i) {
         if (startsSourceNotes(rows[i]))
             break;
-        countLetters(profile, fieldText(rows[i].text));
-        countUp(profile.counts[kRowCountSlot]);
+        tally.count(fieldText(rows[i].text));
+        ++tally.rows;
     }
     if (countPreparationText)
-        countLetters(profile, preparationText);
-    return profile;
+        tally.count(preparationText);
+    return tally.profile();
 }
 
 DistanceCounts distanceCounts(const LetterProfile& profile) {
