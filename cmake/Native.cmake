@@ -86,7 +86,9 @@ if(TOPFLAND_CLI_SOURCES)
   set_tests_properties(cli.disk_full PROPERTIES SKIP_RETURN_CODE 77)
   add_test(NAME cli.arguments
     COMMAND ${PROJECT_SOURCE_DIR}/tests/cli/arguments.sh $<TARGET_FILE:topfland-cli>)
-  set_tests_properties(cli.round_trip cli.disk_full cli.arguments
+  add_test(NAME cli.duplicates
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/cli/duplicates.sh $<TARGET_FILE:topfland-cli>)
+  set_tests_properties(cli.round_trip cli.disk_full cli.arguments cli.duplicates
     PROPERTIES TIMEOUT ${TOPFLAND_SCRIPT_TEST_TIMEOUT})
 endif()
 

@@ -12,6 +12,7 @@
 #include "core/settings/settings.h"
 #include "cli/console_platform.h"
 #include "cli/console_text.h"
+#include "cli/duplicate_commands.h"
 #include "cli/servings_commands.h"
 #include "core/common/fixed_text.h"
 #include "core/db/database_lock.h"
@@ -50,14 +51,16 @@ std::string usage() {
            "  reorganize\n"
            "  rebuild-index\n"
            "  search [--all-fields] [--category RUBRIK] [--min-rating N] TEXT...\n"
+           "  duplicates [--all]   (die Paare ohne Zutaten-Unterschied, ohne --all die "
+           "markierten)\n"
            "  generate --format mm|rk|bs --count N [--seed S] DATEI\n" +
            kServingsUsage;
 }
 
 // The commands that work on a database; generate does not open one.
-constexpr const char* kDatabaseCommands[] = {"import", "export", "list",         "show",
-                                             "speak",  "test",   "reorganize",   "rebuild-index",
-                                             "search", "scale",  "shopping-list"};
+constexpr const char* kDatabaseCommands[] = {"import", "export", "list",          "show",
+                                             "speak",  "test",   "reorganize",    "rebuild-index",
+                                             "search", "scale",  "shopping-list", "duplicates"};
 
 struct Options {
     bool help = false;
@@ -447,6 +450,8 @@ int run(int argc, char** argv) {
         result = runSearchCommand(db, options);
     } else if (options.command == "scale") {
         result = runScale(db, options.arguments);
+    } else if (options.command == "duplicates") {
+        result = runDuplicates(db, options.all);
     } else if (options.command == "shopping-list") {
         result = runShoppingList(db, options.arguments);
     }
