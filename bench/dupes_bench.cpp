@@ -88,23 +88,46 @@ void BM_PairPhase(benchmark::State& state) {
     state.counters["offers"] = static_cast<double>(offers);
 }
 
+// The profiles of generated recipes straight from the generator, without a database: the
+// same profiles the profile phase reads, for sizes whose database would take long to build.
+std::vector<LetterProfile> generatedProfiles(int count) {
+    testing::RecipeGenerator generator(2026);
+    std::vector<LetterProfile> profiles;
+    profiles.reserve(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        const testing::TestRecipe recipe = generator.next();
+        profiles.push_back(computeLetterProfile(recipe.header, recipe.rows, {}, false));
+    }
+    return profiles;
+}
+
 // The pair search alone, without reading the offered recipes from the database.
 void BM_PairSearchInMemory(benchmark::State& state) {
-    const std::vector<LetterProfile> profiles =
-        profilesOf(generatedDatabase(static_cast<int>(state.range(0))).db);
+    const std::vector<LetterProfile> profiles = generatedProfiles(static_cast<int>(state.range(0)));
     const std::vector<bool> marked(profiles.size(), true);
-    struct SkipAll : PairVisitor {
+    struct CountOffers : PairVisitor {
         bool startFirst(std::int32_t, std::int32_t) override { return true; }
-        CompareResult offer(std::int32_t, std::int32_t) override { return CompareResult::skip; }
+        CompareResult offer(std::int32_t, std::int32_t) override {
+            ++offers;
+            return CompareResult::skip;
+        }
+        long offers = 0;
     } visitor;
-    for (auto _ : state)
+    for (auto _ : state) {
+        visitor.offers = 0;
         visitSimilarPairs(profiles, marked, {2, 1.0f}, visitor);
+    }
+    state.counters["offers"] = static_cast<double>(visitor.offers);
 }
 
 BENCHMARK(BM_BareReadDecompress)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProfilePhase)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PairPhase)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PairSearchInMemory)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PairSearchInMemory)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace topfland

@@ -33,7 +33,10 @@ TestRecipe makeRecipe(std::string_view title, std::initializer_list<RowSpec> row
 // Stores the recipe as a new one in cookbook 0 and answers its position in the index.
 std::int32_t storeTestRecipe(Database& db, const TestRecipe& recipe);
 
-// The same seed gives the same recipes on every machine.
+// The same seed gives the same recipes on every machine. They are as varied as a large
+// collection: tens of thousands of ingredient words drawn with falling frequency (a few very
+// common, most rare), row counts from 1 to about 50, section headings, source notes, and one
+// recipe in 30 a near copy of a recent one.
 class RecipeGenerator {
   public:
     explicit RecipeGenerator(std::uint32_t seed) : state_(seed ? seed : 1) {}
@@ -41,9 +44,17 @@ class RecipeGenerator {
     TestRecipe next();
 
   private:
+    static constexpr std::uint32_t kRecentKept = 100;
+
     std::uint32_t random(std::uint32_t below);
+    std::string ingredientText();
+    IngredientLine ingredientRow();
+    TestRecipe freshRecipe();
+    TestRecipe nearCopy(const TestRecipe& original);
+
     std::uint32_t state_;
     std::uint32_t number_ = 0;
+    std::vector<TestRecipe> recent_;  // the last kRecentKept recipes, for near copies
 };
 
 }  // namespace topfland::testing
