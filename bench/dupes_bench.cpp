@@ -35,10 +35,10 @@ testing::TestDatabase& generatedDatabase(int count) {
     return *slot;
 }
 
-std::vector<LetterProfile> profilesOf(Database& db) {
+std::vector<ScanProfile> profilesOf(Database& db) {
     ScanProgress progress(db.platform.ui);
     loadIndex(db);
-    std::vector<LetterProfile> profiles(static_cast<std::size_t>(db.lastEntry + 1));
+    std::vector<ScanProfile> profiles(static_cast<std::size_t>(db.lastEntry + 1));
     buildProfileTable(db, false, progress, profiles);
     return profiles;
 }
@@ -73,7 +73,7 @@ void BM_ProfilePhase(benchmark::State& state) {
 
 void BM_PairPhase(benchmark::State& state) {
     Database& db = generatedDatabase(static_cast<int>(state.range(0))).db;
-    const std::vector<LetterProfile> profiles = profilesOf(db);
+    const std::vector<ScanProfile> profiles = profilesOf(db);
     const Settings settings;
     long offers = 0;
     const CompareDialog countOffers = [&offers](CompareKind, RecipeParts, std::int32_t) {
@@ -90,20 +90,21 @@ void BM_PairPhase(benchmark::State& state) {
 
 // The profiles of generated recipes straight from the generator, without a database: the
 // same profiles the profile phase reads, for sizes whose database would take long to build.
-std::vector<LetterProfile> generatedProfiles(int count) {
+std::vector<ScanProfile> generatedProfiles(int count) {
     testing::RecipeGenerator generator(2026);
-    std::vector<LetterProfile> profiles;
+    std::vector<ScanProfile> profiles;
     profiles.reserve(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k) {
         const testing::TestRecipe recipe = generator.next();
-        profiles.push_back(computeLetterProfile(recipe.header, recipe.rows, {}, false));
+        profiles.push_back(
+            scanProfile(computeLetterProfile(recipe.header, recipe.rows, {}, false)));
     }
     return profiles;
 }
 
 // The pair search alone, without reading the offered recipes from the database.
 void BM_PairSearchInMemory(benchmark::State& state) {
-    const std::vector<LetterProfile> profiles = generatedProfiles(static_cast<int>(state.range(0)));
+    const std::vector<ScanProfile> profiles = generatedProfiles(static_cast<int>(state.range(0)));
     const std::vector<bool> marked(profiles.size(), true);
     struct CountOffers : PairVisitor {
         bool startFirst(std::int32_t, std::int32_t) override { return true; }

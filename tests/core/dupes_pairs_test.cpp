@@ -63,6 +63,15 @@ std::vector<Offer> plainScan(std::vector<LetterProfile> profiles, std::vector<bo
     return offers;
 }
 
+// The pair search on full profiles, as the tests build them.
+bool visitProfiles(const std::vector<LetterProfile>& profiles, const std::vector<bool>& marked,
+                   const PairRules& rules, PairVisitor& visitor) {
+    std::vector<ScanProfile> scanProfiles;
+    for (const LetterProfile& profile : profiles)
+        scanProfiles.push_back(scanProfile(profile));
+    return visitSimilarPairs(scanProfiles, marked, rules, visitor);
+}
+
 // Records the offers and keeps its own list of which recipe is at which position.
 class RecordingVisitor : public PairVisitor {
   public:
@@ -161,7 +170,7 @@ TEST(SimilarPairs, OffersTheSamePairsInTheSameOrderAsThePlainScan) {
                 const std::vector<Offer> expected =
                     plainScan(profiles, marked, rules, answer, expectedIds);
                 RecordingVisitor visitor(answer, profiles.size());
-                EXPECT_TRUE(visitSimilarPairs(profiles, marked, rules, visitor));
+                EXPECT_TRUE(visitProfiles(profiles, marked, rules, visitor));
                 const std::string what = "minRows " + std::to_string(rules.minRows) + ", limit " +
                                          std::to_string(rules.limit) + ", run " +
                                          std::to_string(runSize);
@@ -194,7 +203,7 @@ TEST(SimilarPairs, RowCountsDecideWhichRecipesAreCompared) {
         const std::vector<LetterProfile> profiles = {profileWithRows(c.rowsA),
                                                      profileWithRows(c.rowsB)};
         RecordingVisitor visitor(alwaysNext, 2);
-        visitSimilarPairs(profiles, {true, true}, {c.minRows, 1.0f}, visitor);
+        visitProfiles(profiles, {true, true}, {c.minRows, 1.0f}, visitor);
         EXPECT_EQ(visitor.offers.size(), c.offered ? 1u : 0u)
             << c.rowsA << " and " << c.rowsB << " rows, at least " << c.minRows;
     }
@@ -203,7 +212,7 @@ TEST(SimilarPairs, RowCountsDecideWhichRecipesAreCompared) {
 TEST(SimilarPairs, UnmarkedRecipesOnlyMeetEarlierMarkedOnes) {
     const std::vector<LetterProfile> profiles(4, profileWithRows(3));
     RecordingVisitor visitor(alwaysNext, 4);
-    visitSimilarPairs(profiles, {false, true, false, false}, {2, 1.0f}, visitor);
+    visitProfiles(profiles, {false, true, false, false}, {2, 1.0f}, visitor);
     const std::vector<Offer> expected = {{1, 2, 1, 2}, {1, 3, 1, 3}};
     EXPECT_EQ(visitor.offers, expected);
     EXPECT_EQ(visitor.starts, std::vector<int>{1});
@@ -222,7 +231,7 @@ TEST(SimilarPairs, DeletingMovesTheFollowingRecipesUp) {
         return CompareResult::skip;
     };
     RecordingVisitor visitor(script, 5);
-    visitSimilarPairs(profiles, std::vector<bool>(5, true), {2, 1.0f}, visitor);
+    visitProfiles(profiles, std::vector<bool>(5, true), {2, 1.0f}, visitor);
     const std::vector<Offer> expected = {
         {0, 1, 0, 1},  // 2. Rezept löschen: recipe 1 goes, recipe 2 moves to position 1
         {0, 1, 0, 2},  // 1. Rezept löschen: recipe 0 goes, recipe 2 moves to position 0
@@ -235,12 +244,12 @@ TEST(SimilarPairs, DeletingMovesTheFollowingRecipesUp) {
 TEST(SimilarPairs, StopsWhenTheVisitorSaysSo) {
     const std::vector<LetterProfile> profiles(4, profileWithRows(3));
     RecordingVisitor aborting([](int, int) { return CompareResult::abort; }, 4);
-    EXPECT_FALSE(visitSimilarPairs(profiles, std::vector<bool>(4, true), {2, 1.0f}, aborting));
+    EXPECT_FALSE(visitProfiles(profiles, std::vector<bool>(4, true), {2, 1.0f}, aborting));
     EXPECT_EQ(aborting.offers.size(), 1u);
 
     RecordingVisitor escaping(alwaysNext, 4);
     escaping.stopAtStart = 1;
-    EXPECT_FALSE(visitSimilarPairs(profiles, std::vector<bool>(4, true), {2, 1.0f}, escaping));
+    EXPECT_FALSE(visitProfiles(profiles, std::vector<bool>(4, true), {2, 1.0f}, escaping));
     EXPECT_EQ(escaping.starts, (std::vector<int>{0, 1}));
     EXPECT_EQ(escaping.offers.size(), 3u);  // only those of the first recipe
 }
@@ -248,7 +257,7 @@ TEST(SimilarPairs, StopsWhenTheVisitorSaysSo) {
 TEST(SimilarPairs, LimitZeroOffersNothing) {
     const std::vector<LetterProfile> profiles(3, profileWithRows(3));
     RecordingVisitor visitor(alwaysNext, 3);
-    EXPECT_TRUE(visitSimilarPairs(profiles, std::vector<bool>(3, true), {2, 0.0f}, visitor));
+    EXPECT_TRUE(visitProfiles(profiles, std::vector<bool>(3, true), {2, 0.0f}, visitor));
     EXPECT_TRUE(visitor.offers.empty());
     EXPECT_EQ(visitor.starts.size(), 3u);
 }

@@ -129,7 +129,7 @@ bool ScanProgress::show(std::int64_t done, std::int64_t total) {
 }
 
 bool buildProfileTable(Database& db, bool countPreparationText, ScanProgress& progress,
-                       std::span<LetterProfile> profileTable) {
+                       std::span<ScanProfile> profileTable) {
     // The index in memory is current, so the entries need not be read from the file again
     // for every recipe.
     ProfileReader reader(db);
@@ -140,13 +140,14 @@ bool buildProfileTable(Database& db, bool countPreparationText, ScanProgress& pr
             finished = false;
             break;
         }
-        profileTable[k] = reader.profileAt(static_cast<std::int32_t>(k), countPreparationText);
+        profileTable[k] =
+            scanProfile(reader.profileAt(static_cast<std::int32_t>(k), countPreparationText));
     }
     return finished;
 }
 
 bool offerSimilarPairs(Database& db, const Settings& settings,
-                       std::span<const LetterProfile> profileTable, const CompareDialog& compare,
+                       std::span<const ScanProfile> profileTable, const CompareDialog& compare,
                        ScanProgress& progress) {
     ScanVisitor visitor(db, compare, progress);
     const PairRules rules{settings.minRowsForCompare, settings.duplicateLimit};
@@ -156,10 +157,10 @@ bool offerSimilarPairs(Database& db, const Settings& settings,
 void duplicateScan(Database& db, const Settings& settings, const CompareDialog& compare) {
     loadIndex(db);
     const std::size_t count = static_cast<std::size_t>(db.lastEntry + 1);
-    const std::unique_ptr<LetterProfile[]> profileTable(new (std::nothrow) LetterProfile[count]());
+    const std::unique_ptr<ScanProfile[]> profileTable(new (std::nothrow) ScanProfile[count]());
     if (!profileTable)
         db.platform.ui.fatalExit("Zu wenig Speicher !\nProgramm muß abgebrochen werden.");
-    const std::span<LetterProfile> profiles(profileTable.get(), count);
+    const std::span<ScanProfile> profiles(profileTable.get(), count);
 
     ScanProgress progress(db.platform.ui);
     if (buildProfileTable(db, settings.compareWithText != 0, progress, profiles)) {

@@ -27,16 +27,16 @@ class ScanProgress {
     int lastPercent_ = -1;
 };
 
-// Reads every recipe of the loaded index once and puts its profile into profileTable[k]
-// for index position k (the table has lastEntry + 1 entries). False when the user pressed
-// Esc.
+// Reads every recipe of the loaded index once and puts what the pair search needs of its
+// profile into profileTable[k] for index position k (the table has lastEntry + 1 entries).
+// False when the user pressed Esc.
 bool buildProfileTable(Database& db, bool countPreparationText, ScanProgress& progress,
-                       std::span<LetterProfile> profileTable);
+                       std::span<ScanProfile> profileTable);
 
 // Offers the similar pairs in the compare dialog and deletes what the user chooses to
 // delete. False when the user stopped the scan (Esc or "Vergleich abbrechen").
 bool offerSimilarPairs(Database& db, const Settings& settings,
-                       std::span<const LetterProfile> profileTable, const CompareDialog& compare,
+                       std::span<const ScanProfile> profileTable, const CompareDialog& compare,
                        ScanProgress& progress);
 
 // The whole scan, ending with the message that it is finished. workHeader is cleared at the

@@ -103,6 +103,10 @@ float profileDistance(const LetterProfile& a, const LetterProfile& b) {
     return distance;
 }
 
+ScanProfile scanProfile(const LetterProfile& profile) {
+    return {profile.rowCount(), distanceCounts(profile)};
+}
+
 bool profileDistanceBelow(const LetterProfile& a, const LetterProfile& b, float limit) {
     return distanceBelow(distanceCounts(a), distanceCounts(b), limit);
 }

@@ -49,6 +49,14 @@ DistanceCounts distanceCounts(const LetterProfile& profile);
 // The same answer as profileDistanceBelow, from the counts alone.
 bool distanceBelow(const DistanceCounts& a, const DistanceCounts& b, float limit);
 
+// What the pair search needs of a profile: the counted rows and the distance letters, in 46
+// bytes instead of 200, so that the table of a million recipes stays below 50 MB.
+struct ScanProfile {
+    std::int16_t rows = 0;
+    DistanceCounts counts{};
+};
+ScanProfile scanProfile(const LetterProfile& profile);
+
 // Bit k set when letter k of kDistanceLetters occurs at all. A letter that occurs in one
 // profile and not in the other adds exactly 1 to their distance.
 std::uint32_t presentLetters(const DistanceCounts& counts);

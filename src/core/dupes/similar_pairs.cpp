@@ -53,9 +53,10 @@ struct RecipeKeys {
     LetterFingerprint fingerprint;
 };
 
-std::vector<RecipeKeys> keysOf(std::span<const LetterProfile> profiles) {
+std::vector<RecipeKeys> keysOf(std::span<const ScanProfile> profiles) {
     std::vector<DistanceCounts> counts(profiles.size());
-    std::transform(profiles.begin(), profiles.end(), counts.begin(), distanceCounts);
+    std::transform(profiles.begin(), profiles.end(), counts.begin(),
+                   [](const ScanProfile& profile) { return profile.counts; });
     const ReferenceCounts reference = referenceCounts(counts);
     std::vector<LetterFingerprint> prints(profiles.size());
     for (std::size_t id = 0; id < profiles.size(); ++id)
@@ -63,7 +64,7 @@ std::vector<RecipeKeys> keysOf(std::span<const LetterProfile> profiles) {
     putWidestFirst(prints);
     std::vector<RecipeKeys> keys(profiles.size());
     for (std::size_t id = 0; id < profiles.size(); ++id) {
-        keys[id] = {profiles[id].rowCount(), presentLetters(counts[id]), counts[id], prints[id]};
+        keys[id] = {profiles[id].rows, presentLetters(counts[id]), counts[id], prints[id]};
     }
     return keys;
 }
@@ -277,7 +278,7 @@ class PairRun {
 
 }  // namespace
 
-bool visitSimilarPairs(std::span<const LetterProfile> profiles, const std::vector<bool>& marked,
+bool visitSimilarPairs(std::span<const ScanProfile> profiles, const std::vector<bool>& marked,
                        const PairRules& rules, PairVisitor& visitor) {
     const std::vector<RecipeKeys> keys = keysOf(profiles);
     PairRun run(keys, marked, rules);

@@ -39,7 +39,7 @@ class PairVisitor {
 
 // profiles[k] and marked[k] belong to index position k when the search starts. Answers
 // false when the visitor stopped it.
-bool visitSimilarPairs(std::span<const LetterProfile> profiles, const std::vector<bool>& marked,
+bool visitSimilarPairs(std::span<const ScanProfile> profiles, const std::vector<bool>& marked,
                        const PairRules& rules, PairVisitor& visitor);
 
 }  // namespace topfland
