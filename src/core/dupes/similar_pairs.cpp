@@ -45,11 +45,10 @@ class PositionTracker {
     std::int32_t deletedCount_ = 0;
 };
 
-// What the search keeps of each recipe.
+// What the search keeps of each recipe besides its profile.
 struct RecipeKeys {
     int rows;
     std::uint32_t letters;  // presentLetters
-    DistanceCounts counts;
     LetterFingerprint fingerprint;
 };
 
@@ -64,7 +63,7 @@ std::vector<RecipeKeys> keysOf(std::span<const ScanProfile> profiles) {
     putWidestFirst(prints);
     std::vector<RecipeKeys> keys(profiles.size());
     for (std::size_t id = 0; id < profiles.size(); ++id) {
-        keys[id] = {profiles[id].rows, presentLetters(counts[id]), counts[id], prints[id]};
+        keys[id] = {profiles[id].rows, presentLetters(counts[id]), prints[id]};
     }
     return keys;
 }
@@ -78,11 +77,13 @@ struct Closeness {
 
 // Recipes grouped by row count and by the distance letters they contain. The groups lie one
 // after the other in flat arrays, each with its recipe numbers in ascending order and their
-// fingerprints and letter counts beside them, so that a search streams through memory
-// instead of jumping between profiles.
+// fingerprints beside them, so that a search streams through memory instead of jumping
+// between profiles; only the few recipes whose fingerprints are close have their letter
+// counts looked up in the profiles.
 class RecipeGroups {
   public:
-    explicit RecipeGroups(const std::vector<RecipeKeys>& keys) : groupOfRecipe_(keys.size()) {
+    RecipeGroups(const std::vector<RecipeKeys>& keys, std::span<const ScanProfile> profiles)
+        : profiles_(profiles), groupOfRecipe_(keys.size()) {
         std::unordered_map<std::uint64_t, std::uint32_t> groupOf;
         for (std::size_t id = 0; id < keys.size(); ++id) {
             const RecipeKeys& recipe = keys[id];
@@ -111,12 +112,10 @@ class RecipeGroups {
         }
         ids_.resize(keys.size());
         prints_.resize(keys.size());
-        counts_.resize(keys.size());
         for (std::size_t id = 0; id < keys.size(); ++id) {
             const std::uint32_t at = groups_[groupOfRecipe_[id]].end++;
             ids_[at] = static_cast<std::uint32_t>(id);
             prints_[at] = keys[id].fingerprint;
-            counts_[at] = keys[id].counts;
         }
     }
 
@@ -161,10 +160,11 @@ class RecipeGroups {
             std::span(prints_).subspan(group.passed, group.end - group.passed);
         near_.clear();
         appendNearFingerprints(keys.fingerprint, later, closeness.gap, near_);
+        const DistanceCounts& counts = profiles_[first].counts;
         for (const std::uint32_t k : near_) {
-            const std::size_t at = group.passed + k;
-            if (distanceBelow(keys.counts, counts_[at], closeness.limit))
-                pairs.push_back(pairOf(first, ids_[at]));
+            const std::uint32_t second = ids_[group.passed + k];
+            if (distanceBelow(counts, profiles_[second].counts, closeness.limit))
+                pairs.push_back(pairOf(first, second));
         }
     }
 
@@ -188,12 +188,12 @@ class RecipeGroups {
         return (static_cast<std::uint64_t>(rows) << 32) | letters;
     }
 
+    std::span<const ScanProfile> profiles_;
     std::vector<Group> groups_;
     std::vector<std::uint32_t> groupOfRecipe_;
     std::vector<std::vector<std::uint32_t>> byRows_;
     std::vector<std::uint32_t> ids_;
     std::vector<LetterFingerprint> prints_;
-    std::vector<DistanceCounts> counts_;
     std::vector<std::uint32_t> near_;  // positions in a group whose fingerprints are close
 };
 
@@ -203,14 +203,14 @@ class RecipeGroups {
 // pairs can be found before any of them is offered.
 class PairRun {
   public:
-    PairRun(const std::vector<RecipeKeys>& keys, const std::vector<bool>& marked,
-            const PairRules& rules)
+    PairRun(const std::vector<RecipeKeys>& keys, std::span<const ScanProfile> profiles,
+            const std::vector<bool>& marked, const PairRules& rules)
         : keys_(keys),
           marked_(marked),
           closeness_(rules.limit),
           minRows_(std::max(rules.minRows, 0)),
           candidatesPerRun_(rules.candidatesPerRun),
-          groups_(keys) {}
+          groups_(keys, profiles) {}
 
     // Finds the pairs of the first recipes from `from` on that are marked and not deleted,
     // for as many first recipes as keep the candidates looked at (and so the pairs kept)
@@ -281,7 +281,7 @@ class PairRun {
 bool visitSimilarPairs(std::span<const ScanProfile> profiles, const std::vector<bool>& marked,
                        const PairRules& rules, PairVisitor& visitor) {
     const std::vector<RecipeKeys> keys = keysOf(profiles);
-    PairRun run(keys, marked, rules);
+    PairRun run(keys, profiles, marked, rules);
     PositionTracker positions(profiles.size());
 
     for (std::uint32_t runStart = 0; runStart < profiles.size();) {
