@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -128,6 +129,18 @@ TEST_F(DuplicateScan, DamagedRecordIsReportedAndLeftOut) {
     EXPECT_EQ(compare.shown, (std::vector<ScriptedCompare::Shown>{{"A", "C", 2}}));
     ASSERT_EQ(base.fake.ui.messages.size(), 2u);
     EXPECT_NE(base.fake.ui.messages[0].text.find("\"B\" ist beschädigt"), std::string::npos);
+    EXPECT_EQ(base.fake.ui.messages[1].text, "Vergleich beendet !");
+}
+
+TEST_F(DuplicateScan, MissingDataFileIsToldOnceAndEndsTheScan) {
+    add(pasta("A"));
+    add(pasta("B"));
+    std::filesystem::remove(base.folder.file(kDataFileName));
+    scan();
+
+    EXPECT_TRUE(compare.shown.empty());
+    ASSERT_EQ(base.fake.ui.messages.size(), 2u);
+    EXPECT_NE(base.fake.ui.messages[0].text.find("\"A\" ist beschädigt"), std::string::npos);
     EXPECT_EQ(base.fake.ui.messages[1].text, "Vergleich beendet !");
 }
 

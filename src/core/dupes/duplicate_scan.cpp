@@ -76,13 +76,22 @@ class ProfileReader {
                       : nullptr),
           dataSize_(data_ ? data_->size() : 0) {}
 
+    // False when the lock or the data file could not be had. The lock has said why; a data
+    // file that cannot be opened is told as the first recipe being damaged, once, where
+    // reading recipe by recipe would say so of every one.
+    bool usable() {
+        if (lock_ && !data_ && db_.lastEntry >= 0)
+            reportDamagedRecord(db_, fieldText(db_.indexBlock[0].titleKey));
+        return data_ != nullptr;
+    }
+
     // The profile of the recipe at the position; a damaged or missing record counts as an
     // empty recipe and is reported, as showing it would.
     LetterProfile profileAt(std::int32_t position, bool countPreparationText) {
         IndexEntry entry = db_.indexBlock[position];
         entry.flags &= static_cast<std::uint16_t>(~hasPicture);  // the picture plays no part
         RecordTarget target{db_.compressedBuffer.data(), db_.recordBuffer.data(), picturePath_};
-        if (!data_ || readRecordInto(*data_, dataSize_, entry, target) != RecordStatus::ok) {
+        if (readRecordInto(*data_, dataSize_, entry, target) != RecordStatus::ok) {
             reportDamagedRecord(db_, fieldText(entry.titleKey));
             return {};
         }
@@ -133,6 +142,8 @@ bool buildProfileTable(Database& db, bool countPreparationText, ScanProgress& pr
     // The index in memory is current, so the entries need not be read from the file again
     // for every recipe.
     ProfileReader reader(db);
+    if (!reader.usable())
+        return false;  // the scan ends as when stopped: not one recipe could be read
     bool finished = true;
     for (std::size_t k = 0; k < profileTable.size(); ++k) {
         if (!progress.show(static_cast<std::int64_t>(k) + 1,

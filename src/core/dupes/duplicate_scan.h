@@ -29,7 +29,7 @@ class ScanProgress {
 
 // Reads every recipe of the loaded index once and puts what the pair search needs of its
 // profile into profileTable[k] for index position k (the table has lastEntry + 1 entries).
-// False when the user pressed Esc.
+// False when the user pressed Esc, or when the database lock or TOPFLAND.DAT could not be had.
 bool buildProfileTable(Database& db, bool countPreparationText, ScanProgress& progress,
                        std::span<ScanProfile> profileTable);
 
