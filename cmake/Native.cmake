@@ -14,12 +14,14 @@ find_library(LZO_LIBRARY lzo2 REQUIRED)
 find_path(GUMBO_INCLUDE_DIR gumbo.h REQUIRED)
 find_library(GUMBO_LIBRARY gumbo REQUIRED)
 find_path(JSON_INCLUDE_DIR nlohmann/json.hpp REQUIRED)
+# zlib computes the records' checksums.
+find_package(ZLIB REQUIRED)
 
 add_library(topfland_core STATIC ${TOPFLAND_CORE_SOURCES} ${TOPFLAND_POSIX_SOURCES})
 topfland_target_defaults(topfland_core)
 target_include_directories(topfland_core PUBLIC ${PROJECT_SOURCE_DIR}/src ${LZO_INCLUDE_DIR}
                                                 ${GUMBO_INCLUDE_DIR} ${JSON_INCLUDE_DIR})
-target_link_libraries(topfland_core PUBLIC ${LZO_LIBRARY} ${GUMBO_LIBRARY})
+target_link_libraries(topfland_core PUBLIC ${LZO_LIBRARY} ${GUMBO_LIBRARY} ZLIB::ZLIB)
 file(GLOB TOPFLAND_TEST_SUPPORT CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
 
 # A fuzz build makes the fuzz targets and nothing else.

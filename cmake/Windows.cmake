@@ -33,7 +33,9 @@ add_library(topfland_core STATIC ${TOPFLAND_CORE_SOURCES})
 topfland_target_defaults(topfland_core)
 target_include_directories(topfland_core PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_include_directories(topfland_core SYSTEM PUBLIC ${TOPFLAND_JSON_INCLUDE_DIR})
-target_link_libraries(topfland_core PUBLIC lzo2 gumbo)
+# zlib (the records' checksums) from Debian's mingw-w64 package, linked statically like the
+# rest (-static).
+target_link_libraries(topfland_core PUBLIC lzo2 gumbo z)
 
 # The resources: menu, accelerators, strings, dialogs, bitmaps, icon. windres reports no
 # dependencies, so every file of the folder counts as one.

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ make pkg-config dpkg-dev python3
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
   wine wine64 xvfb xauth openbox xdotool x11-apps imagemagick fonts-liberation2 locales
-  liblzo2-dev libgumbo-dev nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+  liblzo2-dev zlib1g-dev libz-mingw-w64-dev libgumbo-dev nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev clang-format clang-tidy
   graphviz
   libjpeg-turbo-progs libturbojpeg0-dev libstb-dev libsqlite3-dev

@@ -14,8 +14,8 @@ A file may include files of its own layer and of the layers below it:
     dll/     dll/   core/  seam/  (sprech.dll's umlaut converter is the core's)
 
 System headers (<...>) are held to a list where a layer must build everywhere: the core and
-the seam take the C++ standard library and LZO only, the core also gumbo and nlohmann/json
-(the web import's parsers), and SSE2 intrinsics, which every x86 compiler has; the converter program the standard library only (its platform comes from
+the seam take the C++ standard library and LZO only, the core also zlib (the records'
+checksums), gumbo and nlohmann/json (the web import's parsers), and SSE2 intrinsics, which every x86 compiler has; the converter program the standard library only (its platform comes from
 the shell's or the POSIX side's files), topfland-send the standard library and <windows.h>.
 The shell, the DLLs and the POSIX seam are the system's own sides and include what they need.
 
@@ -55,11 +55,13 @@ STANDARD_HEADERS = set("""
     cstdarg cstddef cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype
 """.split())
 LZO_HEADERS = {"lzo/lzo1x.h", "lzo/lzoconf.h"}
+# zlib's CRC-32 checks the records.
+ZLIB_HEADERS = {"zlib.h"}
 # The web import's HTML5 and JSON parsers.
 WEB_HEADERS = {"gumbo.h", "nlohmann/json.hpp"}
 SSE2_HEADERS = {"emmintrin.h"}
 SYSTEM_HEADERS = {
-    "core": STANDARD_HEADERS | LZO_HEADERS | WEB_HEADERS | SSE2_HEADERS,
+    "core": STANDARD_HEADERS | LZO_HEADERS | ZLIB_HEADERS | WEB_HEADERS | SSE2_HEADERS,
     "seam": STANDARD_HEADERS | LZO_HEADERS,
     "rezkonv": STANDARD_HEADERS,
     "send": STANDARD_HEADERS | {"windows.h"},

@@ -1,6 +1,6 @@
 #include "core/db/record_checksum.h"
 
-#include <lzo/lzoconf.h>
+#include <zlib.h>
 
 #include <cstring>
 
@@ -11,8 +11,11 @@ constexpr unsigned char kMark[4] = {'T', 'f', 'C', 'k'};
 
 }  // namespace
 
+// zlib's CRC-32 gives the same values as LZO's, which wrote the checksums at first, several
+// times faster: every reader checks every record it reads.
 std::uint32_t continueChecksum(std::uint32_t crc, const void* bytes, std::size_t size) {
-    return lzo_crc32(crc, static_cast<const unsigned char*>(bytes), static_cast<lzo_uint>(size));
+    return static_cast<std::uint32_t>(
+        crc32_z(crc, static_cast<const unsigned char*>(bytes), static_cast<z_size_t>(size)));
 }
 
 void appendChecksum(std::vector<unsigned char>& recordBytes) {

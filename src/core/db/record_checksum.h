@@ -1,5 +1,5 @@
 // The checksum behind every record written from now on: the four bytes "TfCk" and the CRC-32
-// (LZO's, the polynomial of zlib and PNG) of the record's bytes in front of it: the block's
+// (the polynomial of zlib and PNG) of the record's bytes in front of it: the block's
 // length, the block, and the picture path with its length when the entry has one.
 //
 // Readers find a record by its offset and read only what its length fields say, so a reader
