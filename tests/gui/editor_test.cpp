@@ -291,7 +291,7 @@ TEST_F(Editor, EnterAppendsOnlyFromTheAmountAndTextFields) {
               EXPECT_EQ(itemText(editor, IDC_EDITOR_ROW_NUMBER), "#1");
               EXPECT_EQ(itemText(editor, IDC_TITLE), "Zimtsterne");
               EXPECT_EQ(itemText(editor, IDCANCEL), "&Abbruch");
-              EXPECT_EQ(itemText(editor, IDC_EDITOR_ACCEPT), "&Übernehmen");
+              EXPECT_EQ(itemText(editor, IDC_EDITOR_ACCEPT), "Ü&bernehmen");
               // Alt+A is the mnemonic of "&Abbruch"; the typing is thrown away on Yes.
               driver->messageAnswer = IDYES;
               PostMessageA(GetFocus(), WM_SYSCHAR, 'a', 0x20000000);
