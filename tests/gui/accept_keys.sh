@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Wine, driven by real key events: Alt+B is "Übernehmen" in the
-# recipe editor, in "Markierte Rezepte ändern" and in the compare dialog of an import. The
-# recipes exported at the end show that each of the three took its work.
+# recipe editor, in "Markierte Rezepte ändern" and in the compare dialog of an import, and
+# the editor's unit list finds a unit by the letters typed. The recipes exported at the end
+# show that each of the three dialogs took its work.
 #
 #   accept_keys.sh WINE_RUN PREFIX PROGRAM_DIR WORK_DIR
 set -euo pipefail
@@ -65,10 +66,18 @@ import_file "$work/ERSTES.MM"
 closed "Rezepte einlesen"
 say "imported"
 
-# Datei > Neues Rezept eingeben...: a title, and Alt+B stores the recipe.
+# Datei > Neues Rezept eingeben...: a title and a row, whose unit is found by the beginning
+# typed into the unit list ("Teel", where a plain list would end on "l"), and Alt+B stores
+# the recipe.
 keys alt+d n
 wait_for_window "Rezept eingeben/ändern" >/dev/null || fail "no editor"
 xdotool type --delay 20 "Birnenkuchen"
+keys Tab Tab Tab Tab Tab Tab Tab
+xdotool type --delay 20 "2"
+keys Tab
+xdotool type --delay 20 "Teel"
+keys Tab Tab
+xdotool type --delay 20 "Zucker"
 keys alt+b
 closed "Rezept eingeben/ändern"
 say "the editor took Alt+B"
@@ -112,4 +121,5 @@ titles=$(grep '^     Title: ' "$exported" | tr -d '\r' | sed 's/^ *Title: //' | 
 [ "$titles" = "Apfelkuchen,Apfelkuchen vom Blech,Birnenkuchen," ] || fail "exported titles: $titles"
 categories=$(grep -c $'^Categories: Obst\r$' "$exported" || true)
 [ "$categories" = 3 ] || fail "$categories of 3 recipes in Obst"
+grep -q $'^      2 ts Zucker\r$' "$exported" || fail "the typed row is not \"2 Teel. Zucker\""
 say "Alt+B took the recipe in all three dialogs"
