@@ -118,11 +118,12 @@ class DialogTexts : public ShellTest {};
 TEST_F(DialogTexts, EveryCaptionFitsItsControl) {
     ASSERT_TRUE(start());
     for (const char* name :
-         {dialog_templates::kAboutBox, dialog_templates::kSearch, dialog_templates::kRecipeEditor,
-          dialog_templates::kChangeMarked, dialog_templates::kChangeKeyword,
-          dialog_templates::kExport, dialog_templates::kImport, dialog_templates::kMoveToCookbook,
-          dialog_templates::kPicture, dialog_templates::kProgressBox, dialog_templates::kSetup,
-          dialog_templates::kSmartCatch, dialog_templates::kWebImport, dialog_templates::kCookbooks,
+         {dialog_templates::kAboutBox, dialog_templates::kViewPane, dialog_templates::kSearch,
+          dialog_templates::kRecipeEditor, dialog_templates::kChangeMarked,
+          dialog_templates::kChangeKeyword, dialog_templates::kExport, dialog_templates::kImport,
+          dialog_templates::kMoveToCookbook, dialog_templates::kPicture,
+          dialog_templates::kProgressBox, dialog_templates::kSetup, dialog_templates::kSmartCatch,
+          dialog_templates::kWebImport, dialog_templates::kCookbooks,
           dialog_templates::kCompareImport, dialog_templates::kCompareScan, dialog_templates::kTree,
           dialog_templates::kShoppingList}) {
         SCOPED_TRACE(name);
