@@ -195,9 +195,9 @@ endforeach()
 
 # The whole program under Wine, driven by real key events as a person would drive it:
 # end_to_end imports, steps and exports; held_keys holds F4 in a large window, then exports
-# and imports at once.
+# and imports at once; accept_keys takes "Übernehmen" with its key in three dialogs.
 if(TOPFLAND_WINE_PREFIX)
-  foreach(script end_to_end held_keys)
+  foreach(script end_to_end held_keys accept_keys)
     add_test(NAME gui.${script}
       COMMAND ${PROJECT_SOURCE_DIR}/tests/gui/${script}.sh ${PROJECT_SOURCE_DIR}/tools/wine-run.sh
               ${TOPFLAND_WINE_PREFIX} $<TARGET_FILE_DIR:topfland> ${CMAKE_BINARY_DIR}/gui-work/${script})

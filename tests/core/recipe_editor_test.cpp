@@ -131,7 +131,7 @@ TEST_F(EditorModel, TakesTheRowFieldsIntoTheShownRow) {
     EXPECT_EQ(fieldText(line.unit), "El");
     EXPECT_EQ(fieldText(line.text), std::string(49, 'z'));
     EXPECT_EQ(fieldText(line.section).size(), 64u);
-    EXPECT_EQ(followingRowLines(t.db, -1).front(), "-\t1/2\tEl\t" + std::string(49, 'z'));
+    EXPECT_EQ(rowListLines(t.db, -1).front(), "-\t1/2\tEl\t" + std::string(49, 'z'));
 
     fields.amount = "1,5";
     fields.unitRow = -1;
@@ -189,7 +189,7 @@ TEST_F(EditorModel, InsertInTheMiddleGivesSixRowsAndNoExtraLine) {
         EXPECT_EQ(textOf(i), expected[i]) << i;
     // Rows 4 to 6 and the empty slot follow the row shown.
     EXPECT_EQ(
-        followingRowLines(t.db, editor.currentRow()),
+        rowListLines(t.db, editor.currentRow()),
         (std::vector<std::string>{"\t3\t\trow 3", "\t4\t\trow 4", "\t5\t\trow 5", "\t \t\t"}));
 }
 
@@ -214,23 +214,35 @@ TEST_F(EditorModel, DeleteKeepsTheTypedHeaderAndMovesUp) {
     EXPECT_FALSE(editor.remove(fieldsOfRow(4)));
 }
 
-TEST_F(EditorModel, ScrollingAwayFromTheSlotMakesItARow) {
+TEST_F(EditorModel, TheSlotBecomesARowOnlyWithSomethingTypedIntoIt) {
     editor.scroll(ScrollRequest::pageDown, 0, fieldsOfRow(0));
     ASSERT_EQ(editor.currentRow(), 5);
     EditorFields slot = fieldsOfRow(5);  // nothing typed, the blank unit selected
+    slot.amount = " ";
     editor.scroll(ScrollRequest::lineDown, 0, slot);
     EXPECT_EQ(editor.currentRow(), 5);  // never past the slot
-    editor.readFields(slot);
-    EXPECT_EQ(editor.rowCount(), 6);
-    EXPECT_EQ(fieldText(t.db.currentRows[5].unit), " ");
-    editor.scroll(ScrollRequest::lineUp, 0, fieldsOfRow(5));
+    editor.scroll(ScrollRequest::lineUp, 0, slot);
     EXPECT_EQ(editor.currentRow(), 4);
+    EXPECT_EQ(editor.rowCount(), 5) << "looking at the slot adds no row";
+    EXPECT_TRUE(isEmptyRow(t.db.currentRows[5]));
+
+    editor.scroll(ScrollRequest::thumbTrack, 900, fieldsOfRow(4));
+    EXPECT_EQ(editor.currentRow(), 5);
+    slot.section = "Guss";
+    editor.scroll(ScrollRequest::lineUp, 0, slot);
+    EXPECT_EQ(editor.rowCount(), 6) << "a heading typed into the slot is a row";
+    EXPECT_EQ(fieldText(t.db.currentRows[5].unit), " ");
     editor.scroll(ScrollRequest::pageUp, 0, fieldsOfRow(4));
     EXPECT_EQ(editor.currentRow(), 0);
+    editor.scroll(ScrollRequest::other, 0, fieldsOfRow(0));
+    EXPECT_EQ(editor.currentRow(), 0);
+
+    // Accepted with the new slot shown, the recipe keeps its six rows.
     editor.scroll(ScrollRequest::thumbTrack, 900, fieldsOfRow(0));
-    EXPECT_EQ(editor.currentRow(), 6);
-    editor.scroll(ScrollRequest::other, 0, fieldsOfRow(6));
-    EXPECT_EQ(editor.currentRow(), 6);
+    ASSERT_EQ(editor.currentRow(), 6);
+    editor.accept(fieldsOfRow(6), -1);
+    EXPECT_EQ(editor.rowCount(), 6);
+    EXPECT_TRUE(isEmptyRow(t.db.currentRows[6]));
 }
 
 TEST_F(EditorModel, EmptyRowInTheMiddleCutsTheRecipeAtTheNextRead) {
@@ -249,7 +261,7 @@ TEST_F(EditorModel, FullRecipeTakesNoMoreRows) {
     // Without a slot the last row is as far as the fields go, and it is not listed twice.
     editor.scroll(ScrollRequest::thumbTrack, kMaxIngredientRows, fieldsOfRow(0));
     EXPECT_EQ(editor.currentRow(), kMaxIngredientRows - 1);
-    EXPECT_TRUE(followingRowLines(t.db, editor.currentRow()).empty());
+    EXPECT_TRUE(rowListLines(t.db, editor.currentRow()).empty());
     ASSERT_TRUE(editor.remove(fieldsOfRow(0)));
     EXPECT_EQ(editor.rowCount(), kMaxIngredientRows - 1);
 }

@@ -13,6 +13,7 @@
 #include "core/db/name_tables.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
+#include "core/edit/recipe_editor.h"
 #include "resource.h"
 #include "shell/view/view_pane_dialog.h"
 #include "support/dialog_driver.h"
@@ -236,23 +237,23 @@ TEST_F(Editor, NewRecipeTypedWithEnterIsStoredFoundAndSurvivesARestart) {
               accept(editor);
           }});
 
-    // The empty slot shown when accepting became a row of its own.
+    // The empty slot shown when accepting stayed empty: no row of its own.
     EXPECT_EQ(shown(IDC_TITLE), "Bananenbrot");
     EXPECT_EQ(shown(IDC_RECIPE_TEXT), std::string(30, '-') + "Teig" + std::string(30, '-') +
-                                          "\r\n1.5 g Mehl\r\n1/2 Teel. Salz\r\n\r\n"
+                                          "\r\n1.5 g Mehl\r\n1/2 Teel. Salz\r\n"
                                           "\r\nAlles verrühren.\r\nBacken.");
     EXPECT_EQ(shown(IDC_RATING), "2");
     const std::int32_t position = find("Bananenbrot");
     ASSERT_EQ(position, 0);
     const RecipeHeader header = stored(position);
-    EXPECT_EQ(header.ingredientCount, 3);
+    EXPECT_EQ(header.ingredientCount, 2);
     EXPECT_EQ(fieldText(header.servings), "1 Kastenform");
     EXPECT_EQ(fieldText(header.author), "Anna");
     EXPECT_EQ(fieldText(header.date), "15.12.2026");
     EXPECT_EQ(shell->db.currentRows[0].quantity, 1.5);
     EXPECT_EQ(shell->db.currentRows[1].exchangeQuantity, 0.5);
     EXPECT_EQ(fieldText(shell->db.currentRows[1].unitCode), "ts");
-    EXPECT_EQ(fieldText(shell->db.currentRows[2].unit), " ");
+    EXPECT_TRUE(isEmptyRow(shell->db.currentRows[2]));
     EXPECT_EQ(shell->defaultAuthor, "Anna");
     EXPECT_EQ(shell->defaultDate, "15.12.2026");
 
@@ -291,7 +292,7 @@ TEST_F(Editor, EnterAppendsOnlyFromTheAmountAndTextFields) {
               EXPECT_EQ(itemText(editor, IDC_EDITOR_ROW_NUMBER), "#1");
               EXPECT_EQ(itemText(editor, IDC_TITLE), "Zimtsterne");
               EXPECT_EQ(itemText(editor, IDCANCEL), "&Abbruch");
-              EXPECT_EQ(itemText(editor, IDC_EDITOR_ACCEPT), "&Übernehmen");
+              EXPECT_EQ(itemText(editor, IDC_EDITOR_ACCEPT), "Ü&bernehmen");
               // Alt+A is the mnemonic of "&Abbruch"; the typing is thrown away on Yes.
               driver->messageAnswer = IDYES;
               PostMessageA(GetFocus(), WM_SYSCHAR, 'a', 0x20000000);
@@ -617,6 +618,105 @@ TEST_F(Editor, ATitleAlreadyStoredIsAskedForAndNoKeepsTheEditorOpen) {
              accept(editor);
          }});
     EXPECT_EQ(driver->messageTexts.size(), 1u);
+}
+
+// Whether the last line of the row list is wholly inside the list, where the user sees it.
+bool lastRowListLineInSight(HWND editor) {
+    const HWND list = GetDlgItem(editor, IDC_EDITOR_ROW_LIST);
+    const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+    RECT line{};
+    RECT inside{};
+    GetClientRect(list, &inside);
+    return count > 0 &&
+           SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(count - 1),
+                        reinterpret_cast<LPARAM>(&line)) != LB_ERR &&
+           line.top >= inside.top && line.bottom <= inside.bottom;
+}
+
+TEST_F(Editor, RowsTypedOneAfterAnotherStayInSightAndTheSlotLookedAtAddsNoRow) {
+    constexpr int kRows = 9;  // more than the list shows at once
+    std::vector<std::function<void(HWND)>> steps;
+    for (int i = 1; i <= kRows; ++i) {
+        steps.push_back([i](HWND editor) {
+            if (i > 1) {
+                EXPECT_EQ(rowList(editor).size(), static_cast<std::size_t>(i - 1));
+                EXPECT_EQ(rowList(editor).back(),
+                          "\t" + std::to_string(i - 1) + "\tg\tZutat " + std::to_string(i - 1));
+                EXPECT_TRUE(lastRowListLineInSight(editor)) << "after row " << i - 1;
+            }
+            typeRow(editor, std::to_string(i).c_str(), "g", ("Zutat " + std::to_string(i)).c_str());
+            focus(editor, IDC_EDITOR_AMOUNT);
+            pressEnter();
+        });
+    }
+    steps.push_back([](HWND editor) {
+        EXPECT_TRUE(lastRowListLineInSight(editor));
+        type(editor, IDC_TITLE, "Neun Zutaten");
+        // Up into the rows and back down to the empty slot, then up again: nothing was
+        // typed into the slot, so it stays the slot.
+        scroll(editor, SB_LINEUP);
+        EXPECT_EQ(itemText(editor, IDC_EDITOR_ROW_TEXT), "Zutat 9");
+        EXPECT_EQ(rowList(editor), std::vector<std::string>{"\t \t\t"});
+        scroll(editor, SB_LINEDOWN);
+        EXPECT_EQ(itemText(editor, IDC_EDITOR_ROW_NUMBER), "#10");
+        scroll(editor, SB_PAGEUP);
+        scroll(editor, SB_PAGEUP);
+        EXPECT_EQ(itemText(editor, IDC_EDITOR_ROW_NUMBER), "#1");
+        EXPECT_EQ(rowList(editor).size(), static_cast<std::size_t>(kRows));
+        EXPECT_EQ(rowList(editor).back(), "\t \t\t") << "the slot, and no row after it";
+        accept(editor);
+    });
+    edit(IDC_NEW_RECIPE, steps);
+    const RecipeHeader header = stored(find("Neun Zutaten"));
+    EXPECT_EQ(header.ingredientCount, kRows);
+    EXPECT_TRUE(isEmptyRow(shell->db.currentRows[kRows]));
+}
+
+// The letters typed into the unit list, as the keys send them to the list in front.
+void typeIntoUnits(HWND editor, const char* letters) {
+    focus(editor, IDC_EDITOR_UNITS);
+    for (const char* letter = letters; *letter; ++letter)
+        PostMessageA(GetDlgItem(editor, IDC_EDITOR_UNITS), WM_CHAR,
+                     static_cast<unsigned char>(*letter), 1);
+}
+
+std::string chosenUnit(HWND editor) {
+    const HWND units = GetDlgItem(editor, IDC_EDITOR_UNITS);
+    char text[64] = {};
+    SendMessageA(units, LB_GETTEXT, SendMessageA(units, LB_GETCURSEL, 0, 0),
+                 reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+TEST_F(Editor, TheUnitListFindsTheWholeBeginningTypedAndTheRowTextIsLabelled) {
+    edit(IDC_NEW_RECIPE, {[](HWND editor) {
+                              // The label a reader of the screen names the field by.
+                              const HWND rowText = GetDlgItem(editor, IDC_EDITOR_ROW_TEXT);
+                              EXPECT_EQ(windowText(GetWindow(rowText, GW_HWNDPREV)), "Zutat");
+                              type(editor, IDC_TITLE, "Tee");
+                              typeIntoUnits(editor, "Teel");
+                          },
+                          [](HWND editor) {
+                              EXPECT_EQ(chosenUnit(editor), "Teel.");
+                              focus(editor, IDC_EDITOR_AMOUNT);  // a new run of letters
+                              typeIntoUnits(editor, "ESSL");
+                          },
+                          [](HWND editor) {
+                              EXPECT_EQ(chosenUnit(editor), "Essl.");
+                              focus(editor, IDC_EDITOR_AMOUNT);
+                              // One letter again and again steps through its units; a
+                              // letter that fits none is not taken.
+                              typeIntoUnits(editor, "llq");
+                          },
+                          [](HWND editor) {
+                              EXPECT_EQ(chosenUnit(editor), "Liter");
+                              type(editor, IDC_EDITOR_AMOUNT, "2");
+                              type(editor, IDC_EDITOR_ROW_TEXT, "Zucker");
+                              accept(editor);
+                          }});
+    stored(find("Tee"));
+    EXPECT_EQ(fieldText(shell->db.currentRows[0].unit), "Liter");
+    EXPECT_EQ(fieldText(shell->db.currentRows[0].unitCode), "l");
 }
 
 }  // namespace

@@ -42,14 +42,6 @@ fail() {
   exit 1
 }
 
-wait_until_gone() {
-  for _ in $(seq 1200); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 keys() {
   xdotool key --delay 80 "$@"
   sleep 0.3

@@ -175,10 +175,10 @@ TEST_F(MainWindow, LabelsEndBeforeTheirFields) {
     struct Pair {
         const char* label;
         int field;
-    } pairs[] = {{"Rezept", IDC_TITLE},
-                 {"Rubrik", IDC_CATEGORY},
-                 {"Stichworte", IDC_KEYWORDS},
-                 {"Portionen", IDC_SERVINGS}};
+    } pairs[] = {{"Rezept ", IDC_TITLE},
+                 {"Rubrik ", IDC_CATEGORY},
+                 {"Stichworte ", IDC_KEYWORDS},
+                 {"Portionen ", IDC_SERVINGS}};
     for (const Pair& pair : pairs) {
         HWND label = nullptr;
         for (HWND child = GetWindow(pane(), GW_CHILD); child;

@@ -123,13 +123,17 @@ char mnemonicOf(const std::string& text) {
 }
 
 // Alt with a letter reaches every button and check box of the dialogs, and no two controls
-// of one dialog share a letter. (The about box and the progress box have only their one
+// of one dialog share a letter. The letters are plain ones: every keyboard types them, and
+// Wine matches a mnemonic such as "&Ü" only in the case the key gives (Alt+Shift+Ü), never
+// with the Alt+ü a user presses. (The about box and the progress box have only their one
 // button, taken with Enter or Esc.)
 TEST(Resources, ButtonsAndCheckBoxesOfTheDialogsHaveMnemonics) {
     for (const char* name :
          {dialog_templates::kSearch, dialog_templates::kRecipeEditor, dialog_templates::kImport,
           dialog_templates::kMoveToCookbook, dialog_templates::kSetup,
-          dialog_templates::kSmartCatch, dialog_templates::kCookbooks}) {
+          dialog_templates::kSmartCatch, dialog_templates::kCookbooks,
+          dialog_templates::kChangeMarked, dialog_templates::kChangeKeyword,
+          dialog_templates::kCompareImport, dialog_templates::kCompareScan}) {
         SCOPED_TRACE(name);
         const HWND dialog =
             CreateDialogParamA(GetModuleHandleA(nullptr), name, nullptr, plainDialog, 0);
@@ -143,6 +147,7 @@ TEST(Resources, ButtonsAndCheckBoxesOfTheDialogsHaveMnemonics) {
             if (takesMnemonic(child)) {
                 EXPECT_NE(letter, 0) << text;
             }
+            EXPECT_LT(static_cast<unsigned char>(letter), 0x80) << text;
             if (letter != 0 && (GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE)) {
                 EXPECT_EQ(letters.count(letter), 0u)
                     << text << " and " << letters[letter] << " share a letter";

@@ -24,6 +24,29 @@ std::string_view cut(std::string_view text, std::size_t length) {
     return text.substr(0, std::min(text.size(), length));
 }
 
+bool isBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// Whether the row fields hold nothing typed: blank amount, section and text, and the blank
+// unit or none.
+bool rowFieldsBlank(const EditorFields& fields, const UnitTable& units) {
+    const bool blankUnit = fields.unitRow < 0 || fields.unitRow >= units.count ||
+                           isBlank(fieldText(units.rows[fields.unitRow].code));
+    return blankUnit && isBlank(fields.amount) && isBlank(fields.section) && isBlank(fields.text);
+}
+
+std::string rowListLine(const IngredientLine& row) {
+    std::string line(cut(fieldText(row.section), 1));
+    line += '\t';
+    line += row.quantity != 0 ? formatQuantity(row.quantity) : std::string(" ");
+    line += '\t';
+    line += fieldText(row.unit);
+    line += '\t';
+    line += fieldText(row.text);
+    return line;
+}
+
 }  // namespace
 
 double parseAmount(std::string_view text) {
@@ -98,6 +121,13 @@ void RecipeEditor::readFields(const EditorFields& fields) {
     db_.recordBuffer[text.size()] = 0;
 }
 
+void RecipeEditor::takeTypedRowFields(const EditorFields& fields) {
+    readFields(fields);
+    if (currentRow_ >= rowCount() && rowFieldsBlank(fields, units_))
+        return;
+    takeRowFields(fields);
+}
+
 void RecipeEditor::takeRowFields(const EditorFields& fields) {
     readFields(fields);
     IngredientLine& row = db_.currentRows[static_cast<std::size_t>(currentRow_)];
@@ -161,7 +191,9 @@ bool RecipeEditor::remove(const EditorFields& fields) {
 }
 
 void RecipeEditor::scroll(ScrollRequest request, int thumb, const EditorFields& fields) {
-    takeRowFields(fields);
+    takeTypedRowFields(fields);
+    // A row typed into the slot counts at once, with a new slot after it.
+    db_.currentHeader.ingredientCount = countRows(db_.currentRows.data());
     const int last = rowCount();
     switch (request) {
         case ScrollRequest::lineUp:
@@ -189,7 +221,7 @@ void RecipeEditor::scroll(ScrollRequest request, int thumb, const EditorFields& 
 void RecipeEditor::accept(const EditorFields& fields, int cookbook) {
     if (cookbook >= 0)
         db_.currentEntry.cookbook = static_cast<std::uint16_t>(cookbook);
-    takeRowFields(fields);
+    takeTypedRowFields(fields);
     readFields(fields);
     if (db_.currentPicturePath[0] != 0)
         db_.currentEntry.flags |= hasPicture;
@@ -212,21 +244,16 @@ std::string rowNumberText(int currentRow) {
     return "#" + std::to_string(currentRow + 1);
 }
 
-std::vector<std::string> followingRowLines(const Database& db, int currentRow) {
-    std::vector<std::string> lines;
+std::vector<std::string> rowListLines(const Database& db, int currentRow) {
     const int count = std::clamp(int{db.currentHeader.ingredientCount}, 0, kMaxIngredientRows);
-    const int last = std::min(count, kMaxIngredientRows - 1);  // the slot, while there is room
-    for (int i = currentRow + 1; i <= last; ++i) {
-        const IngredientLine& row = db.currentRows[static_cast<std::size_t>(i)];
-        std::string line(cut(fieldText(row.section), 1));
-        line += '\t';
-        line += row.quantity != 0 ? formatQuantity(row.quantity) : std::string(" ");
-        line += '\t';
-        line += fieldText(row.unit);
-        line += '\t';
-        line += fieldText(row.text);
-        lines.push_back(std::move(line));
-    }
+    // The rows typed so far, while the fields show the slot and nothing follows it; the
+    // rows after the one shown otherwise, and the slot while there is room for one.
+    const bool typing = currentRow >= count;
+    const int first = typing ? 0 : currentRow + 1;
+    const int last = typing ? count - 1 : std::min(count, kMaxIngredientRows - 1);
+    std::vector<std::string> lines;
+    for (int i = first; i <= last; ++i)
+        lines.push_back(rowListLine(db.currentRows[static_cast<std::size_t>(i)]));
     return lines;
 }
 

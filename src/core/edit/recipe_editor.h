@@ -63,7 +63,8 @@ class RecipeEditor {
     bool append(const EditorFields& fields);
     bool insert(const EditorFields& fields);
     bool remove(const EditorFields& fields);
-    // Takes the row fields, then moves to another row.
+    // Takes the row fields, then moves to another row. The slot after the last row, looked
+    // at or accepted with nothing typed into it, stays the slot and adds no row.
     void scroll(ScrollRequest request, int thumb, const EditorFields& fields);
 
     // Takes everything into the shown recipe: the cookbook chosen (-1: none), the row, the
@@ -74,6 +75,8 @@ class RecipeEditor {
 
   private:
     void setCurrentRow(int row);
+    // takeRowFields, but readFields alone while the fields show the slot with nothing typed.
+    void takeTypedRowFields(const EditorFields& fields);
 
     Database& db_;
     const UnitTable& units_;
@@ -85,8 +88,10 @@ std::string amountFieldText(double amount);
 // The row number shown above the row fields: "#1" for the first row.
 std::string rowNumberText(int currentRow);
 // The lines of the list below the row fields: the rows after currentRow up to the empty
-// slot (while the recipe has room for one), each as section mark, amount, unit and text
-// separated by tabs.
-std::vector<std::string> followingRowLines(const Database& db, int currentRow);
+// slot (while the recipe has room for one); while currentRow is the slot itself, nothing
+// follows, and the list holds the rows before it instead, so that a recipe being typed
+// row by row stays in sight. Each line is section mark, amount, unit and text separated by
+// tabs.
+std::vector<std::string> rowListLines(const Database& db, int currentRow);
 
 }  // namespace topfland

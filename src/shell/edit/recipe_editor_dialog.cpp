@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/common/fixed_text.h"
 #include "core/db/title_index.h"
@@ -16,6 +17,7 @@
 #include "shell/kit/dialog_controls.h"
 #include "shell/kit/dialog_kit.h"
 #include "shell/kit/dialog_templates.h"
+#include "shell/kit/list_type_ahead.h"
 #include "shell/kit/shell_win32.h"
 
 namespace topfland {
@@ -178,8 +180,12 @@ void fill(HWND dialog, EditorContext& context, const RecipeHeader& header) {
     selectUnit(dialog, row);
     setControlText(dialog, IDC_EDITOR_ROW_TEXT, row.text);
     setControlText(dialog, IDC_EDITOR_SECTION, row.section);
-    for (const std::string& line : followingRowLines(db, currentRow))
+    const std::vector<std::string> lines = rowListLines(db, currentRow);
+    for (const std::string& line : lines)
         addListItem(dialog, IDC_EDITOR_ROW_LIST, line);
+    // The rows typed before the slot end with the one appended last, which stays in view.
+    if (currentRow >= context.editor.rowCount() && !lines.empty())
+        SendMessageA(rowList, LB_SETTOPINDEX, lines.size() - 1, 0);
     SendMessageA(rowList, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(rowList, nullptr, TRUE);
 
@@ -274,6 +280,7 @@ void initialize(HWND dialog, EditorContext& context) {
             SendMessageA(units, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
         SendMessageA(units, LB_SETITEMDATA, static_cast<WPARAM>(added), row);
     }
+    findItemsByTypedBeginning(units);
     const HWND scrollBar = item(dialog, IDC_EDITOR_ROW_SCROLL);
     SetScrollRange(scrollBar, SB_CTL, 0, std::max(int{db.currentHeader.ingredientCount}, 0), TRUE);
     SetScrollPos(scrollBar, SB_CTL, 0, TRUE);

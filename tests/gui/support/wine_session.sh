@@ -52,3 +52,13 @@ wait_for_window() {
   done
   return 1
 }
+
+# Waits until no visible window with exactly this title is left, for at most the tenths of
+# seconds given second; fails when one is still there.
+wait_until_gone() {
+  for _ in $(seq "${2:-1200}"); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
