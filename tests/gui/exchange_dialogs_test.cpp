@@ -182,13 +182,15 @@ class ExchangeDialogs : public ::testing::Test {
                                 position, true, 0));
     }
 
-    // Exports the marked recipes, "Bohnen" among them, to name + ".rk" with RezKonv chosen:
-    // the converter writes upperName + ".RK" and the temporary file is gone.
-    void expectRezKonvExportOfBohnen(const std::string& name, const std::string& upperName) {
-        exportTo(name + ".rk", 2);
+    // Exports the marked recipes, "Bohnen" among them, to the name typed with RezKonv
+    // chosen: the converter writes name + ".rk" (added when the name has no extension) and
+    // the temporary file is gone.
+    void expectRezKonvExportOfBohnen(const std::string& typed, const std::string& name) {
+        exportTo(typed, 2);
         EXPECT_TRUE(driver->messageTexts.empty());
-        EXPECT_FALSE(std::filesystem::exists(file(upperName + ".$_")));
-        const std::string text = readFile(upperName + ".RK");
+        EXPECT_FALSE(std::filesystem::exists(file(name + ".$_")));
+        EXPECT_FALSE(std::filesystem::exists(file(name + ".txt")));
+        const std::string text = readFile(name + ".rk");
         EXPECT_NE(text.find("REZKONV-Rezept"), std::string::npos) << text;
         EXPECT_NE(text.find("  Titel: Bohnen"), std::string::npos) << text;
     }
@@ -372,7 +374,14 @@ void copyConverterInto(const std::string& folder) {
 TEST_F(ExchangeDialogs, RezKonvExportRunsTheConverterBesideTheProgram) {
     copyConverterInto(folder);
     store("Bohnen");
-    expectRezKonvExportOfBohnen("rezepte", "REZEPTE");
+    expectRezKonvExportOfBohnen("Rezepte.rk", "Rezepte");
+    expectRezKonvExportOfBohnen("Ohne Endung", "Ohne Endung");
+    // Another extension is no RezKonv file's: the user is told, and nothing is written.
+    exportTo("Rezepte.txt", 2);
+    ASSERT_EQ(driver->messageTexts.size(), 1u);
+    EXPECT_NE(driver->messageTexts[0].find("muss auf \"RK\" enden"), std::string::npos)
+        << driver->messageTexts[0];
+    EXPECT_FALSE(std::filesystem::exists(file("Rezepte.txt")));
 }
 
 // The program in a folder whose path has blanks in it, as "Eigene Dateien" or a user's
@@ -386,7 +395,7 @@ TEST_F(ExchangeDialogsInFolderWithBlanks, RezKonvExportCopyAndImportRunTheConver
     ASSERT_NE(folder.find(' '), std::string::npos) << folder;
     copyConverterInto(folder);
     store("Bohnen");
-    expectRezKonvExportOfBohnen("meine rezepte", "MEINE REZEPTE");
+    expectRezKonvExportOfBohnen("meine rezepte.rk", "meine rezepte");
 
     const std::string copied = copyFirstAsRezKonv();
     EXPECT_EQ(firstLine(copied), kCopiedRezKonvHeader) << copied;
