@@ -416,6 +416,47 @@ TEST_F(ExchangeDialogsInFolderWithBlanks, RezKonvExportCopyAndImportRunTheConver
     EXPECT_FALSE(std::filesystem::exists("MM.TMP"));
 }
 
+// A converter that runs on until it is ended (a windowed one, shown as the settings say):
+// Esc pressed while it runs ends it, the user is told, and nothing comes of it.
+TEST_F(ExchangeDialogs, EscEndsAConverterThatRunsOnAndSaysSo) {
+    constexpr const char* kEndlessConverter = "C:\\windows\\system32\\notepad.exe";
+    shell->settings.rezkonvPath = kEndlessConverter;
+    store("Linsensuppe");
+    const auto expectEndedByEsc = [&] {
+        ASSERT_EQ(driver->messageTexts.size(), 1u);
+        EXPECT_NE(driver->messageTexts[0].find("mit Esc abgebrochen"), std::string::npos)
+            << driver->messageTexts[0];
+        EXPECT_EQ(FindWindowA("Notepad", nullptr), nullptr) << "the converter still runs";
+        driver->messageTexts.clear();
+    };
+
+    // Ctrl+R, with the progress box; Esc is the next key the program takes. The recipe is
+    // copied as Meal-Master text then, as when the converter yields nothing.
+    PostMessageA(shell->windows.mainWindow, WM_KEYDOWN, VK_ESCAPE, 0);
+    const std::string copied = copyFirstAsRezKonv();
+    expectEndedByEsc();
+    EXPECT_TRUE(copied.starts_with("MMMMM----- Meal-Master")) << copied;
+    EXPECT_NE(copied.find("Title: Linsensuppe"), std::string::npos) << copied;
+    EXPECT_EQ(shell->windows.progressBox, nullptr);
+
+    // The import through the converter, in the import dialog, with the converter hidden.
+    shell->settings.rezkonvForImport = 1;
+    shell->settings.rezkonvHidden = 1;
+    writeFile("NEU.RK", lines({"========== REZKONV-Rezept ==========", "  Titel: Erbsen", "",
+                               "Kochen.", "====="}));
+    pickImportFile("NEU.RK");
+    driver->then([](HWND dialog) {
+        if (!GetDlgItem(dialog, IDC_DEFAULT_AUTHOR))
+            return false;
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        PostMessageA(dialog, WM_KEYDOWN, VK_ESCAPE, 0);
+        return true;
+    });
+    command(IDM_IMPORT);
+    expectEndedByEsc();
+    EXPECT_EQ(recipeCount(), 1);
+}
+
 TEST_F(ExchangeDialogs, ExportWithNothingMarkedWritesAnEmptyFile) {
     store("Bohnen");
     for (std::int32_t i = 0; i <= shell->db.lastEntry; ++i)
