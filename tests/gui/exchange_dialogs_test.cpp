@@ -74,11 +74,12 @@ class ExchangeDialogs : public ::testing::Test {
         folder = folderPath.string() + "\\";
         shell = std::make_unique<Shell>(GetModuleHandleA(nullptr), folder);
         ASSERT_TRUE(startProgram(*shell));
+        // The deferred start-up opens the about box.
+        pump();
         if (shell->windows.aboutBox) {
             DestroyWindow(shell->windows.aboutBox);
             shell->windows.aboutBox = nullptr;
         }
-        pump();
         driver = std::make_unique<DialogDriver>();
     }
 
