@@ -30,11 +30,9 @@ ProgramEnd runConverter(Database& db, const Settings& settings, const std::strin
                                        "„Datei › Einstellen...“ prüfen.",
                                    MessageKind::warning);
     } else if (end == ProgramEnd::cancelled) {
-        db.platform.ui.showMessage(
-            "Die Umwandlung wurde mit Esc abgebrochen: das "
-            "Umwandlungsprogramm " +
-                program + " ist beendet.",
-            MessageKind::information);
+        db.platform.ui.showMessage(std::string("Die Umwandlung wurde mit Esc abgebrochen: ") +
+                                       "das Umwandlungsprogramm " + program + " ist beendet.",
+                                   MessageKind::information);
     }
     return end;
 }
