@@ -287,10 +287,13 @@ HWND createAgent(const char* characterFile) {
     const int width = scaled(*agent, kWidth);
     const int height = scaled(*agent, kHeight);
     const int margin = scaled(*agent, 16);
+    // The system menu shows nothing without a caption; under X it makes Wine hand the window
+    // to the window manager, which then stacks it among the program's windows: silent, it
+    // goes behind the window the user clicks.
     const HWND window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kAgentWindowClass, "",
-                                        WS_POPUP | WS_BORDER, work.right - width - margin,
-                                        work.bottom - height - margin, width, height, nullptr,
-                                        nullptr, moduleInstance(), agent);
+                                        WS_POPUP | WS_BORDER | WS_SYSMENU,
+                                        work.right - width - margin, work.bottom - height - margin,
+                                        width, height, nullptr, nullptr, moduleInstance(), agent);
     if (!window) {
         if (agent->font)
             DeleteObject(agent->font);
