@@ -176,7 +176,9 @@ foreach(test_source ${TOPFLAND_GUI_TESTS})
   target_link_libraries(gui_${test_name} PRIVATE topfland_gui_support topfland_resources
                                                  GTest::gtest_main)
   add_dependencies(gui_${test_name} sprech haken topfland-send rezkonv picture_fixtures)
-  if(CMAKE_HOST_WIN32)
+  if(test_name STREQUAL "missing_library_test")
+    # Run below, from a program folder without sprech.dll.
+  elseif(CMAKE_HOST_WIN32)
     gtest_discover_tests(gui_${test_name} TEST_PREFIX "gui." DISCOVERY_MODE PRE_TEST
       PROPERTIES TIMEOUT 180 RESOURCE_LOCK desktop)
   elseif(TOPFLAND_WINE_PREFIX AND test_name MATCHES "^(servings_)?print_test$")
@@ -192,6 +194,28 @@ foreach(test_source ${TOPFLAND_GUI_TESTS})
       PROPERTIES TIMEOUT 180 FIXTURES_REQUIRED wine_display RESOURCE_LOCK wine_display)
   endif()
 endforeach()
+
+# The program in a folder that lacks sprech.dll, as a damaged installation would: the test
+# program runs from a copy of its own beside haken.dll only, so that the shared folder keeps
+# the library for every other test.
+set(no_sprech_dir ${CMAKE_BINARY_DIR}/gui-no-sprech)
+add_custom_command(TARGET gui_missing_library_test POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${no_sprech_dir}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:gui_missing_library_test> $<TARGET_FILE:haken>
+          ${no_sprech_dir})
+if(CMAKE_HOST_WIN32 OR TOPFLAND_WINE_PREFIX)
+  set(work_dir ${CMAKE_BINARY_DIR}/gui-work/missing_library_test)
+  file(MAKE_DIRECTORY ${work_dir})
+  add_test(NAME gui.missing_library
+    COMMAND ${wine_run} ${no_sprech_dir}/$<TARGET_FILE_NAME:gui_missing_library_test>
+    WORKING_DIRECTORY ${work_dir})
+  if(TOPFLAND_WINE_PREFIX)
+    set_tests_properties(gui.missing_library PROPERTIES
+      TIMEOUT 180 FIXTURES_REQUIRED wine_display RESOURCE_LOCK wine_display)
+  else()
+    set_tests_properties(gui.missing_library PROPERTIES TIMEOUT 180 RESOURCE_LOCK desktop)
+  endif()
+endif()
 
 # The whole program under Wine, driven by real key events as a person would drive it:
 # end_to_end imports, steps and exports; held_keys holds F4 in a large window, then exports

@@ -5,8 +5,9 @@
 
 namespace topfland {
 
-// How the started program's window shows (the values of the Win32 show commands).
-enum class ShowMode { hidden = 0, minimized = 2, shown = 5 };
+// How the started program's window shows (the values of the Win32 show commands); neither
+// takes the keyboard from the program, so that Esc reaches it.
+enum class ShowMode { hidden = 0, shown = 4, minimized = 7 };
 
 enum class ProgramEnd {
     ended,       // the program ended by itself
@@ -18,7 +19,7 @@ class Programs {
   public:
     virtual ~Programs() = default;
     // Starts commandLine (the program's path first) in the current directory and waits
-    // for it; Esc ends it.
+    // for it; Esc ends it (and it is gone when the call returns).
     virtual ProgramEnd runAndWait(const std::string& commandLine, ShowMode show) = 0;
 };
 

@@ -367,8 +367,22 @@ TEST(ImportThroughConverter, EscEndsTheConverterAndImportsNothing) {
     c.fx.writeImportFile(generateSampleFile(SampleFormat::rezKonv, 3, 1));
     importFile(c.fx.context);
     EXPECT_EQ(c.fx.count(), 0);
-    EXPECT_TRUE(c.fx.ui.messages.empty());
+    ASSERT_EQ(c.fx.ui.messages.size(), 1u);
+    EXPECT_NE(c.fx.ui.messages[0].text.find("mit Esc abgebrochen"), std::string::npos);
     EXPECT_FALSE(c.exists("MM.TMP"));
+}
+
+// What the converter wrote before it was ended is no RezKonv file: it goes too.
+TEST(ExportRezKonv, EscEndsTheConverterAndLeavesNoHalfWrittenFile) {
+    ConverterFixture c;
+    c.fx.base.add("Linsensuppe", 2, "Alles kochen.");
+    c.converter.answer = ProgramEnd::cancelled;
+    testing::writeWholeFile(c.fx.base.folder.file("Halb.rk"), "========== REZKONV-Rezept");
+    EXPECT_FALSE(exportRezKonv(c.fx.base.db, c.fx.settings, "Halb.rk"));
+    EXPECT_FALSE(c.exists("Halb.rk"));
+    EXPECT_FALSE(c.exists("Halb.$_"));
+    ASSERT_EQ(c.fx.ui.messages.size(), 1u);
+    EXPECT_NE(c.fx.ui.messages[0].text.find("mit Esc abgebrochen"), std::string::npos);
 }
 
 // Meal-Master to RezKonv and back with our converter keeps every field the program holds,

@@ -78,6 +78,9 @@ TEST_F(Agent, GreetsAtStartReadsTheShownRecipeInOrderAndLeavesOnClose) {
     next();
     EXPECT_EQ(shownText(), "");
     EXPECT_EQ(waiting(), 0);
+    // Silent, it no longer stands over the program's windows.
+    EXPECT_FALSE(GetWindowLongA(agent, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_TRUE(IsWindowVisible(agent));
 
     close();
     EXPECT_FALSE(IsWindow(agent));

@@ -17,6 +17,8 @@ rm -rf "$work"
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
 cp "$program_dir/topfland.exe" "$program_dir/sprech.dll" "$program_dir/haken.dll" "$work/"
+# With an agent, as many users start: its window comes up with the main window.
+printf '[AGENT]\r\nNR=1\r\n' >"$work/TOPFLAND.INI"
 
 # Recipes "Rezept 00001" ... with two rows and a line of text each.
 awk -v n="$recipes" 'BEGIN {
@@ -56,12 +58,20 @@ photograph() {
   rm -f "$shots/$file.xwd"
 }
 
-"$wine_run" --prefix="$prefix" "$work/topfland.exe" &
-program_pid=$!
+start_program "$wine_run" --prefix="$prefix" "$work/topfland.exe"
 
 wait_for_window "Topfland, V3.62" >/dev/null || fail "the main window did not come up"
-# The about box greets the user at start-up; Enter closes it.
-if wait_for_window "Topfland" >/dev/null; then keys Return; fi
+# The about box greets the user at start-up, active over the main window (with the agent,
+# whose window comes up at the same time); Enter closes it.
+about_box=$(wait_for_window "Topfland") || fail "no about box at start-up"
+for _ in $(seq 100); do
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$about_box" ] && break
+  sleep 0.1
+done
+[ "$(xdotool getactivewindow 2>/dev/null)" = "$about_box" ] ||
+  fail "the about box at start-up is not the active window"
+keys Return
+wait_until_gone "Topfland" || fail "Enter did not close the about box at start-up"
 
 say "program started"
 # Datei > Rezepte importieren...

@@ -74,11 +74,12 @@ class ExchangeDialogs : public ::testing::Test {
         folder = folderPath.string() + "\\";
         shell = std::make_unique<Shell>(GetModuleHandleA(nullptr), folder);
         ASSERT_TRUE(startProgram(*shell));
+        // The deferred start-up opens the about box.
+        pump();
         if (shell->windows.aboutBox) {
             DestroyWindow(shell->windows.aboutBox);
             shell->windows.aboutBox = nullptr;
         }
-        pump();
         driver = std::make_unique<DialogDriver>();
     }
 
@@ -182,13 +183,15 @@ class ExchangeDialogs : public ::testing::Test {
                                 position, true, 0));
     }
 
-    // Exports the marked recipes, "Bohnen" among them, to name + ".rk" with RezKonv chosen:
-    // the converter writes upperName + ".RK" and the temporary file is gone.
-    void expectRezKonvExportOfBohnen(const std::string& name, const std::string& upperName) {
-        exportTo(name + ".rk", 2);
+    // Exports the marked recipes, "Bohnen" among them, to the name typed with RezKonv
+    // chosen: the converter writes name + ".rk" (added when the name has no extension) and
+    // the temporary file is gone.
+    void expectRezKonvExportOfBohnen(const std::string& typed, const std::string& name) {
+        exportTo(typed, 2);
         EXPECT_TRUE(driver->messageTexts.empty());
-        EXPECT_FALSE(std::filesystem::exists(file(upperName + ".$_")));
-        const std::string text = readFile(upperName + ".RK");
+        EXPECT_FALSE(std::filesystem::exists(file(name + ".$_")));
+        EXPECT_FALSE(std::filesystem::exists(file(name + ".txt")));
+        const std::string text = readFile(name + ".rk");
         EXPECT_NE(text.find("REZKONV-Rezept"), std::string::npos) << text;
         EXPECT_NE(text.find("  Titel: Bohnen"), std::string::npos) << text;
     }
@@ -372,7 +375,14 @@ void copyConverterInto(const std::string& folder) {
 TEST_F(ExchangeDialogs, RezKonvExportRunsTheConverterBesideTheProgram) {
     copyConverterInto(folder);
     store("Bohnen");
-    expectRezKonvExportOfBohnen("rezepte", "REZEPTE");
+    expectRezKonvExportOfBohnen("Rezepte.rk", "Rezepte");
+    expectRezKonvExportOfBohnen("Ohne Endung", "Ohne Endung");
+    // Another extension is no RezKonv file's: the user is told, and nothing is written.
+    exportTo("Rezepte.txt", 2);
+    ASSERT_EQ(driver->messageTexts.size(), 1u);
+    EXPECT_NE(driver->messageTexts[0].find("muss auf \"RK\" enden"), std::string::npos)
+        << driver->messageTexts[0];
+    EXPECT_FALSE(std::filesystem::exists(file("Rezepte.txt")));
 }
 
 // The program in a folder whose path has blanks in it, as "Eigene Dateien" or a user's
@@ -386,7 +396,7 @@ TEST_F(ExchangeDialogsInFolderWithBlanks, RezKonvExportCopyAndImportRunTheConver
     ASSERT_NE(folder.find(' '), std::string::npos) << folder;
     copyConverterInto(folder);
     store("Bohnen");
-    expectRezKonvExportOfBohnen("meine rezepte", "MEINE REZEPTE");
+    expectRezKonvExportOfBohnen("meine rezepte.rk", "meine rezepte");
 
     const std::string copied = copyFirstAsRezKonv();
     EXPECT_EQ(firstLine(copied), kCopiedRezKonvHeader) << copied;
@@ -405,6 +415,47 @@ TEST_F(ExchangeDialogsInFolderWithBlanks, RezKonvExportCopyAndImportRunTheConver
     readRecipe(shell->db, header, shell->db.currentRows.data(), 1, ReadMode::wholeRecord);
     EXPECT_EQ(fieldText(shell->db.currentRows[0].unit), "Ltr.");
     EXPECT_FALSE(std::filesystem::exists("MM.TMP"));
+}
+
+// A converter that runs on until it is ended (a windowed one, shown as the settings say):
+// Esc pressed while it runs ends it, the user is told, and nothing comes of it.
+TEST_F(ExchangeDialogs, EscEndsAConverterThatRunsOnAndSaysSo) {
+    constexpr const char* kEndlessConverter = "C:\\windows\\system32\\notepad.exe";
+    shell->settings.rezkonvPath = kEndlessConverter;
+    store("Linsensuppe");
+    const auto expectEndedByEsc = [&] {
+        ASSERT_EQ(driver->messageTexts.size(), 1u);
+        EXPECT_NE(driver->messageTexts[0].find("mit Esc abgebrochen"), std::string::npos)
+            << driver->messageTexts[0];
+        EXPECT_EQ(FindWindowA("Notepad", nullptr), nullptr) << "the converter still runs";
+        driver->messageTexts.clear();
+    };
+
+    // Ctrl+R, with the progress box; Esc is the next key the program takes. The recipe is
+    // copied as Meal-Master text then, as when the converter yields nothing.
+    PostMessageA(shell->windows.mainWindow, WM_KEYDOWN, VK_ESCAPE, 0);
+    const std::string copied = copyFirstAsRezKonv();
+    expectEndedByEsc();
+    EXPECT_TRUE(copied.starts_with("MMMMM----- Meal-Master")) << copied;
+    EXPECT_NE(copied.find("Title: Linsensuppe"), std::string::npos) << copied;
+    EXPECT_EQ(shell->windows.progressBox, nullptr);
+
+    // The import through the converter, in the import dialog, with the converter hidden.
+    shell->settings.rezkonvForImport = 1;
+    shell->settings.rezkonvHidden = 1;
+    writeFile("NEU.RK", lines({"========== REZKONV-Rezept ==========", "  Titel: Erbsen", "",
+                               "Kochen.", "====="}));
+    pickImportFile("NEU.RK");
+    driver->then([](HWND dialog) {
+        if (!GetDlgItem(dialog, IDC_DEFAULT_AUTHOR))
+            return false;
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        PostMessageA(dialog, WM_KEYDOWN, VK_ESCAPE, 0);
+        return true;
+    });
+    command(IDM_IMPORT);
+    expectEndedByEsc();
+    EXPECT_EQ(recipeCount(), 1);
 }
 
 TEST_F(ExchangeDialogs, ExportWithNothingMarkedWritesAnEmptyFile) {

@@ -84,8 +84,7 @@ import_file() {
 }
 
 # Wine reports an unhandled fault on standard error even with its debug channels off.
-WINEDEBUG=-all "$wine_run" --prefix="$prefix" "$work/topfland.exe" >"$work/wine.log" 2>&1 &
-program_pid=$!
+WINEDEBUG=-all start_program "$wine_run" --prefix="$prefix" "$work/topfland.exe" >"$work/wine.log" 2>&1
 main=$(wait_for_window "Topfland, V3.62") || fail "the main window did not come up"
 if wait_for_window "Topfland" "$main" 100 >/dev/null; then keys Return; fi
 import_file "$work/ERSTE.MM"

@@ -70,8 +70,7 @@ expect_files absent "${database_files[@]}"
   fail "the Apps entry names another folder: $(uninstall_entry InstallLocation)"
 say "installed"
 
-"$wine_run" --prefix="$prefix" "$install/topfland.exe" &
-program_pid=$!
+start_program "$wine_run" --prefix="$prefix" "$install/topfland.exe"
 main=$(wait_for_window "Topfland, V3.62") || fail "the installed program showed no main window"
 expect_files present TOPFLAND.DAT TOPFLAND.IDX RUBRIK.DAT STICHW.DAT BUCH.DAT
 # The about box greets the user at start-up; Enter closes it, Alt+F4 ends the program, which
@@ -117,8 +116,7 @@ say "installed into and removed from \"$odd_name\""
 
 # The welcome page, with the program's own picture and words; Esc and Yes leave it.
 mkdir -p "$shots"
-"$wine_run" --prefix="$prefix" "$setup" &
-program_pid=$!
+start_program "$wine_run" --prefix="$prefix" "$setup"
 welcome=$(wait_for_window "Installation von Topfland V3.62") || fail "the installer showed no window"
 sleep 1
 import -window "$welcome" "$shots/installer-welcome.png"

@@ -111,6 +111,9 @@ class Print : public ShellTest {
   protected:
     void SetUp() override {
         ASSERT_TRUE(start());
+        // The about box of the start-up is closed first: its caption is the cancel box's.
+        if (shell->windows.aboutBox)
+            SendMessageA(shell->windows.aboutBox, WM_COMMAND, IDOK, 0);
         ASSERT_TRUE(choosePrinter(*shell, true))
             << "no default printer: tests/gui/print_to_pdf.sh runs this with its PDF printer";
         DeleteDC(printSession().dialog.hDC);

@@ -20,6 +20,9 @@ struct ExchangeFormat {
     // The save dialog's filter for the format.
     std::string_view saveLabel;
     std::string_view savePattern;
+    // What a name typed without an extension gets with the format's filter chosen: ".txt",
+    // or the extension the format's files must have.
+    std::string_view typedNameExtension;
     // What the open dialog's filter shows of the format's files.
     std::string_view openPatterns;
     // True when the first characters of a file (upper-cased, see formatSample) are of the

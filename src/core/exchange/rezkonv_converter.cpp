@@ -29,6 +29,10 @@ ProgramEnd runConverter(Database& db, const Settings& settings, const std::strin
                                        " lässt sich nicht starten.\nBitte den Pfad unter "
                                        "„Datei › Einstellen...“ prüfen.",
                                    MessageKind::warning);
+    } else if (end == ProgramEnd::cancelled) {
+        db.platform.ui.showMessage(std::string("Die Umwandlung wurde mit Esc abgebrochen: ") +
+                                       "das Umwandlungsprogramm " + program + " ist beendet.",
+                                   MessageKind::information);
     }
     return end;
 }
@@ -165,6 +169,9 @@ bool exportRezKonv(Database& db, const Settings& settings, const std::string& fi
                              " " + settings.rezkonvExportOptions,
                          exportShowMode(settings));
         converted = wroteOutput(db, settings, end, fileName);
+        // What a converter ended halfway wrote is no RezKonv file.
+        if (end == ProgramEnd::cancelled)
+            db.platform.files.remove(fileName);
     }
     db.platform.files.remove(temporary);
     return converted;

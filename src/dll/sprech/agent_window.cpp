@@ -12,6 +12,8 @@
 namespace sprech {
 namespace {
 
+// The character is drawn at 96 DPI and scaled to the screen's DPI.
+constexpr int kDesignDpi = 96;
 constexpr int kWidth = 280;
 constexpr int kHeight = 300;
 constexpr RECT kBalloon = {8, 8, kWidth - 8, 150};
@@ -32,7 +34,27 @@ struct Agent {
     bool silenceExplained = false;
     HFONT font = nullptr;
     bool held = false;
+    int dpi = kDesignDpi;
 };
+
+int screenDpi() {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+    if (screen)
+        ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : kDesignDpi;
+}
+
+int scaled(const Agent& agent, int pixels) {
+    return MulDiv(pixels, agent.dpi, kDesignDpi);
+}
+
+// While it has something to say the character stands over every window; silent, it steps
+// behind them, out of the way of the program and of the other programs.
+void standInFront(HWND window, bool inFront) {
+    SetWindowPos(window, inFront ? HWND_TOPMOST : HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
 
 HINSTANCE moduleInstance() {
     HMODULE module = nullptr;
@@ -104,6 +126,7 @@ void showPages(HWND window, Agent& agent, const std::string& text) {
     agent.page = 0;
     agent.pageShownAt = GetTickCount();
     SetWindowTextA(window, text.c_str());
+    standInFront(window, true);
     InvalidateRect(window, nullptr, TRUE);
 }
 
@@ -123,6 +146,7 @@ void clearText(HWND window, Agent& agent) {
     agent.pages.clear();
     agent.page = 0;
     SetWindowTextA(window, "");
+    standInFront(window, false);
     InvalidateRect(window, nullptr, TRUE);
 }
 
@@ -164,6 +188,11 @@ void paint(HWND window, Agent& agent) {
     RECT client;
     GetClientRect(window, &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    // Everything below is drawn in the design's pixels, the text too.
+    SetGraphicsMode(dc, GM_ADVANCED);
+    const float scale = static_cast<float>(agent.dpi) / kDesignDpi;
+    const XFORM toScreen{scale, 0, 0, scale, 0, 0};
+    SetWorldTransform(dc, &toScreen);
     const POINT mouth = drawCook(dc, {kWidth / 2, kHeight - 8}, agent.scarf);
 
     const topfland::ScopedSelection font(dc, agent.font);
@@ -252,12 +281,19 @@ HWND createAgent(const char* characterFile) {
     agent->font =
         CreateFontA(-15, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
+    agent->dpi = screenDpi();
     RECT work{0, 0, 1024, 768};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    const HWND window =
-        CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kAgentWindowClass, "",
-                        WS_POPUP | WS_BORDER, work.right - kWidth - 16, work.bottom - kHeight - 16,
-                        kWidth, kHeight, nullptr, nullptr, moduleInstance(), agent);
+    const int width = scaled(*agent, kWidth);
+    const int height = scaled(*agent, kHeight);
+    const int margin = scaled(*agent, 16);
+    // The system menu shows nothing without a caption; under X it makes Wine hand the window
+    // to the window manager, which then stacks it among the program's windows: silent, it
+    // goes behind the window the user clicks.
+    const HWND window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kAgentWindowClass, "",
+                                        WS_POPUP | WS_BORDER | WS_SYSMENU,
+                                        work.right - width - margin, work.bottom - height - margin,
+                                        width, height, nullptr, nullptr, moduleInstance(), agent);
     if (!window) {
         if (agent->font)
             DeleteObject(agent->font);

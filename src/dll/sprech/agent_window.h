@@ -1,7 +1,8 @@
-// The agent character of sprech.dll: a small always-on-top window with a cook who shows
-// each queued text in a speech balloon in turn, paced by its length, and speaks it with the
-// system's speech engine where there is one (agent_voice.h). It lives on the thread that created it
-// (the program's GUI thread), so every call returns at once.
+// The agent character of sprech.dll: a small window with a cook who shows each queued text
+// in a speech balloon in turn, paced by its length, and speaks it with the system's speech
+// engine where there is one (agent_voice.h). It stands over every window while it has
+// something to say and behind them when silent, and is drawn to the screen's DPI. It lives
+// on the thread that created it (the program's GUI thread), so every call returns at once.
 #pragma once
 
 #include <windows.h>

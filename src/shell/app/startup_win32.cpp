@@ -83,8 +83,6 @@ bool startProgram(Shell& shell) {
     if (!window)
         return false;
     shell.accelerators = LoadAcceleratorsA(shell.instance, "ACCELERATORS");
-    // Owned by the main window, so that the main window never covers it.
-    shell.windows.aboutBox = createAboutBox(shell, window);
 
     const OpenDatabaseResult opened = openRecoveredDatabase(shell.db, shell.names);
     if (!opened.ok) {
@@ -122,10 +120,10 @@ void deferredStartUp(Shell& shell) {
     showFirstMarkedRecipe(shell);
     // The keyboard starts in the quick search (once the start-up box is closed).
     SetFocus(shell.windows.quickSearchEdit);
-    // Last, as it takes the focus while it is shown.
-    bringAboutBoxForward(shell);
     if (settings.showTreeAtStart)
         openTree(shell, shell.windows.mainWindow);
+    // Last, over the shown windows, as it takes the activation while it is shown.
+    showStartupAboutBox(shell);
 }
 
 }  // namespace topfland

@@ -1,6 +1,7 @@
 #include "shell/exchange/copy_commands_win32.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "shell/platform/clipboard_win32.h"
 #include "core/exchange/exchange_formats.h"
 #include "core/exchange/plain_text_copy.h"
+#include "shell/kit/progress_box_dialog.h"
 #include "shell/kit/scoped_win32.h"
 
 namespace topfland {
@@ -37,6 +39,11 @@ void copyPlainText(Shell& shell) {
 
 void copyInFormat(Shell& shell, std::string_view formatKey) {
     const ExchangeFormat& format = exchangeFormat(formatKey);
+    // RezKonv text comes from the converter: the progress box shows while it runs, and its
+    // Esc ends it.
+    std::optional<ProgressBoxScope> box;
+    if (formatKey == "rk" && shell.db.lastEntry >= 0)
+        box.emplace(shell);
     copyShownRecipe(shell, [&](Database& db) { return format.copy(db, shell.settings); });
 }
 

@@ -13,6 +13,8 @@
 namespace topfland {
 namespace {
 
+constexpr std::size_t kMaxFileName = 255;
+
 // The file buffer of the dialog: it opens with the name chosen last, owned by the dialog
 // that opens it (runCommonDialog).
 struct FileDialog {
@@ -31,20 +33,27 @@ struct FileDialog {
         request.lpfnHook = placeFileDialogOverOwner;
     }
 
-    char fileName[256] = {};
+    char fileName[kMaxFileName + 1] = {};
     OPENFILENAMEA request{};
 };
 
-// A name typed without an extension gets ".txt", whatever filter is chosen: the dialog's
-// own default extension would follow the filter on some systems.
-std::string withDefaultExtension(std::string fileName) {
+// A name typed without an extension gets the one of the chosen filter (".rk" for RezKonv,
+// whose files must end so), ".txt" otherwise. Added here rather than by the dialog, whose
+// default extension follows the filter on some systems only. Empty when the name would
+// grow too long for it.
+std::string withTypedNameExtension(std::string fileName, int filterIndex) {
+    const ExchangeFormat* format = formatOfSaveFilter(filterIndex);
+    const std::string_view extension = format ? format->typedNameExtension : ".txt";
     const std::size_t nameStart = fileName.find_last_of("\\/:") + 1;
-    if (fileName.find('.', nameStart) == std::string::npos && fileName.size() + 4 < 256)
-        fileName += ".txt";
+    if (fileName.find('.', nameStart) != std::string::npos)
+        return fileName;
+    if (fileName.size() + extension.size() > kMaxFileName)
+        return {};
+    fileName += extension;
     return fileName;
 }
 
-// The dialog asked about the name as typed; a name that only got its ".txt" here may still
+// The dialog asked about the name as typed; a name that only got its extension here may still
 // be an existing file, and nothing is replaced without asking.
 bool mayReplace(Shell& shell, const std::string& typed, const std::string& extended) {
     if (extended == typed || !shell.db.platform.files.exists(extended))
@@ -83,14 +92,22 @@ const ExchangeFormat* chooseExportFile(Shell& shell) {
                 return GetSaveFileNameA(&dialog.request);
             }))
             return nullptr;
-        const std::string chosen = withDefaultExtension(dialog.fileName);
+        const int filterIndex = static_cast<int>(dialog.request.nFilterIndex);
+        const std::string chosen = withTypedNameExtension(dialog.fileName, filterIndex);
+        if (chosen.empty()) {
+            shell.ui.showMessage(std::string("Der Dateiname ist zu lang:\n") + dialog.fileName +
+                                     "\nBitte einen kürzeren Namen wählen.",
+                                 MessageKind::warning);
+            offered = dialog.fileName;
+            continue;
+        }
         if (!mayReplace(shell, dialog.fileName, chosen)) {
             offered = chosen;
             continue;
         }
         shell.importFileName = chosen;
         shell.exportFileName = chosen;
-        return formatOfSaveFilter(static_cast<int>(dialog.request.nFilterIndex));
+        return formatOfSaveFilter(filterIndex);
     }
 }
 

@@ -76,7 +76,7 @@ class Shell {
     Win32Clock clock;
     Win32Trace trace;
     Win32Codepage codepage;
-    Win32Programs programs;
+    Win32Programs programs{ui};
     Platform platform{files, ui, clock, trace, codepage, &programs};
 
     Database db;

@@ -26,6 +26,9 @@ class Win32Interaction : public Interaction {
     // bar and its control 2148, where it has one, the running count.
     void setProgressBox(HWND box);
     HWND progressBox() const { return progressBox_; }
+    // Takes one key-down off the queue; true for Esc or a click on the progress box's ESC
+    // button (the long operations look here at each step, through progressTick).
+    bool escapePressed();
 
     // Shows a message box with the program's caption and answers its button; the shell
     // puts one here that chooses the owner and keeps the program modal meanwhile.
@@ -35,7 +38,6 @@ class Win32Interaction : public Interaction {
   private:
     static constexpr DWORD kKeyLookInterval = 10;  // milliseconds
 
-    bool escapePressed();
     void lookAtKeysAtNextStep();
     void drawProgress(int percent);
 

@@ -2,14 +2,21 @@
 #pragma once
 
 #include "seam/programs.h"
+#include "shell/platform/interaction_win32.h"
 
 namespace topfland {
 
 class Win32Programs : public Programs {
   public:
-    // Polls every 50 ms; while it waits, only key-down messages are taken from the queue,
-    // so the program's windows are not repainted until the converter ends.
+    explicit Win32Programs(Win32Interaction& ui) : ui_(ui) {}
+    // A console program runs without a console window: it needs no input, and its window
+    // would take the keyboard. A windowed one shows as asked, without taking the keyboard
+    // either. Meanwhile Esc, or a click on the progress box's ESC button, ends it; the
+    // windows are repainted, and nothing else is handled.
     ProgramEnd runAndWait(const std::string& commandLine, ShowMode show) override;
+
+  private:
+    Win32Interaction& ui_;
 };
 
 }  // namespace topfland

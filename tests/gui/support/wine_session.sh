@@ -31,13 +31,26 @@ end_session_on_exit() {
 # windows_path PATH: the path as a program under Wine sees it, on drive Z:.
 windows_path() { echo "Z:$1" | tr / '\\'; }
 
-# stop_started_program: ends the program whose process id the script left in program_pid,
-# if it still runs.
+# start_program COMMAND...: starts the program in a process group of its own, with its id
+# (which is the group's) in program_pid, so that stop_started_program ends the Windows
+# program itself too, not only the wine-run.sh in front of it. An orphan left running would
+# keep the output open and the test waiting long after the script ended.
 program_pid=
+start_program() {
+  setsid "$@" &
+  program_pid=$!
+}
+
+# stop_started_program: ends the program whose process id the script left in program_pid,
+# with its process group, if it still runs.
 stop_started_program() {
-  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
-    kill "$program_pid" 2>/dev/null || true
-  fi
+  [ -n "$program_pid" ] || return 0
+  kill -TERM -- "-$program_pid" 2>/dev/null || kill -TERM "$program_pid" 2>/dev/null || return 0
+  for _ in $(seq 50); do
+    kill -0 -- "-$program_pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -KILL -- "-$program_pid" 2>/dev/null || true
 }
 
 # Waits until a visible window with exactly this title exists, other than the one given
