@@ -55,11 +55,8 @@ import_file() {
   keys Return
 }
 
-"$wine_run" --prefix="$prefix" "$work/topfland.exe" >"$work/wine.log" 2>&1 &
-program_pid=$!
+start_program "$wine_run" --prefix="$prefix" "$work/topfland.exe" >"$work/wine.log" 2>&1
 main=$(wait_for_window "Topfland, V3.62") || fail "the main window did not come up"
-# The program's own process, which ends with the script however it ends.
-program_pid=$(xdotool getwindowpid "$main")
 if wait_for_window "Topfland" "$main" 100 >/dev/null; then keys Return; fi
 
 import_file "$work/ERSTES.MM"
