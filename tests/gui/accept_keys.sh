@@ -57,7 +57,10 @@ import_file() {
 
 start_program "$wine_run" --prefix="$prefix" "$work/topfland.exe" >"$work/wine.log" 2>&1
 main=$(wait_for_window "Topfland, V3.62") || fail "the main window did not come up"
-if wait_for_window "Topfland" "$main" 100 >/dev/null; then keys Return; fi
+# The about box greets the user once the program is on screen; Enter closes it.
+wait_for_window "Topfland" "$main" >/dev/null || fail "no about box at start-up"
+keys Return
+wait_until_gone "Topfland" 300 || fail "Enter did not close the about box at start-up"
 
 import_file "$work/ERSTES.MM"
 closed "Rezepte einlesen"

@@ -86,7 +86,10 @@ import_file() {
 # Wine reports an unhandled fault on standard error even with its debug channels off.
 WINEDEBUG=-all start_program "$wine_run" --prefix="$prefix" "$work/topfland.exe" >"$work/wine.log" 2>&1
 main=$(wait_for_window "Topfland, V3.62") || fail "the main window did not come up"
-if wait_for_window "Topfland" "$main" 100 >/dev/null; then keys Return; fi
+# The about box greets the user once the program is on screen; Enter closes it.
+wait_for_window "Topfland" "$main" >/dev/null || fail "no about box at start-up"
+keys Return
+wait_until_gone "Topfland" 300 || fail "Enter did not close the about box at start-up"
 import_file "$work/ERSTE.MM"
 xdotool windowsize "$main" 1000 760
 sleep 0.5
