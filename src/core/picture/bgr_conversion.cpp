@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if TOPFLAND_PICTURE_SSE2
 #include <emmintrin.h>
 #endif
 
@@ -41,7 +41,7 @@ void convertColourRow(std::uint8_t* row, std::size_t width, const ColourOffsets&
     }
 }
 
-#if defined(__SSE2__)
+#if TOPFLAND_PICTURE_SSE2
 // Eight pixels at a time with SSE2, computing what the tables hold: blue is
 // Y + (1815 x (Cb - 128) + 512) >> 10, green Y + (512 - 352 x (Cb - 128) - 731 x (Cr - 128)) >> 10,
 // red Y + (1436 x (Cr - 128) + 512) >> 10, each limited to 0 to 255.
@@ -98,11 +98,12 @@ inline void convertEight(const std::uint8_t* luminance, __m128i blue, __m128i re
 template <int Wide>
 void convertPlanarRow(const std::uint8_t* luminance, const std::uint8_t* blue,
                       const std::uint8_t* red, std::uint8_t* out, std::size_t width,
-                      const ColourOffsets& offsets) {
+                      const ColourOffsets& offsets, PictureCode code) {
     std::size_t x = 0;
-#if defined(__SSE2__)
+#if TOPFLAND_PICTURE_SSE2
     // The bytes written beyond each group stay inside the row.
-    for (; x + 8 < width; x += 8, luminance += 8, out += 24, blue += 8 / Wide, red += 8 / Wide) {
+    for (; code == PictureCode::sse2 && x + 8 < width;
+         x += 8, luminance += 8, out += 24, blue += 8 / Wide, red += 8 / Wide) {
         __m128i cb, cr;
         if constexpr (Wide == 2) {
             std::int32_t four;
@@ -118,6 +119,8 @@ void convertPlanarRow(const std::uint8_t* luminance, const std::uint8_t* blue,
         }
         sse2::convertEight(luminance, cb, cr, out);
     }
+#else
+    (void)code;
 #endif
     for (; x < width; x += Wide, ++blue, ++red) {
         const int cb = *blue;
@@ -150,13 +153,13 @@ const ColourOffsets& ColourOffsets::instance() {
 }
 
 void convertPlanarColourRow(const std::uint8_t* luminance, const std::uint8_t* blue,
-                            const std::uint8_t* red, int wide, std::uint8_t* out,
-                            std::size_t width) {
+                            const std::uint8_t* red, int wide, std::uint8_t* out, std::size_t width,
+                            PictureCode code) {
     const ColourOffsets& offsets = ColourOffsets::instance();
     if (wide == 2)
-        convertPlanarRow<2>(luminance, blue, red, out, width, offsets);
+        convertPlanarRow<2>(luminance, blue, red, out, width, offsets, code);
     else
-        convertPlanarRow<1>(luminance, blue, red, out, width, offsets);
+        convertPlanarRow<1>(luminance, blue, red, out, width, offsets, code);
 }
 
 void convertPlanarRgbRow(const std::uint8_t* red, const std::uint8_t* green,

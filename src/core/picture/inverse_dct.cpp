@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#if defined(__SSE2__)
+#if TOPFLAND_PICTURE_SSE2
 #include <emmintrin.h>
 #endif
 
@@ -80,7 +80,7 @@ inline std::uint8_t levelShiftAndLimit(int value) {
     return static_cast<std::uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
 }
 
-#if defined(__SSE2__)
+#if TOPFLAND_PICTURE_SSE2
 // The same transform eight lanes at a time with SSE2, giving the same integers: every step
 // is the scalar arithmetic modulo 2^32. Constants of 2^15 and above do not fit the 16-bit
 // multiply-add, so x * k is taken as (x << 16) - x * (65536 - k) where needed.
@@ -214,8 +214,8 @@ void inverseDct(const std::int16_t coefficients[64], std::uint8_t* out, std::siz
 
 }  // namespace
 
-void inverseDct(std::int16_t coefficients[64], std::uint8_t* out, std::size_t stride,
-                unsigned rows) {
+void inverseDct(std::int16_t coefficients[64], std::uint8_t* out, std::size_t stride, unsigned rows,
+                PictureCode code) {
     static constexpr std::int16_t kZeroAc[7] = {};
     if ((rows & 0xFEu) == 0) {
         // Only the first row: it gives a flat row when it holds only its first value, and
@@ -231,9 +231,14 @@ void inverseDct(std::int16_t coefficients[64], std::uint8_t* out, std::size_t st
             std::memcpy(out + i * stride, out, 8);
         return;
     }
-#if defined(__SSE2__)
-    sse2::inverseDct(coefficients, out, stride);
+#if TOPFLAND_PICTURE_SSE2
+    if (code == PictureCode::sse2) {
+        sse2::inverseDct(coefficients, out, stride);
+        return;
+    }
 #else
+    (void)code;
+#endif
     for (int row = 0; row < 8; ++row) {
         // A row of zeros gives zeros.
         if ((rows & (1u << row)) == 0)
@@ -261,11 +266,10 @@ void inverseDct(std::int16_t coefficients[64], std::uint8_t* out, std::size_t st
         for (int j = 0; j < 8; ++j)
             out[j] = levelShiftAndLimit(spatial[8 * i + j]);
     }
-#endif
 }
 
-void inverseDct(std::int16_t coefficients[64], std::uint8_t samples[64]) {
-    inverseDct(coefficients, samples, 8, 0xFFu);
+void inverseDct(std::int16_t coefficients[64], std::uint8_t samples[64], PictureCode code) {
+    inverseDct(coefficients, samples, 8, 0xFFu, code);
 }
 
 void inverseDctOfDcOnly(std::int16_t dc, std::uint8_t* out, std::size_t stride) {

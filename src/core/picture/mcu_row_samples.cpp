@@ -9,7 +9,8 @@ McuRowSamples::McuRowSamples(const JpegDecoderState& state, const DecodedPicture
       width_(static_cast<std::size_t>(picture.pictureHeader.width)),
       rowCount_(picture.pictureHeader.sizeImage / picture.rowStride()),
       componentCount_(state.frameComponentCount),
-      rgb_(state.rgb) {
+      rgb_(state.rgb),
+      code_(pictureCode()) {
     if (componentCount_ > 1) {
         mcuWide_ = state.components[0].horizontal;
         mcuHigh_ = state.components[0].vertical;
@@ -32,7 +33,7 @@ void McuRowSamples::convertRow(std::uint8_t* rows, std::size_t at, std::size_t r
     if (rgb_)
         convertPlanarRgbRow(full, second, third, mcuWide_, out, width_);
     else
-        convertPlanarColourRow(full, second, third, mcuWide_, out, width_);
+        convertPlanarColourRow(full, second, third, mcuWide_, out, width_, code_);
 }
 
 }  // namespace topfland

@@ -9,6 +9,7 @@
 
 #include "core/picture/decoded_picture.h"
 #include "core/picture/jpeg_decoder_state.h"
+#include "core/picture/picture_code.h"
 
 namespace topfland {
 
@@ -24,6 +25,8 @@ class McuRowSamples {
     // The top-left sample of a component's plane; every plane's rows lie stride() apart.
     std::uint8_t* plane(int component) { return planes_[component].data(); }
     std::size_t stride() const { return width_; }
+    // The form of the inner loops for this picture, chosen once when it starts.
+    PictureCode code() const { return code_; }
 
     // Turns the MCU row into the picture's rows from row first on; colour rows ask
     // cancelled before each row and give false when it says stop.
@@ -60,6 +63,7 @@ class McuRowSamples {
     std::size_t rowCount_;  // rows of the picture, whole MCUs
     int componentCount_;
     bool rgb_;
+    PictureCode code_;
     int mcuWide_ = 1;
     int mcuHigh_ = 1;
     // Columns and rows no block reaches keep samples of zero.
