@@ -178,12 +178,23 @@ TEST(ConvertToBgr, EveryColourFollowsTheJfifTables) {
     }
 }
 
-// Every luminance with every pair of colour differences, full width and half width, with
-// rows of every length up to 40 so that the ends of the eight-pixel groups are covered.
-TEST(ConvertPlanarColourRow, BothFormsGiveTheSameBytes) {
-    std::vector<std::uint8_t> luminance(256), blue(256), red(256);
-    for (int i = 0; i < 256; ++i)
-        luminance[i] = static_cast<std::uint8_t>(i);
+// The rows converted with each form, one row or two sharing their colour differences.
+std::vector<std::uint8_t> convertedWith(PictureCode code, const std::uint8_t* luminance,
+                                        const std::uint8_t* blue, const std::uint8_t* red, int wide,
+                                        int rows, std::size_t width) {
+    std::vector<std::uint8_t> out(2 * (width * 3 + 8), 0x5A);
+    const std::uint8_t* const luminanceRows[] = {luminance, luminance + 256};
+    std::uint8_t* const outRows[] = {out.data(), out.data() + width * 3 + 8};
+    convertPlanarColourRows(luminanceRows, rows, blue, red, wide, outRows, width, code);
+    return out;
+}
+
+// Every luminance with every pair of colour differences, full width and half width, one row
+// and two, with rows of every length up to 40 so that the ends of the groups are covered.
+TEST(ConvertPlanarColourRows, BothFormsGiveTheSameBytes) {
+    std::vector<std::uint8_t> luminance(512), blue(256), red(256);
+    for (int i = 0; i < 512; ++i)
+        luminance[i] = static_cast<std::uint8_t>(i < 256 ? i : 255 - 3 * i);
     for (int cb = 0; cb < 256; ++cb) {
         for (int cr = 0; cr < 256; cr += 3) {
             for (int i = 0; i < 256; ++i) {
@@ -191,24 +202,23 @@ TEST(ConvertPlanarColourRow, BothFormsGiveTheSameBytes) {
                 red[i] = static_cast<std::uint8_t>(cr + 7 * i);
             }
             for (int wide = 1; wide <= 2; ++wide) {
-                std::vector<std::uint8_t> out[2];
-                for (int form = 0; form < 2; ++form) {
-                    out[form].assign(256 * 3 + 4, 0x5A);
-                    convertPlanarColourRow(luminance.data(), blue.data(), red.data(), wide,
-                                           out[form].data(), 256, kBothPictureCodes[form]);
-                }
-                ASSERT_EQ(out[0], out[1]) << cb << " " << cr << " " << wide;
+                const int rows = 1 + (cb + cr) % 2;
+                ASSERT_EQ(convertedWith(PictureCode::portable, luminance.data(), blue.data(),
+                                        red.data(), wide, rows, 256),
+                          convertedWith(PictureCode::sse2, luminance.data(), blue.data(),
+                                        red.data(), wide, rows, 256))
+                    << cb << " " << cr << " " << wide;
             }
         }
     }
     for (std::size_t width = 1; width <= 40; ++width) {
-        std::vector<std::uint8_t> out[2];
-        for (int form = 0; form < 2; ++form) {
-            out[form].assign(width * 3 + 32, 0x5A);
-            convertPlanarColourRow(luminance.data() + 100, blue.data() + 3, red.data() + 9, 2,
-                                   out[form].data(), width, kBothPictureCodes[form]);
+        for (int wide = 1; wide <= 2; ++wide) {
+            ASSERT_EQ(convertedWith(PictureCode::portable, luminance.data() + 100, blue.data() + 3,
+                                    red.data() + 9, wide, 2, width),
+                      convertedWith(PictureCode::sse2, luminance.data() + 100, blue.data() + 3,
+                                    red.data() + 9, wide, 2, width))
+                << width;
         }
-        ASSERT_EQ(out[0], out[1]) << width;
     }
 }
 

@@ -30,12 +30,18 @@ class McuRowSamples {
 
     // Turns the MCU row into the picture's rows from row first on; colour rows ask
     // cancelled before each row and give false when it says stop.
+    // Colour pictures sampled at half height convert two rows together, which share their
+    // colour differences; the second row is still asked for, and a stop there gives false.
     template <typename Cancelled>
     bool convertMcuRow(std::uint8_t* rows, std::size_t first, const Cancelled& cancelled) {
+        const bool pairs = componentCount_ > 1 && !rgb_ && mcuHigh_ == 2;
         for (std::size_t r = 0; r < 8 * static_cast<std::size_t>(mcuHigh_); ++r) {
             if (componentCount_ > 1 && cancelled())
                 return false;
-            convertRow(rows, first + r, r);
+            if (!pairs)
+                convertRow(rows, first + r, r);
+            else if (r % 2 == 0)
+                convertColourRowPair(rows, first + r, r);
         }
         return true;
     }
@@ -57,6 +63,9 @@ class McuRowSamples {
   private:
     // Row r of the planes into the picture's row at.
     void convertRow(std::uint8_t* rows, std::size_t at, std::size_t r);
+    // Rows r and r + 1 of the planes, which share a colour row, into the picture's rows at
+    // and at + 1.
+    void convertColourRowPair(std::uint8_t* rows, std::size_t at, std::size_t r);
 
     std::size_t stride_;    // bytes from one picture row to the next
     std::size_t width_;     // pixels in a row of the picture
