@@ -29,8 +29,8 @@ using Block = std::array<std::int16_t, 64>;  // dequantised coefficients, row-ma
 
 // A sample from the exact transform rounded to the nearest level.
 constexpr int kFromExact = 2;
-// A sample from libjpeg-turbo's: ours within kFromExact, theirs within one level (its
-// accuracy as IEEE 1180 measures it).
+// A sample from libjpeg-turbo's: ours within kFromExact, theirs within one level (the peak
+// error IEEE 1180 allows, and what the worst blocks show).
 constexpr int kFromIslow = kFromExact + 1;
 // Blue, green and red from libjpeg-turbo's: the sample bound of the luminance plus what the
 // colour differences' bound becomes through the conversion factors 1.772, 0.344 + 0.714
