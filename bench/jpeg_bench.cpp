@@ -4,10 +4,12 @@
 // the smooth one, about 2.5 bits per pixel, where entropy decoding weighs more).
 // BM_ProgressiveJpeg... decode the two photos encoded progressively (cjpeg's default script,
 // with successive approximation) with the program's decoder and with libjpeg-turbo.
-// All side by side, libjpeg-turbo without its SIMD code (figures in docs/jpeg-speed.md):
-// JSIMD_FORCENONE=1 topfland_bench
-// --benchmark_filter='BM_(Topfland|LibjpegTurbo|StbImage|ProgressiveJpeg)'
-// --benchmark_repetitions=3
+// BM_TopflandPortable decodes with the portable form of the inner loops instead of SSE2.
+// All side by side, libjpeg-turbo with its SIMD code, and without it under JSIMD_FORCENONE=1
+// (figures in docs/jpeg-speed.md):
+// [JSIMD_FORCENONE=1] topfland_bench
+// --benchmark_filter='BM_(Topfland|TopflandPortable|LibjpegTurbo|StbImage|ProgressiveJpeg)/'
+// --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 #include <turbojpeg.h>
 
@@ -17,6 +19,7 @@
 
 #include "core/picture/jpeg_decoder.h"
 #include "support/fake_platform.h"
+#include "support/picture_code_choice.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
@@ -143,6 +146,13 @@ void BM_Topfland(benchmark::State& state) {
     reportRate(state, sampleOf(state));
 }
 
+// The same with the portable form of the decoder's inner loops, as a build without SSE2 has.
+void BM_TopflandPortable(benchmark::State& state) {
+    const testing::PictureCodeChoice portable(PictureCode::portable);
+    decodeWithTopfland(state, sampleOf(state));
+    reportRate(state, sampleOf(state));
+}
+
 void BM_LibjpegTurbo(benchmark::State& state) {
     decodeWithLibjpegTurbo(state, sampleOf(state));
     reportRate(state, sampleOf(state));
@@ -175,6 +185,7 @@ void BM_StbImage(benchmark::State& state) {
 
 // Argument 0 is the smooth photo, 1 the small picture, 2 the detailed photo.
 BENCHMARK(BM_Topfland)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TopflandPortable)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibjpegTurbo)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StbImage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 // Argument 0 is the smooth photo, 1 the detailed one, both progressive.

@@ -43,6 +43,9 @@ topfland_umlaut_words(core_tests)
 # libjpeg-turbo decodes the same files in the picture tests, as the reference to compare with.
 find_library(TURBOJPEG_LIBRARY turbojpeg REQUIRED)
 target_link_libraries(core_tests PRIVATE ${TURBOJPEG_LIBRARY})
+# libjpeg's own interface writes chosen coefficient blocks into a file for the precision test.
+find_library(JPEG_LIBRARY jpeg REQUIRED)
+target_link_libraries(core_tests PRIVATE ${JPEG_LIBRARY})
 # Each test well inside CI's limit: the longest (the crash sweeps) take a few tens of seconds,
 # several times that under the sanitisers.
 gtest_discover_tests(core_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

@@ -20,8 +20,15 @@ else()
   set(TOPFLAND_WARNINGS -Wall -Wextra -Wpedantic -Werror)
 endif()
 
+# The picture decoder's SSE2 forms (inverse DCT, colour conversion), used where the compiler
+# targets SSE2; OFF builds the portable forms only, which give the same bytes.
+option(TOPFLAND_PICTURE_SSE2 "Build the SSE2 forms of the picture decoder" ON)
+
 function(topfland_target_defaults target)
   target_compile_options(${target} PRIVATE ${TOPFLAND_CHARSET_OPTIONS} ${TOPFLAND_WARNINGS})
+  if(NOT TOPFLAND_PICTURE_SSE2)
+    target_compile_definitions(${target} PRIVATE TOPFLAND_PORTABLE_PICTURES)
+  endif()
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
 endfunction()
 

@@ -1,9 +1,15 @@
-// Feeds arbitrary bytes to the JPEG decoder as a picture file.
+// Feeds arbitrary bytes to the JPEG decoder as a picture file, once with the SSE2 form of
+// its inner loops (where built in) and once with the portable form, which must give the same
+// bitmap.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "core/picture/jpeg_decoder.h"
+#include "core/picture/picture_code.h"
 #include "support/memory_file_system.h"
 #include "support/yes_interaction.h"
 
@@ -31,9 +37,9 @@ class NoCodepage : public Codepage {
     void oemToAnsi(char*, std::size_t) override {}
 };
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+std::unique_ptr<DecodedPicture> decode(const std::uint8_t* data, std::size_t size,
+                                       PictureCode code) {
+    setPictureCode(code);
     fuzzing::MemoryFileSystem files;
     files.put("fuzz.jpg", std::string_view(reinterpret_cast<const char*>(data), size));
     fuzzing::YesInteraction ui;
@@ -41,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckingTrace trace;
     NoCodepage codepage;
     Platform platform{files, ui, clock, trace, codepage};
-    const auto picture = decodeJpegFile(platform, "fuzz.jpg").picture;
+    auto picture = decodeJpegFile(platform, "fuzz.jpg").picture;
     if (picture) {
         // Every byte of the bitmap must be written or zeroed: read them all.
         unsigned sum = 0;
@@ -50,5 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (sum == 1)
             trace.write("");
     }
+    return picture;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto fast = decode(data, size, PictureCode::sse2);
+    const auto portable = decode(data, size, PictureCode::portable);
+    if (!fast != !portable ||
+        (fast && (fast->blockSize() != portable->blockSize() ||
+                  std::memcmp(fast->block(), portable->block(), fast->blockSize()) != 0)))
+        std::abort();
     return 0;
 }

@@ -10,7 +10,7 @@ packages=(
   liblzo2-dev zlib1g-dev libz-mingw-w64-dev libgumbo-dev nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev clang-format clang-tidy
   graphviz
-  libjpeg-turbo-progs libturbojpeg0-dev libstb-dev libsqlite3-dev
+  libjpeg-turbo-progs libturbojpeg0-dev libjpeg62-turbo-dev libstb-dev libsqlite3-dev
   cups printer-driver-cups-pdf poppler-utils
   nsis
   wngerman

@@ -16,6 +16,7 @@
 
 #include "core/settings/settings.h"
 #include "support/fake_platform.h"
+#include "support/picture_code_choice.h"
 
 namespace topfland {
 namespace {
@@ -116,6 +117,18 @@ std::array<int, 3> largestDifference(const DecodedPicture& picture, const Bytes&
     return largest;
 }
 
+// The bitmap decoded with the portable form of the inner loops is the same, byte for byte.
+void expectSameWithPortableCode(const TempFolder& folder, const Bytes& jpeg,
+                                const DecodedPicture& decoded) {
+    const testing::PictureCodeChoice portable(PictureCode::portable);
+    const Decoded again = decodeBytes(folder, jpeg);
+    ASSERT_TRUE(again.picture);
+    ASSERT_EQ(again.picture->pictureHeader.sizeImage, decoded.pictureHeader.sizeImage);
+    EXPECT_EQ(std::memcmp(again.picture->pictureBits(), decoded.pictureBits(),
+                          decoded.pictureHeader.sizeImage),
+              0);
+}
+
 struct MatchCase {
     const char* name;
     const char* options;
@@ -161,6 +174,7 @@ TEST_P(JpegMatchesLibjpeg, EveryPixelWithinThreeLevels) {
                 largest[1], largest[2]);
     for (int channel : largest)
         EXPECT_LE(channel, 3);
+    expectSameWithPortableCode(folder, jpeg, picture);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,9 +9,12 @@
 
 #include "core/picture/bgr_conversion.h"
 #include "core/picture/inverse_dct.h"
+#include "support/picture_code_choice.h"
 
 namespace topfland {
 namespace {
+
+using testing::kBothPictureCodes;
 
 // One pass of the integer transform written out plainly in 64-bit arithmetic: for
 // coefficients of real pictures it must agree with the decoder to the last bit.
@@ -56,7 +59,9 @@ std::vector<std::int16_t> randomBlock(std::mt19937& random) {
     return block;
 }
 
-TEST(InverseDct, MatchesTheIntegerStepsAndTheTrueTransform) {
+class InverseDct : public ::testing::TestWithParam<PictureCode> {};
+
+TEST_P(InverseDct, MatchesTheIntegerStepsAndTheTrueTransform) {
     std::mt19937 random(42);
     for (int round = 0; round < 20000; ++round) {
         const std::vector<std::int16_t> block = randomBlock(random);
@@ -64,7 +69,7 @@ TEST(InverseDct, MatchesTheIntegerStepsAndTheTrueTransform) {
         std::int16_t work[64];
         std::copy(block.begin(), block.end(), work);
         std::uint8_t samples[64];
-        inverseDct(work, samples);
+        inverseDct(work, samples, GetParam());
 
         std::int64_t reference[64];
         std::copy(block.begin(), block.end(), reference);
@@ -97,15 +102,47 @@ TEST(InverseDct, MatchesTheIntegerStepsAndTheTrueTransform) {
     }
 }
 
-TEST(InverseDct, BlockOfDcOnlyIsFlatAndAgreesWithTheFullTransform) {
+TEST_P(InverseDct, BlockOfDcOnlyIsFlatAndAgreesWithTheFullTransform) {
     for (int dc = -32768; dc <= 32767; ++dc) {
         std::int16_t work[64] = {static_cast<std::int16_t>(dc)};
         std::uint8_t full[64];
         std::uint8_t flat[64];
-        inverseDct(work, full);
+        inverseDct(work, full, GetParam());
         inverseDctOfDcOnly(static_cast<std::int16_t>(dc), flat);
         ASSERT_EQ(std::memcmp(full, flat, 64), 0) << dc;
         ASSERT_EQ(std::count(flat, flat + 64, flat[0]), 64) << dc;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, InverseDct, ::testing::ValuesIn(kBothPictureCodes),
+                         [](const auto& info) {
+                             return info.param == PictureCode::sse2 ? "sse2" : "portable";
+                         });
+
+// Damaged files give any 16-bit coefficients: the forms wrap around alike and give the same
+// samples for every block, sparse or full, also written into a wider row.
+TEST(InverseDctForms, GiveTheSameSamplesForAnyCoefficients) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 200000; ++round) {
+        std::int16_t block[64] = {};
+        const int filled = static_cast<int>(random() % 65);
+        const int bits = 1 + static_cast<int>(random() % 16);
+        const int rowsUsed = 1 + static_cast<int>(random() % 8);
+        for (int i = 0; i < filled; ++i) {
+            block[random() % (8 * rowsUsed)] = static_cast<std::int16_t>(
+                static_cast<int>(random() % (1u << bits)) - (1 << (bits - 1)));
+        }
+        unsigned rows = 1;
+        for (int i = 0; i < 64; ++i)
+            rows |= block[i] != 0 ? 1u << (i / 8) : 0u;
+        std::uint8_t samples[2][8 * 11];
+        for (int form = 0; form < 2; ++form) {
+            std::int16_t work[64];
+            std::copy(block, block + 64, work);
+            std::fill(std::begin(samples[form]), std::end(samples[form]), 0x5A);
+            inverseDct(work, samples[form], 11, rows, kBothPictureCodes[form]);
+        }
+        ASSERT_EQ(std::memcmp(samples[0], samples[1], sizeof samples[0]), 0) << "round " << round;
     }
 }
 
@@ -137,6 +174,50 @@ TEST(ConvertToBgr, EveryColourFollowsTheJfifTables) {
                 ASSERT_EQ(pixel[1], green) << y << " " << cb << " " << cr;
                 ASSERT_EQ(pixel[2], red) << y << " " << cb << " " << cr;
             }
+        }
+    }
+}
+
+// The rows converted with each form, one row or two sharing their colour differences.
+std::vector<std::uint8_t> convertedWith(PictureCode code, const std::uint8_t* luminance,
+                                        const std::uint8_t* blue, const std::uint8_t* red, int wide,
+                                        int rows, std::size_t width) {
+    std::vector<std::uint8_t> out(2 * (width * 3 + 8), 0x5A);
+    const std::uint8_t* const luminanceRows[] = {luminance, luminance + 256};
+    std::uint8_t* const outRows[] = {out.data(), out.data() + width * 3 + 8};
+    convertPlanarColourRows(luminanceRows, rows, blue, red, wide, outRows, width, code);
+    return out;
+}
+
+// Every luminance with every pair of colour differences, full width and half width, one row
+// and two, with rows of every length up to 40 so that the ends of the groups are covered.
+TEST(ConvertPlanarColourRows, BothFormsGiveTheSameBytes) {
+    std::vector<std::uint8_t> luminance(512), blue(256), red(256);
+    for (int i = 0; i < 512; ++i)
+        luminance[i] = static_cast<std::uint8_t>(i < 256 ? i : 255 - 3 * i);
+    for (int cb = 0; cb < 256; ++cb) {
+        for (int cr = 0; cr < 256; cr += 3) {
+            for (int i = 0; i < 256; ++i) {
+                blue[i] = static_cast<std::uint8_t>(cb + i);
+                red[i] = static_cast<std::uint8_t>(cr + 7 * i);
+            }
+            for (int wide = 1; wide <= 2; ++wide) {
+                const int rows = 1 + (cb + cr) % 2;
+                ASSERT_EQ(convertedWith(PictureCode::portable, luminance.data(), blue.data(),
+                                        red.data(), wide, rows, 256),
+                          convertedWith(PictureCode::sse2, luminance.data(), blue.data(),
+                                        red.data(), wide, rows, 256))
+                    << cb << " " << cr << " " << wide;
+            }
+        }
+    }
+    for (std::size_t width = 1; width <= 40; ++width) {
+        for (int wide = 1; wide <= 2; ++wide) {
+            ASSERT_EQ(convertedWith(PictureCode::portable, luminance.data() + 100, blue.data() + 3,
+                                    red.data() + 9, wide, 2, width),
+                      convertedWith(PictureCode::sse2, luminance.data() + 100, blue.data() + 3,
+                                    red.data() + 9, wide, 2, width))
+                << width;
         }
     }
 }

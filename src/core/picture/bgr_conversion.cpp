@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if TOPFLAND_PICTURE_SSE2
 #include <emmintrin.h>
 #endif
 
@@ -41,7 +41,7 @@ void convertColourRow(std::uint8_t* row, std::size_t width, const ColourOffsets&
     }
 }
 
-#if defined(__SSE2__)
+#if TOPFLAND_PICTURE_SSE2
 // Eight pixels at a time with SSE2, computing what the tables hold: blue is
 // Y + (1815 x (Cb - 128) + 512) >> 10, green Y + (512 - 352 x (Cb - 128) - 731 x (Cr - 128)) >> 10,
 // red Y + (1436 x (Cr - 128) + 512) >> 10, each limited to 0 to 255.
@@ -72,53 +72,83 @@ inline void storeFour(__m128i pixels, std::uint8_t* out) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), packed);
 }
 
-// Eight pixels of luminance (8 bytes) with their colour differences (eight bytes each, in
-// the low half) into 24 bytes; writes 4 bytes more, which the next pixels overwrite.
-inline void convertEight(const std::uint8_t* luminance, __m128i blue, __m128i red,
-                         std::uint8_t* out) {
+// What blue, green and red add to the luminance for eight pairs of colour differences
+// (eight bytes each in the low half), as 16-bit values.
+struct ColourTerms {
+    __m128i blue, green, red;
+};
+
+inline ColourTerms termsOf(__m128i blue, __m128i red) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i centre = _mm_set1_epi16(128);
-    const __m128i y =
-        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(luminance)), zero);
     const __m128i cb = _mm_sub_epi16(_mm_unpacklo_epi8(blue, zero), centre);
     const __m128i cr = _mm_sub_epi16(_mm_unpacklo_epi8(red, zero), centre);
-    const __m128i b = _mm_add_epi16(y, term(cb, zero, 1815, 0, 512));
-    const __m128i g = _mm_add_epi16(y, term(cb, cr, -352, -731, 512));
-    const __m128i r = _mm_add_epi16(y, term(cr, zero, 1436, 0, 512));
-    const __m128i bg = _mm_unpacklo_epi8(_mm_packus_epi16(b, b), _mm_packus_epi16(g, g));
-    const __m128i r0 = _mm_unpacklo_epi8(_mm_packus_epi16(r, r), zero);
-    storeFour(_mm_unpacklo_epi16(bg, r0), out);
-    storeFour(_mm_unpackhi_epi16(bg, r0), out + 12);
+    return {term(cb, zero, 1815, 0, 512), term(cb, cr, -352, -731, 512),
+            term(cr, zero, 1436, 0, 512)};
+}
+
+// The terms of sixteen pixels: for pixels 0 to 7 and for 8 to 15.
+struct SixteenTerms {
+    ColourTerms low, high;
+};
+
+// Sixteen colour differences of each kind, one per pixel.
+inline SixteenTerms termsOfSixteen(const std::uint8_t* blue, const std::uint8_t* red) {
+    const __m128i cb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(blue));
+    const __m128i cr = _mm_loadu_si128(reinterpret_cast<const __m128i*>(red));
+    return {termsOf(cb, cr), termsOf(_mm_srli_si128(cb, 8), _mm_srli_si128(cr, 8))};
+}
+
+// Eight colour differences of each kind, each shared by two neighbouring pixels.
+inline SixteenTerms termsOfEightPairs(const std::uint8_t* blue, const std::uint8_t* red) {
+    const ColourTerms t = termsOf(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(blue)),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(red)));
+    return {{_mm_unpacklo_epi16(t.blue, t.blue), _mm_unpacklo_epi16(t.green, t.green),
+             _mm_unpacklo_epi16(t.red, t.red)},
+            {_mm_unpackhi_epi16(t.blue, t.blue), _mm_unpackhi_epi16(t.green, t.green),
+             _mm_unpackhi_epi16(t.red, t.red)}};
+}
+
+// The sum of sixteen luminance samples (as 16-bit halves) and their terms, limited to 0
+// to 255, as sixteen bytes.
+inline __m128i limitedSum(__m128i low, __m128i high, __m128i lowTerm, __m128i highTerm) {
+    return _mm_packus_epi16(_mm_add_epi16(low, lowTerm), _mm_add_epi16(high, highTerm));
+}
+
+// Sixteen pixels of luminance (16 bytes) with their terms into 48 bytes; writes 4 bytes
+// more, which the next pixels overwrite.
+inline void convertSixteen(const std::uint8_t* luminance, const SixteenTerms& t,
+                           std::uint8_t* out) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(luminance));
+    const __m128i low = _mm_unpacklo_epi8(y, zero);
+    const __m128i high = _mm_unpackhi_epi8(y, zero);
+    const __m128i b = limitedSum(low, high, t.low.blue, t.high.blue);
+    const __m128i g = limitedSum(low, high, t.low.green, t.high.green);
+    const __m128i r = limitedSum(low, high, t.low.red, t.high.red);
+    const __m128i bgLow = _mm_unpacklo_epi8(b, g);
+    const __m128i bgHigh = _mm_unpackhi_epi8(b, g);
+    const __m128i rLow = _mm_unpacklo_epi8(r, zero);
+    const __m128i rHigh = _mm_unpackhi_epi8(r, zero);
+    storeFour(_mm_unpacklo_epi16(bgLow, rLow), out);
+    storeFour(_mm_unpackhi_epi16(bgLow, rLow), out + 12);
+    storeFour(_mm_unpacklo_epi16(bgHigh, rHigh), out + 24);
+    storeFour(_mm_unpackhi_epi16(bgHigh, rHigh), out + 36);
 }
 
 }  // namespace sse2
 #endif
 
-// Every pixel of a pair shares its colour differences when they are sampled at half width.
+// The pixels from x on, one by one. Every pixel of a pair shares its colour differences when
+// they are sampled at half width.
 template <int Wide>
-void convertPlanarRow(const std::uint8_t* luminance, const std::uint8_t* blue,
-                      const std::uint8_t* red, std::uint8_t* out, std::size_t width,
-                      const ColourOffsets& offsets) {
-    std::size_t x = 0;
-#if defined(__SSE2__)
-    // The bytes written beyond each group stay inside the row.
-    for (; x + 8 < width; x += 8, luminance += 8, out += 24, blue += 8 / Wide, red += 8 / Wide) {
-        __m128i cb, cr;
-        if constexpr (Wide == 2) {
-            std::int32_t four;
-            std::memcpy(&four, blue, 4);
-            cb = _mm_cvtsi32_si128(four);
-            cb = _mm_unpacklo_epi8(cb, cb);
-            std::memcpy(&four, red, 4);
-            cr = _mm_cvtsi32_si128(four);
-            cr = _mm_unpacklo_epi8(cr, cr);
-        } else {
-            cb = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(blue));
-            cr = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(red));
-        }
-        sse2::convertEight(luminance, cb, cr, out);
-    }
-#endif
+void convertPlanarRowFrom(std::size_t x, const std::uint8_t* luminance, const std::uint8_t* blue,
+                          const std::uint8_t* red, std::uint8_t* out, std::size_t width,
+                          const ColourOffsets& offsets) {
+    luminance += x;
+    blue += x / Wide;
+    red += x / Wide;
+    out += 3 * x;
     for (; x < width; x += Wide, ++blue, ++red) {
         const int cb = *blue;
         const int cr = *red;
@@ -126,6 +156,29 @@ void convertPlanarRow(const std::uint8_t* luminance, const std::uint8_t* blue,
         for (int i = 0; i < Wide; ++i, out += 3)
             offsets.put(*luminance++, green, cb, cr, out);
     }
+}
+
+// Rows rows (1 or 2) that share their colour differences, sixteen pixels at a time with
+// SSE2 and the rest one by one.
+template <int Wide, int Rows>
+void convertPlanarRows(const std::uint8_t* const luminance[], const std::uint8_t* blue,
+                       const std::uint8_t* red, std::uint8_t* const out[], std::size_t width,
+                       const ColourOffsets& offsets, PictureCode code) {
+    std::size_t x = 0;
+#if TOPFLAND_PICTURE_SSE2
+    // The bytes written beyond each group stay inside the row.
+    for (; code == PictureCode::sse2 && x + 17 < width; x += 16) {
+        const sse2::SixteenTerms terms = Wide == 2
+                                             ? sse2::termsOfEightPairs(blue + x / 2, red + x / 2)
+                                             : sse2::termsOfSixteen(blue + x, red + x);
+        for (int row = 0; row < Rows; ++row)
+            sse2::convertSixteen(luminance[row] + x, terms, out[row] + 3 * x);
+    }
+#else
+    (void)code;
+#endif
+    for (int row = 0; row < Rows; ++row)
+        convertPlanarRowFrom<Wide>(x, luminance[row], blue, red, out[row], width, offsets);
 }
 
 }  // namespace
@@ -149,14 +202,14 @@ const ColourOffsets& ColourOffsets::instance() {
     return offsets;
 }
 
-void convertPlanarColourRow(const std::uint8_t* luminance, const std::uint8_t* blue,
-                            const std::uint8_t* red, int wide, std::uint8_t* out,
-                            std::size_t width) {
+void convertPlanarColourRows(const std::uint8_t* const luminance[], int rows,
+                             const std::uint8_t* blue, const std::uint8_t* red, int wide,
+                             std::uint8_t* const out[], std::size_t width, PictureCode code) {
     const ColourOffsets& offsets = ColourOffsets::instance();
-    if (wide == 2)
-        convertPlanarRow<2>(luminance, blue, red, out, width, offsets);
-    else
-        convertPlanarRow<1>(luminance, blue, red, out, width, offsets);
+    const auto convert = wide == 2
+                             ? (rows == 2 ? &convertPlanarRows<2, 2> : &convertPlanarRows<2, 1>)
+                             : (rows == 2 ? &convertPlanarRows<1, 2> : &convertPlanarRows<1, 1>);
+    convert(luminance, blue, red, out, width, offsets, code);
 }
 
 void convertPlanarRgbRow(const std::uint8_t* red, const std::uint8_t* green,

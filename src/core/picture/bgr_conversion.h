@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/picture/picture_code.h"
+
 namespace topfland {
 
 // Converts rows of width pixels, row after row stride bytes apart. For colour pictures
@@ -38,11 +40,12 @@ struct ColourOffsets {
     ColourOffsets();
 };
 
-// Converts a row of width pixels from separate sample rows into blue, green and red: the
-// colour-difference rows hold one sample per wide (1 or 2) pixels.
-void convertPlanarColourRow(const std::uint8_t* luminance, const std::uint8_t* blue,
-                            const std::uint8_t* red, int wide, std::uint8_t* out,
-                            std::size_t width);
+// Converts rows (1 or 2) of width pixels from separate sample rows into blue, green and red:
+// the rows share the colour-difference rows, which hold one sample per wide (1 or 2) pixels.
+// Both forms of code give the same bytes.
+void convertPlanarColourRows(const std::uint8_t* const luminance[], int rows,
+                             const std::uint8_t* blue, const std::uint8_t* red, int wide,
+                             std::uint8_t* const out[], std::size_t width, PictureCode code);
 // The same for red, green and blue rows: green and blue hold one sample per wide pixels.
 void convertPlanarRgbRow(const std::uint8_t* red, const std::uint8_t* green,
                          const std::uint8_t* blue, int wide, std::uint8_t* out, std::size_t width);

@@ -41,8 +41,16 @@ struct BitWindow {
 };
 
 // The DC difference of a block: a category from table, then that many bits. Categories
-// above 15 exist only in damaged files; they add nothing.
+// above 15 exist only in damaged files; they add nothing. Where code and bits lie within the
+// lookahead, the table's short coefficients give the difference in one look: a category of
+// 0 reads there as an end of block, whose value is 0, and categories up to 15 as a run of 0.
 inline int decodeDcDifference(BitWindow& bits, const HuffmanTable& table) {
+    const HuffmanTable::ShortCoefficient& known =
+        table.shortCoefficients[bits.peek(kHuffmanLookaheadBits)];
+    if (known.bits != 0 && (known.run == 0 || known.run == HuffmanTable::kEndOfBlockRun)) {
+        bits.skip(known.bits);
+        return known.value;
+    }
     const int category = bits.decode(table);
     return category > 0 && category < 16 ? extendSigned(bits.take(category), category) : 0;
 }

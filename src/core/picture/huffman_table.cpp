@@ -1,5 +1,7 @@
 #include "core/picture/huffman_table.h"
 
+#include <algorithm>
+
 namespace topfland {
 
 void buildDecodingTables(HuffmanTable& table) {
@@ -20,26 +22,44 @@ void buildDecodingTables(HuffmanTable& table) {
         }
         code <<= 1;
     }
-    const int shift = 16 - kHuffmanLookaheadBits;
+    // The lookahead gives what walking the code lengths gives for each prefix: the first
+    // length whose maxCode the prefix's code does not exceed. Those of a length L are the
+    // prefixes below (maxCode + 1) << (lookahead bits - L) that no shorter length took.
+    table.lookahead.fill(0);
+    std::int64_t covered = 0;
+    for (int length = 1; length <= kHuffmanLookaheadBits; ++length) {
+        if (table.maxCode[length] < 0)
+            continue;
+        const int spare = kHuffmanLookaheadBits - length;
+        const std::int64_t end =
+            std::min<std::int64_t>(static_cast<std::int64_t>(table.lookahead.size()),
+                                   (static_cast<std::int64_t>(table.maxCode[length]) + 1) << spare);
+        for (std::int64_t prefix = covered; prefix < end; ++prefix) {
+            const std::int32_t codeOfLength = static_cast<std::int32_t>(prefix >> spare);
+            const int value = table.values[static_cast<std::size_t>(
+                table.valuePointer[length] + codeOfLength - table.minCode[length])];
+            table.lookahead[static_cast<std::size_t>(prefix)] =
+                static_cast<std::uint16_t>(length << 8 | value);
+        }
+        covered = std::max(covered, end);
+    }
     for (std::uint32_t prefix = 0; prefix < table.lookahead.size(); ++prefix) {
-        const HuffmanResult result = walkCodeLengths(table, prefix << shift);
-        const bool fits = result.length <= kHuffmanLookaheadBits;
-        table.lookahead[prefix] =
-            fits ? static_cast<std::uint16_t>(result.length << 8 | result.value) : 0;
-
-        const int size = result.value & 15;
-        const int run = result.value >> 4;
-        const int bits = result.length + size;
-        if (fits && size != 0 && bits <= kHuffmanLookaheadBits) {
+        const unsigned entry = table.lookahead[prefix];
+        const int length = static_cast<int>(entry >> 8);
+        const int value = static_cast<int>(entry & 0xFF);
+        const int size = value & 15;
+        const int run = value >> 4;
+        const int bits = length + size;
+        if (entry != 0 && size != 0 && bits <= kHuffmanLookaheadBits) {
             const int valueBits =
                 static_cast<int>(prefix >> (kHuffmanLookaheadBits - bits)) & ((1 << size) - 1);
             table.shortCoefficients[prefix] = {
                 static_cast<std::int16_t>(extendSigned(valueBits, size)),
                 static_cast<std::uint8_t>(run), static_cast<std::uint8_t>(bits)};
-        } else if (fits && size == 0 && run != 15) {
+        } else if (entry != 0 && size == 0 && run != 15) {
             // Every symbol of size 0 but the run of sixteen zeros ends the block.
             table.shortCoefficients[prefix] = {0, HuffmanTable::kEndOfBlockRun,
-                                               static_cast<std::uint8_t>(result.length)};
+                                               static_cast<std::uint8_t>(length)};
         } else {
             table.shortCoefficients[prefix] = {0, 0, 0};
         }

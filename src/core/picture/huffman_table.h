@@ -7,7 +7,7 @@
 
 namespace topfland {
 
-inline constexpr int kHuffmanLookaheadBits = 9;
+inline constexpr int kHuffmanLookaheadBits = 10;
 
 struct HuffmanTable {
     std::array<std::uint8_t, 16> bits{};     // number of codes of length 1 to 16

@@ -21,7 +21,7 @@ struct ComponentTables {
 // Decodes one block into 8 rows of 8 samples, stride bytes apart. The bits at hand stay in
 // a local window, in registers, while the block is decoded.
 void decodeBlock(EntropyBitReader& reader, ComponentTables& tables, std::uint8_t* out,
-                 std::size_t stride) {
+                 std::size_t stride, PictureCode code) {
     // Zeroed in 16-byte pieces: zero-initialising the whole array compiles to a string
     // instruction that is slow to start.
     alignas(16) std::int16_t coefficients[64];
@@ -66,7 +66,7 @@ void decodeBlock(EntropyBitReader& reader, ComponentTables& tables, std::uint8_t
     }
     reader.resume(bits);
     if (rows != 0) {
-        inverseDct(coefficients, out, stride, rows | 1u);
+        inverseDct(coefficients, out, stride, rows | 1u, code);
     } else {
         inverseDctOfDcOnly(coefficients[0], out, stride);
     }
@@ -140,21 +140,23 @@ class ScanDecoder {
     bool canResume() const { return state_.restartInterval != 0 && bits_.stoppedAtRestart(); }
 
     void decodeGreyMcu(std::size_t column) {
-        decodeBlock(bits_, tables_[0], samples_.plane(0) + column, samples_.stride());
+        decodeBlock(bits_, tables_[0], samples_.plane(0) + column, samples_.stride(),
+                    samples_.code());
     }
 
     // Luminance in Wide x High blocks, then one block of each colour difference.
     template <int Wide, int High>
     void decodeColourMcu(std::size_t column) {
         const std::size_t stride = samples_.stride();
+        const PictureCode code = samples_.code();
         for (int v = 0; v < High; ++v) {
             for (int h = 0; h < Wide; ++h)
                 decodeBlock(bits_, tables_[0], samples_.plane(0) + 8 * (v * stride + h) + column,
-                            stride);
+                            stride, code);
         }
         const std::size_t colourColumn = column / Wide;
-        decodeBlock(bits_, tables_[1], samples_.plane(1) + colourColumn, stride);
-        decodeBlock(bits_, tables_[2], samples_.plane(2) + colourColumn, stride);
+        decodeBlock(bits_, tables_[1], samples_.plane(1) + colourColumn, stride, code);
+        decodeBlock(bits_, tables_[2], samples_.plane(2) + colourColumn, stride, code);
     }
 
     JpegDecoderState& state_;

@@ -14,7 +14,7 @@ int divideRoundingUp(int value, int by) {
 }
 
 void transformBlock(const std::int16_t zigzag[64], const QuantTable& quant, std::uint8_t* out,
-                    std::size_t stride) {
+                    std::size_t stride, PictureCode code) {
     alignas(16) std::int16_t coefficients[64];
     std::memset(coefficients, 0, sizeof coefficients);
     coefficients[0] = static_cast<std::int16_t>(zigzag[0] * quant[0]);
@@ -26,7 +26,7 @@ void transformBlock(const std::int16_t zigzag[64], const QuantTable& quant, std:
         }
     }
     if (rows != 0)
-        inverseDct(coefficients, out, stride, rows | 1u);
+        inverseDct(coefficients, out, stride, rows | 1u, code);
     else
         inverseDctOfDcOnly(coefficients[0], out, stride);
 }
@@ -81,7 +81,8 @@ ScanResult outputCoefficients(ProgressiveCoefficients& coefficients, const JpegD
                 std::uint8_t* out = samples.plane(i) + 8 * v * stride;
                 const int blockRow = mcuRow * component.high + v;
                 for (int column = 0; column < component.across; ++column, out += 8)
-                    transformBlock(component.block(blockRow, column), component.quant, out, stride);
+                    transformBlock(component.block(blockRow, column), component.quant, out, stride,
+                                   samples.code());
             }
         }
         if (!samples.convertMcuRow(rows, row, cancelled))
