@@ -246,24 +246,38 @@ bool searchKey(const Database& db, std::string_view wanted, std::int32_t& positi
 
 }  // namespace
 
+namespace {
+
+// Whether the key is among the waiting entries or, when the block is loaded, in it.
+bool keyStored(const Database& db, bool loaded, const char (&key)[68]) {
+    IndexEntry probe{};
+    std::memcpy(probe.titleKey, key, sizeof key);
+    const auto& waiting = db.turboChanges.unplaced;
+    std::int32_t inBlock = 0;
+    return waiting.find(probe) != waiting.end() ||
+           (loaded && searchKey(db, fieldText(key), inBlock));
+}
+
+}  // namespace
+
 bool findTitle(Database& db, const RecipeHeader& header, std::int32_t& position) {
     bool loaded = loadIndex(db);
     char key[68];
     formTitleKey(header.title, key);
-    const std::string_view wanted = fieldText(key);
-    auto& waiting = db.turboChanges.unplaced;
-    if (!waiting.empty()) {
-        // The caller gets a position: the waiting entries take their places first, so
-        // that it is the position in the whole index. Titles not there cost no merge.
-        IndexEntry probe{};
-        std::memcpy(probe.titleKey, key, sizeof key);
-        std::int32_t inBlock = 0;
-        if (waiting.find(probe) != waiting.end() || (loaded && searchKey(db, wanted, inBlock))) {
-            placeUnplacedEntries(db);
-            loaded = true;
-        }
+    // The caller gets a position: the waiting entries take their places first, so that it
+    // is the position in the whole index. Titles not there cost no merge.
+    if (!db.turboChanges.unplaced.empty() && keyStored(db, loaded, key)) {
+        placeUnplacedEntries(db);
+        loaded = true;
     }
-    return loaded && searchKey(db, wanted, position);
+    return loaded && searchKey(db, fieldText(key), position);
+}
+
+bool titleStored(Database& db, const RecipeHeader& header) {
+    const bool loaded = loadIndex(db);
+    char key[68];
+    formTitleKey(header.title, key);
+    return keyStored(db, loaded, key);
 }
 
 bool findMarked(Database& db, std::int32_t& position, Direction direction) {

@@ -38,6 +38,9 @@ bool writeIndexFile(Database& db, const IndexEntry* entries, std::int32_t last);
 // Renames from over to, trying again for a moment while another instance reads the target.
 bool replaceFile(FileSystem& files, const std::string& from, const std::string& to);
 bool findTitle(Database& db, const RecipeHeader& header, std::int32_t& position);
+// Whether a recipe of the title's key is in the index in memory, the waiting entries
+// included. Unlike findTitle it places no waiting entry: a title found costs no merge.
+bool titleStored(Database& db, const RecipeHeader& header);
 bool findMarked(Database& db, std::int32_t& position, Direction direction);
 bool deleteEntry(Database& db, std::int32_t& position);
 // Puts a new entry for the title, built in currentEntry from its cookbook and flags, at its
