@@ -427,21 +427,27 @@ void placeUnplacedEntries(Database& db) {
     auto& waiting = db.turboChanges.unplaced;
     if (waiting.empty())
         return;
+    const std::vector<IndexEntry> sorted(waiting.begin(), waiting.end());
+    waiting.clear();
+    mergeSortedEntries(db, sorted);
+}
+
+void mergeSortedEntries(Database& db, const std::vector<IndexEntry>& sorted) {
+    if (sorted.empty())
+        return;
     const std::int32_t placed = db.lastEntry + 1;
-    db.lastEntry = placed + static_cast<std::int32_t>(waiting.size()) - 1;
+    db.lastEntry = placed + static_cast<std::int32_t>(sorted.size()) - 1;
     ensureIndexCapacity(db);
-    // Merged from the back, so that every entry moves once. A waiting entry goes behind
-    // placed ones of the same key, as the checkpoints merge them into the file.
+    // Merged from the back, so that every entry moves once.
     const TitleKeyOrder before;
     std::int32_t from = placed - 1;
     std::int32_t to = db.lastEntry;
-    for (auto next = waiting.rbegin(); next != waiting.rend(); ++next) {
+    for (auto next = sorted.rbegin(); next != sorted.rend(); ++next) {
         while (from >= 0 && before(*next, db.indexBlock[static_cast<std::size_t>(from)]))
             db.indexBlock[static_cast<std::size_t>(to--)] =
                 db.indexBlock[static_cast<std::size_t>(from--)];
         db.indexBlock[static_cast<std::size_t>(to--)] = *next;
     }
-    waiting.clear();
 }
 
 }  // namespace topfland

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/db/database.h"
 
@@ -54,6 +55,9 @@ IndexEntry deferEntry(Database& db, const char* title, std::int32_t dataOffset);
 // Puts the waiting entries into the loaded index in one merge. Whatever answers a
 // position in the index calls it first; writeIndex too.
 void placeUnplacedEntries(Database& db);
+// Merges entries sorted by key into the loaded index in place, each moved once: a new
+// entry goes behind loaded ones of the same key, equal new keys keep their order.
+void mergeSortedEntries(Database& db, const std::vector<IndexEntry>& sorted);
 // How many entries the index holds in memory, the waiting ones included.
 inline std::int64_t heldEntries(const Database& db) {
     return static_cast<std::int64_t>(db.lastEntry) + 1 +
