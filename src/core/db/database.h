@@ -18,10 +18,25 @@
 
 namespace topfland {
 
+// Compares two title keys as compareNoCase compares their texts (the sign is what counts),
+// in one pass over the fields: an import's lookups and merges compare keys millions of
+// times. A key ends at its NUL or with its field.
+inline int compareTitleKeys(const char (&a)[68], const char (&b)[68]) {
+    for (std::size_t i = 0; i < sizeof a; ++i) {
+        const int ca = toLowerAscii(static_cast<unsigned char>(a[i]));
+        const int cb = toLowerAscii(static_cast<unsigned char>(b[i]));
+        if (ca != cb)
+            return ca - cb;
+        if (ca == 0)
+            return 0;
+    }
+    return 0;
+}
+
 // The order of the title index: by key, A-Z and a-z alike.
 struct TitleKeyOrder {
     bool operator()(const IndexEntry& a, const IndexEntry& b) const {
-        return compareNoCase(fieldText(a.titleKey), fieldText(b.titleKey)) < 0;
+        return compareTitleKeys(a.titleKey, b.titleKey) < 0;
     }
 };
 

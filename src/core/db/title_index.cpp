@@ -15,14 +15,6 @@ namespace {
 
 constexpr int kGrowthEntries = 2000;
 
-std::string_view keyOf(const IndexEntry& entry) {
-    return fieldText(entry.titleKey);
-}
-
-int compareKeys(std::string_view a, std::string_view b) {
-    return compareNoCase(a, b);
-}
-
 std::unique_ptr<File> openIndexFile(Database& db) {
     return openShared(db.platform.files, db.pathOf(kIndexFileName));
 }
@@ -202,12 +194,12 @@ bool writeIndex(Database& db) {
 namespace {
 
 // The pairwise search of the loaded index for a key; the place of a match met first.
-bool searchKey(const Database& db, std::string_view wanted, std::int32_t& position) {
+bool searchKey(const Database& db, const char (&wanted)[68], std::int32_t& position) {
     if (db.lastEntry < 0)
         return false;
     const std::int32_t last = db.lastEntry;
     if (last == 0) {
-        if (compareKeys(keyOf(db.indexBlock[0]), wanted) != 0)
+        if (compareTitleKeys(db.indexBlock[0].titleKey, wanted) != 0)
             return false;
         position = 0;
         return true;
@@ -219,8 +211,8 @@ bool searchKey(const Database& db, std::string_view wanted, std::int32_t& positi
             p = 0;
         if (p > last - 1)
             p = last - 1;
-        const int a = compareKeys(keyOf(db.indexBlock[p]), wanted);
-        const int b = compareKeys(keyOf(db.indexBlock[p + 1]), wanted);
+        const int a = compareTitleKeys(db.indexBlock[p].titleKey, wanted);
+        const int b = compareTitleKeys(db.indexBlock[p + 1].titleKey, wanted);
         if (a == 0) {
             position = p;
             return true;
@@ -254,8 +246,7 @@ bool keyStored(const Database& db, bool loaded, const char (&key)[68]) {
     std::memcpy(probe.titleKey, key, sizeof key);
     const auto& waiting = db.turboChanges.unplaced;
     std::int32_t inBlock = 0;
-    return waiting.find(probe) != waiting.end() ||
-           (loaded && searchKey(db, fieldText(key), inBlock));
+    return waiting.find(probe) != waiting.end() || (loaded && searchKey(db, key, inBlock));
 }
 
 }  // namespace
@@ -270,7 +261,7 @@ bool findTitle(Database& db, const RecipeHeader& header, std::int32_t& position)
         placeUnplacedEntries(db);
         loaded = true;
     }
-    return loaded && searchKey(db, fieldText(key), position);
+    return loaded && searchKey(db, key, position);
 }
 
 bool titleStored(Database& db, const RecipeHeader& header) {
@@ -363,11 +354,11 @@ namespace {
 
 // Where a key goes among n sorted entries: after equal keys met on the left of a pair,
 // before equal keys met on the right, as the pairwise search first meets them.
-std::int32_t insertionPosition(const Database& db, std::int32_t n, std::string_view key) {
+std::int32_t insertionPosition(const Database& db, std::int32_t n, const char (&key)[68]) {
     if (n == 0)
         return 0;
     if (n == 1)
-        return compareKeys(keyOf(db.indexBlock[0]), key) <= 0 ? 1 : 0;
+        return compareTitleKeys(db.indexBlock[0].titleKey, key) <= 0 ? 1 : 0;
     std::int32_t p = n / 2;
     std::int32_t step = p / 2;
     for (;;) {
@@ -375,8 +366,8 @@ std::int32_t insertionPosition(const Database& db, std::int32_t n, std::string_v
             p = 0;
         if (p > n - 2)
             p = n - 2;
-        const int a = compareKeys(keyOf(db.indexBlock[p]), key);
-        const int b = compareKeys(keyOf(db.indexBlock[p + 1]), key);
+        const int a = compareTitleKeys(db.indexBlock[p].titleKey, key);
+        const int b = compareTitleKeys(db.indexBlock[p + 1].titleKey, key);
         if (a <= 0 && b >= 0)
             return p + 1;
         if (a > 0) {
@@ -400,7 +391,7 @@ std::int32_t insertEntry(Database& db, const char* title, std::int32_t dataOffse
     const std::int32_t n = db.lastEntry + 1;
     db.lastEntry = n;
     ensureIndexCapacity(db);
-    const std::int32_t q = insertionPosition(db, n, fieldText(key));
+    const std::int32_t q = insertionPosition(db, n, key);
 
     std::memcpy(db.currentEntry.titleKey, key, sizeof key);
     db.currentEntry.flags |= marked;

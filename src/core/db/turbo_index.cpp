@@ -25,10 +25,6 @@ std::int64_t nowMs() {
         .count();
 }
 
-bool keyBefore(const IndexEntry& a, const IndexEntry& b) {
-    return compareNoCase(fieldText(a.titleKey), fieldText(b.titleKey)) < 0;
-}
-
 void startCounting(Database& db) {
     db.turboChanges.storesSinceCheckpoint = 0;
     db.turboChanges.lastCheckpointMs = nowMs();
@@ -165,7 +161,7 @@ bool mergeTurboChanges(Database& db, bool report) {
     // Both are sorted by key; new entries go behind stored ones of the same key. The merge
     // works in the block itself: an index of a million entries is not copied for it.
     dropRemovedEntries(db);
-    std::stable_sort(added.begin(), added.end(), keyBefore);
+    std::stable_sort(added.begin(), added.end(), TitleKeyOrder{});
     mergeSortedEntries(db, added);
     db.turboChanges.unplaced.clear();  // all among the added entries, merged now
     if (!writeIndexFile(db, db.indexBlock.data(), db.lastEntry)) {
