@@ -1,5 +1,6 @@
 #include "core/db/title_index.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -426,18 +427,21 @@ void placeUnplacedEntries(Database& db) {
 void mergeSortedEntries(Database& db, const std::vector<IndexEntry>& sorted) {
     if (sorted.empty())
         return;
-    const std::int32_t placed = db.lastEntry + 1;
-    db.lastEntry = placed + static_cast<std::int32_t>(sorted.size()) - 1;
+    const auto placed = static_cast<std::size_t>(db.lastEntry + 1);
+    db.lastEntry += static_cast<std::int32_t>(sorted.size());
     ensureIndexCapacity(db);
-    // Merged from the back, so that every entry moves once.
-    const TitleKeyOrder before;
-    std::int32_t from = placed - 1;
-    std::int32_t to = db.lastEntry;
+    // Merged from the back, so that every entry moves once: the loaded entries behind the
+    // next new one (after those of its key, found by a binary search) move up in one piece.
+    IndexEntry* block = db.indexBlock.data();
+    std::size_t unmoved = placed;
+    std::size_t to = static_cast<std::size_t>(db.lastEntry) + 1;
     for (auto next = sorted.rbegin(); next != sorted.rend(); ++next) {
-        while (from >= 0 && before(*next, db.indexBlock[static_cast<std::size_t>(from)]))
-            db.indexBlock[static_cast<std::size_t>(to--)] =
-                db.indexBlock[static_cast<std::size_t>(from--)];
-        db.indexBlock[static_cast<std::size_t>(to--)] = *next;
+        const auto from = static_cast<std::size_t>(
+            std::upper_bound(block, block + unmoved, *next, TitleKeyOrder{}) - block);
+        to -= unmoved - from;
+        std::memmove(block + to, block + from, (unmoved - from) * sizeof(IndexEntry));
+        unmoved = from;
+        block[--to] = *next;
     }
 }
 
