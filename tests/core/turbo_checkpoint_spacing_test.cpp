@@ -1,5 +1,6 @@
-// When a turbo import's checkpoint is due: after the policy's stores, but never before stores
-// of one indexShare-th of the index, so that rewriting a large index stays rare.
+// When a turbo import's checkpoint is due by its stores: after the policy's stores, or after
+// stores of one indexShare-th of the index when that is more, so that rewriting a large index
+// stays rare.
 #include <gtest/gtest.h>
 
 #include "core/db/turbo_index.h"

@@ -102,11 +102,11 @@ struct Database {
         std::int32_t waitMilliseconds = 60000;
     } lock;
     // How often a turbo import writes its new entries: after this many stores, or when
-    // this much time has passed since the last write. 0 turns the rule off. Either rule
-    // waits in any case for stores of one indexShare-th of the index: each checkpoint
-    // rewrites the whole index, so an import rewrites about indexShare entries for each
-    // recipe it stores, however large the database. A crash loses what came after the last
-    // checkpoint: a sixteenth even of a million recipes is stored in about two seconds.
+    // this much time has passed since the last write. 0 turns the rule off. The stores
+    // rule waits besides for stores of one indexShare-th of the index: each checkpoint
+    // rewrites the whole index, so that an import rewrites at most about indexShare
+    // entries for each recipe it stores, however large the database, and the time rule
+    // still bounds what a crash leaves unindexed.
     struct CheckpointPolicy {
         std::int32_t stores = 5000;
         std::int32_t milliseconds = 2000;

@@ -130,11 +130,12 @@ bool turboCheckpointDue(Database& db) {
     const Database::TurboChanges& changes = db.turboChanges;
     if (!hasTurboChanges(db))
         return false;
-    if (policy.indexShare > 0 &&
-        changes.storesSinceCheckpoint < (db.lastEntry + 1) / policy.indexShare)
-        return false;
-    if (policy.stores > 0 && changes.storesSinceCheckpoint >= policy.stores)
-        return true;
+    if (policy.stores > 0) {
+        const std::int32_t share =
+            policy.indexShare > 0 ? (db.lastEntry + 1) / policy.indexShare : 0;
+        if (changes.storesSinceCheckpoint >= std::max(policy.stores, share))
+            return true;
+    }
     return policy.milliseconds > 0 && nowMs() - changes.lastCheckpointMs >= policy.milliseconds;
 }
 
