@@ -109,18 +109,20 @@ BENCHMARK(BM_ImportMealMaster)
     ->UseRealTime()
     ->Iterations(1);
 
-// 20,000 new recipes imported with the program's checkpoints into a database of the
-// argument's recipes (0: an empty one): per recipe, importing into the large database
-// should cost about what importing into the empty one does. The filling of the database is
-// not timed.
+// New recipes (the second argument's count, generated with seed 29) imported with the
+// program's checkpoints into a database of the first argument's recipes (0: an empty one):
+// per recipe, importing into the large database should cost about what importing into the
+// empty one does. The filling of the database is not timed.
 void BM_ImportIntoLargeDatabase(benchmark::State& state) {
-    constexpr int kAdded = 20000;
-    static const std::string added = [] {
-        static testing::TempFolder folder;
-        std::string path = folder.file("ADDED.MM");
-        testing::writeWholeFile(path, generateSampleFile(SampleFormat::mealMaster, kAdded, 29));
-        return path;
-    }();
+    static std::map<std::int64_t, std::string> addedFiles;
+    static testing::TempFolder folder;
+    const std::int64_t added = state.range(1);
+    std::string& path = addedFiles[added];
+    if (path.empty()) {
+        path = folder.file("ADDED" + std::to_string(added) + ".MM");
+        testing::writeWholeFile(
+            path, generateSampleFile(SampleFormat::mealMaster, static_cast<int>(added), 29));
+    }
     for (auto _ : state) {
         state.PauseTiming();
         auto target = std::make_unique<QuietDatabase>();
@@ -128,18 +130,16 @@ void BM_ImportIntoLargeDatabase(benchmark::State& state) {
             importInto(*target, sampleFile(state.range(0)), false);
         target->db.checkpointPolicy = Database::CheckpointPolicy{};
         state.ResumeTiming();
-        importInto(*target, added);
+        importInto(*target, path);
         state.PauseTiming();
         target.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kAdded);
+    state.SetItemsProcessed(state.iterations() * added);
 }
 BENCHMARK(BM_ImportIntoLargeDatabase)
-    ->Arg(0)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->ArgName("database")
+    ->ArgsProduct({{0, 100000, 1000000}, {20000, 100000}})
+    ->ArgNames({"database", "added"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
@@ -171,14 +171,18 @@ void check(int status, sqlite3* db, int expected = SQLITE_OK) {
 }
 
 // The yardstick: the same file read and cut into recipes at their header lines, one row
-// per recipe (its title and its whole text) inserted in one transaction into a table with
-// an index on the title, in a database file with SQLite's default (synchronous) settings.
+// per recipe (its title and its whole text) inserted by a prepared statement in one
+// transaction into a table with an index on the title. The database file keeps SQLite's
+// safe default of a full sync at the commit; its rollback journal is truncated instead of
+// deleted (TRUNCATE, the fastest of its safe journal modes here: as fast as DELETE, twice as
+// fast as WAL, which writes every page twice).
 std::int64_t sqliteBulkInsert(const std::string& path, const std::string& databaseFile) {
     const std::vector<unsigned char> bytes = testing::readWholeFile(path);
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     sqlite3* db = nullptr;
     check(sqlite3_open(databaseFile.c_str(), &db), db);
     check(sqlite3_exec(db,
+                       "PRAGMA journal_mode=TRUNCATE;"
                        "CREATE TABLE recipe(id INTEGER PRIMARY KEY, title TEXT, body BLOB);"
                        "CREATE INDEX recipe_title ON recipe(title);BEGIN;",
                        nullptr, nullptr, nullptr),
@@ -227,7 +231,7 @@ std::map<std::int64_t, double>& importCostPerRecipe() {
 void BM_ImportAgainstSqlite(benchmark::State& state) {
     const std::int64_t size = state.range(0);
     const std::string& path = sampleFile(size);
-    const int rounds = size >= 100000 ? 2 : size >= 10000 ? 4 : 12;
+    const int rounds = size >= 1000000 ? 1 : size >= 100000 ? 2 : size >= 10000 ? 4 : 12;
     Seconds ours{1e30, 1e30};
     Seconds theirs{1e30, 1e30};
     std::int64_t recipes = 0;
@@ -262,6 +266,7 @@ void BM_ImportAgainstSqlite(benchmark::State& state) {
 BENCHMARK(BM_ImportAgainstSqlite)
     ->Arg(1000)
     ->Arg(100000)
+    ->Arg(1000000)
     ->ArgNames({"recipes"})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()

@@ -168,8 +168,10 @@ int runImport(Database& db, NameTables& tables, const Options& options) {
     Settings settings;
     ImportContext context(db, tables, units, settings);
     context.defaultAuthor = options.author;
-    if (options.sameTitle == "keep")
+    if (options.sameTitle == "keep") {
         context.compare = keepUnderNewTitles();
+        context.compareWaitsForUser = false;
+    }
     int result = 0;
     for (const std::string& file : options.arguments) {
         // As the import dialog does: the index fresh from its file, no picture, then turbo.

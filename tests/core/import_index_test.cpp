@@ -179,5 +179,36 @@ TEST(ImportIndex, EveryRecipeStoredBeforeTheCompareDialogIsInTheIndexOnDiskWhile
     EXPECT_EQ(onDiskWhileAsking, expected);
 }
 
+// A compare that answers at once (the tool's renaming), or none at all, keeps the import
+// going: no checkpoint for a known title, TOPFLAND.DAT held on, and the same recipes stored.
+TEST(ImportIndex, AKnownTitleAnsweredAtOnceCostsNoCheckpoint) {
+    for (const bool withCompare : {true, false}) {
+        SCOPED_TRACE(withCompare ? "renaming compare" : "no compare");
+        ImportFixture fx;
+        fx.base.add("Brot");
+        fx.base.db.checkpointPolicy = {.stores = 0, .milliseconds = 0};  // no regular checkpoint
+        fx.writeImportFile(mealMaster("Apfelmus") + mealMaster("BROT") + mealMaster("Möhren"));
+        int asked = 0;
+        fx.context.compare = nullptr;
+        if (withCompare) {
+            fx.context.compareWaitsForUser = false;
+            fx.context.compare = [&](std::int32_t position, ImportedRecipe) {
+                ++asked;
+                EXPECT_EQ(fieldText(fx.base.read(position).title), "Brot");
+                EXPECT_TRUE(fx.base.db.heldDataFile);
+                EXPECT_EQ(testing::readTextFile(fx.base.folder.file("TOPFLAND.IDX")).size(),
+                          4 + static_cast<std::size_t>(kEntrySize));  // "Brot" alone
+                return int{compareSkip};
+            };
+        }
+        loadIndex(fx.base.db);
+        fx.base.db.turboMode = true;
+        ASSERT_TRUE(importFile(fx.context));
+        EXPECT_EQ(asked, withCompare ? 1 : 0);
+        loadIndex(fx.base.db);
+        EXPECT_EQ(fx.count(), 3);
+    }
+}
+
 }  // namespace
 }  // namespace topfland

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/fixed_text.h"
 #include "core/common/letter_case.h"
 #include "support/test_database.h"
 
@@ -49,6 +50,43 @@ TEST(TitleKey, LongTitleWithUmlautsIsCutTo67) {
             k += "ae";
         return k + "a";
     }());
+}
+
+// The index's own comparison of two key fields orders them as compareNoCase orders their
+// texts: prefixes, case, bytes above 127, and a full field without its NUL.
+TEST(TitleKey, FieldsCompareAsTheirTexts) {
+    const std::string full(67, 'z');
+    const std::string keys[] = {"",
+                                "a",
+                                "A",
+                                "ab",
+                                "aB",
+                                "abc",
+                                "Abd",
+                                "b",
+                                "[",
+                                "_",
+                                "\xE9"
+                                "clair",
+                                "\xC9"
+                                "CLAIR",
+                                "Zwiebel 12",
+                                full,
+                                full + "z"};
+    for (const std::string& a : keys) {
+        for (const std::string& b : keys) {
+            char fieldA[68];
+            char fieldB[68];
+            std::memset(fieldA, 'x', sizeof fieldA);  // what lies behind the NUL counts not
+            std::memset(fieldB, 'y', sizeof fieldB);
+            std::memcpy(fieldA, a.data(), std::min(a.size() + 1, sizeof fieldA));
+            std::memcpy(fieldB, b.data(), std::min(b.size() + 1, sizeof fieldB));
+            const int expected = compareNoCase(fieldText(fieldA), fieldText(fieldB));
+            const int got = compareTitleKeys(fieldA, fieldB);
+            EXPECT_EQ(got < 0, expected < 0) << a << " / " << b;
+            EXPECT_EQ(got == 0, expected == 0) << a << " / " << b;
+        }
+    }
 }
 
 TEST(TitleIndex, NewDatabaseIsJustMinusOne) {

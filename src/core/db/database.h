@@ -18,10 +18,25 @@
 
 namespace topfland {
 
+// Compares two title keys as compareNoCase compares their texts (the sign is what counts),
+// in one pass over the fields: an import's lookups and merges compare keys millions of
+// times. A key ends at its NUL or with its field.
+inline int compareTitleKeys(const char (&a)[68], const char (&b)[68]) {
+    for (std::size_t i = 0; i < sizeof a; ++i) {
+        const int ca = toLowerAscii(static_cast<unsigned char>(a[i]));
+        const int cb = toLowerAscii(static_cast<unsigned char>(b[i]));
+        if (ca != cb)
+            return ca - cb;
+        if (ca == 0)
+            return 0;
+    }
+    return 0;
+}
+
 // The order of the title index: by key, A-Z and a-z alike.
 struct TitleKeyOrder {
     bool operator()(const IndexEntry& a, const IndexEntry& b) const {
-        return compareNoCase(fieldText(a.titleKey), fieldText(b.titleKey)) < 0;
+        return compareTitleKeys(a.titleKey, b.titleKey) < 0;
     }
 };
 
@@ -87,10 +102,15 @@ struct Database {
         std::int32_t waitMilliseconds = 60000;
     } lock;
     // How often a turbo import writes its new entries: after this many stores, or when
-    // this much time has passed since the last write. 0 turns the rule off.
+    // this much time has passed since the last write. 0 turns the rule off. The stores
+    // rule waits besides for stores of one indexShare-th of the index: each checkpoint
+    // rewrites the whole index, so that an import rewrites at most about indexShare
+    // entries for each recipe it stores, however large the database, and the time rule
+    // still bounds what a crash leaves unindexed.
     struct CheckpointPolicy {
         std::int32_t stores = 5000;
         std::int32_t milliseconds = 2000;
+        std::int32_t indexShare = 16;
     } checkpointPolicy;
     // A damaged index count is reported once, not at every read of it.
     bool indexDamageReported = false;

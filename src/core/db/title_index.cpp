@@ -1,5 +1,6 @@
 #include "core/db/title_index.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -14,14 +15,6 @@ namespace topfland {
 namespace {
 
 constexpr int kGrowthEntries = 2000;
-
-std::string_view keyOf(const IndexEntry& entry) {
-    return fieldText(entry.titleKey);
-}
-
-int compareKeys(std::string_view a, std::string_view b) {
-    return compareNoCase(a, b);
-}
 
 std::unique_ptr<File> openIndexFile(Database& db) {
     return openShared(db.platform.files, db.pathOf(kIndexFileName));
@@ -202,12 +195,12 @@ bool writeIndex(Database& db) {
 namespace {
 
 // The pairwise search of the loaded index for a key; the place of a match met first.
-bool searchKey(const Database& db, std::string_view wanted, std::int32_t& position) {
+bool searchKey(const Database& db, const char (&wanted)[68], std::int32_t& position) {
     if (db.lastEntry < 0)
         return false;
     const std::int32_t last = db.lastEntry;
     if (last == 0) {
-        if (compareKeys(keyOf(db.indexBlock[0]), wanted) != 0)
+        if (compareTitleKeys(db.indexBlock[0].titleKey, wanted) != 0)
             return false;
         position = 0;
         return true;
@@ -219,8 +212,8 @@ bool searchKey(const Database& db, std::string_view wanted, std::int32_t& positi
             p = 0;
         if (p > last - 1)
             p = last - 1;
-        const int a = compareKeys(keyOf(db.indexBlock[p]), wanted);
-        const int b = compareKeys(keyOf(db.indexBlock[p + 1]), wanted);
+        const int a = compareTitleKeys(db.indexBlock[p].titleKey, wanted);
+        const int b = compareTitleKeys(db.indexBlock[p + 1].titleKey, wanted);
         if (a == 0) {
             position = p;
             return true;
@@ -246,24 +239,37 @@ bool searchKey(const Database& db, std::string_view wanted, std::int32_t& positi
 
 }  // namespace
 
+namespace {
+
+// Whether the key is among the waiting entries or, when the block is loaded, in it.
+bool keyStored(const Database& db, bool loaded, const char (&key)[68]) {
+    IndexEntry probe{};
+    std::memcpy(probe.titleKey, key, sizeof key);
+    const auto& waiting = db.turboChanges.unplaced;
+    std::int32_t inBlock = 0;
+    return waiting.find(probe) != waiting.end() || (loaded && searchKey(db, key, inBlock));
+}
+
+}  // namespace
+
 bool findTitle(Database& db, const RecipeHeader& header, std::int32_t& position) {
     bool loaded = loadIndex(db);
     char key[68];
     formTitleKey(header.title, key);
-    const std::string_view wanted = fieldText(key);
-    auto& waiting = db.turboChanges.unplaced;
-    if (!waiting.empty()) {
-        // The caller gets a position: the waiting entries take their places first, so
-        // that it is the position in the whole index. Titles not there cost no merge.
-        IndexEntry probe{};
-        std::memcpy(probe.titleKey, key, sizeof key);
-        std::int32_t inBlock = 0;
-        if (waiting.find(probe) != waiting.end() || (loaded && searchKey(db, wanted, inBlock))) {
-            placeUnplacedEntries(db);
-            loaded = true;
-        }
+    // The caller gets a position: the waiting entries take their places first, so that it
+    // is the position in the whole index. Titles not there cost no merge.
+    if (!db.turboChanges.unplaced.empty() && keyStored(db, loaded, key)) {
+        placeUnplacedEntries(db);
+        loaded = true;
     }
-    return loaded && searchKey(db, wanted, position);
+    return loaded && searchKey(db, key, position);
+}
+
+bool titleStored(Database& db, const RecipeHeader& header) {
+    const bool loaded = loadIndex(db);
+    char key[68];
+    formTitleKey(header.title, key);
+    return keyStored(db, loaded, key);
 }
 
 bool findMarked(Database& db, std::int32_t& position, Direction direction) {
@@ -349,11 +355,11 @@ namespace {
 
 // Where a key goes among n sorted entries: after equal keys met on the left of a pair,
 // before equal keys met on the right, as the pairwise search first meets them.
-std::int32_t insertionPosition(const Database& db, std::int32_t n, std::string_view key) {
+std::int32_t insertionPosition(const Database& db, std::int32_t n, const char (&key)[68]) {
     if (n == 0)
         return 0;
     if (n == 1)
-        return compareKeys(keyOf(db.indexBlock[0]), key) <= 0 ? 1 : 0;
+        return compareTitleKeys(db.indexBlock[0].titleKey, key) <= 0 ? 1 : 0;
     std::int32_t p = n / 2;
     std::int32_t step = p / 2;
     for (;;) {
@@ -361,8 +367,8 @@ std::int32_t insertionPosition(const Database& db, std::int32_t n, std::string_v
             p = 0;
         if (p > n - 2)
             p = n - 2;
-        const int a = compareKeys(keyOf(db.indexBlock[p]), key);
-        const int b = compareKeys(keyOf(db.indexBlock[p + 1]), key);
+        const int a = compareTitleKeys(db.indexBlock[p].titleKey, key);
+        const int b = compareTitleKeys(db.indexBlock[p + 1].titleKey, key);
         if (a <= 0 && b >= 0)
             return p + 1;
         if (a > 0) {
@@ -386,7 +392,7 @@ std::int32_t insertEntry(Database& db, const char* title, std::int32_t dataOffse
     const std::int32_t n = db.lastEntry + 1;
     db.lastEntry = n;
     ensureIndexCapacity(db);
-    const std::int32_t q = insertionPosition(db, n, fieldText(key));
+    const std::int32_t q = insertionPosition(db, n, key);
 
     std::memcpy(db.currentEntry.titleKey, key, sizeof key);
     db.currentEntry.flags |= marked;
@@ -413,21 +419,30 @@ void placeUnplacedEntries(Database& db) {
     auto& waiting = db.turboChanges.unplaced;
     if (waiting.empty())
         return;
-    const std::int32_t placed = db.lastEntry + 1;
-    db.lastEntry = placed + static_cast<std::int32_t>(waiting.size()) - 1;
-    ensureIndexCapacity(db);
-    // Merged from the back, so that every entry moves once. A waiting entry goes behind
-    // placed ones of the same key, as the checkpoints merge them into the file.
-    const TitleKeyOrder before;
-    std::int32_t from = placed - 1;
-    std::int32_t to = db.lastEntry;
-    for (auto next = waiting.rbegin(); next != waiting.rend(); ++next) {
-        while (from >= 0 && before(*next, db.indexBlock[static_cast<std::size_t>(from)]))
-            db.indexBlock[static_cast<std::size_t>(to--)] =
-                db.indexBlock[static_cast<std::size_t>(from--)];
-        db.indexBlock[static_cast<std::size_t>(to--)] = *next;
-    }
+    const std::vector<IndexEntry> sorted(waiting.begin(), waiting.end());
     waiting.clear();
+    mergeSortedEntries(db, sorted);
+}
+
+void mergeSortedEntries(Database& db, const std::vector<IndexEntry>& sorted) {
+    if (sorted.empty())
+        return;
+    const auto placed = static_cast<std::size_t>(db.lastEntry + 1);
+    db.lastEntry += static_cast<std::int32_t>(sorted.size());
+    ensureIndexCapacity(db);
+    // Merged from the back, so that every entry moves once: the loaded entries behind the
+    // next new one (after those of its key, found by a binary search) move up in one piece.
+    IndexEntry* block = db.indexBlock.data();
+    std::size_t unmoved = placed;
+    std::size_t to = static_cast<std::size_t>(db.lastEntry) + 1;
+    for (auto next = sorted.rbegin(); next != sorted.rend(); ++next) {
+        const auto from = static_cast<std::size_t>(
+            std::upper_bound(block, block + unmoved, *next, TitleKeyOrder{}) - block);
+        to -= unmoved - from;
+        std::memmove(block + to, block + from, (unmoved - from) * sizeof(IndexEntry));
+        unmoved = from;
+        block[--to] = *next;
+    }
 }
 
 }  // namespace topfland

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/db/database.h"
 
@@ -38,6 +39,9 @@ bool writeIndexFile(Database& db, const IndexEntry* entries, std::int32_t last);
 // Renames from over to, trying again for a moment while another instance reads the target.
 bool replaceFile(FileSystem& files, const std::string& from, const std::string& to);
 bool findTitle(Database& db, const RecipeHeader& header, std::int32_t& position);
+// Whether a recipe of the title's key is in the index in memory, the waiting entries
+// included. Unlike findTitle it places no waiting entry: a title found costs no merge.
+bool titleStored(Database& db, const RecipeHeader& header);
 bool findMarked(Database& db, std::int32_t& position, Direction direction);
 bool deleteEntry(Database& db, std::int32_t& position);
 // Puts a new entry for the title, built in currentEntry from its cookbook and flags, at its
@@ -51,6 +55,9 @@ IndexEntry deferEntry(Database& db, const char* title, std::int32_t dataOffset);
 // Puts the waiting entries into the loaded index in one merge. Whatever answers a
 // position in the index calls it first; writeIndex too.
 void placeUnplacedEntries(Database& db);
+// Merges entries sorted by key into the loaded index in place, each moved once: a new
+// entry goes behind loaded ones of the same key, equal new keys keep their order.
+void mergeSortedEntries(Database& db, const std::vector<IndexEntry>& sorted);
 // How many entries the index holds in memory, the waiting ones included.
 inline std::int64_t heldEntries(const Database& db) {
     return static_cast<std::int64_t>(db.lastEntry) + 1 +

@@ -25,10 +25,6 @@ std::int64_t nowMs() {
         .count();
 }
 
-bool keyBefore(const IndexEntry& a, const IndexEntry& b) {
-    return compareNoCase(fieldText(a.titleKey), fieldText(b.titleKey)) < 0;
-}
-
 void startCounting(Database& db) {
     db.turboChanges.storesSinceCheckpoint = 0;
     db.turboChanges.lastCheckpointMs = nowMs();
@@ -81,6 +77,19 @@ bool keepStillStored(Database& db, std::vector<IndexEntry>& added) {
     return true;
 }
 
+// Takes the entries of the records removed in turbo mode out of the block read from the file.
+void dropRemovedEntries(Database& db) {
+    const auto& offsets = db.turboChanges.removedOffsets;
+    if (offsets.empty() || db.lastEntry < 0)
+        return;
+    const std::unordered_set<std::int32_t> removed(offsets.begin(), offsets.end());
+    const auto begin = db.indexBlock.begin();
+    const auto end = std::remove_if(begin, begin + db.lastEntry + 1, [&](const IndexEntry& entry) {
+        return removed.contains(entry.dataOffset);
+    });
+    db.lastEntry = static_cast<std::int32_t>(end - begin) - 1;
+}
+
 // Through the held data file when there is one: under the lock it is the file under the name.
 bool flushDataFile(Database& db) {
     if (db.heldDataFile)
@@ -121,8 +130,12 @@ bool turboCheckpointDue(Database& db) {
     const Database::TurboChanges& changes = db.turboChanges;
     if (!hasTurboChanges(db))
         return false;
-    if (policy.stores > 0 && changes.storesSinceCheckpoint >= policy.stores)
-        return true;
+    if (policy.stores > 0) {
+        const std::int32_t share =
+            policy.indexShare > 0 ? (db.lastEntry + 1) / policy.indexShare : 0;
+        if (changes.storesSinceCheckpoint >= std::max(policy.stores, share))
+            return true;
+    }
     return policy.milliseconds > 0 && nowMs() - changes.lastCheckpointMs >= policy.milliseconds;
 }
 
@@ -146,30 +159,13 @@ bool mergeTurboChanges(Database& db, bool report) {
 
     if (!loadIndexForChange(db))
         return false;  // an index that cannot be read must not be written over
-    const auto count = static_cast<std::size_t>(db.lastEntry + 1);
-    std::vector<IndexEntry> merged;
-    merged.reserve(count + added.size() + 2);
-
-    const std::unordered_set<std::int32_t> removed(db.turboChanges.removedOffsets.begin(),
-                                                   db.turboChanges.removedOffsets.end());
-    // Both lists are sorted by key; new entries go behind stored ones of the same key.
-    std::stable_sort(added.begin(), added.end(), keyBefore);
-    auto next = added.begin();
-    for (std::size_t i = 0; i < count; ++i) {
-        const IndexEntry& entry = db.indexBlock[i];
-        if (removed.contains(entry.dataOffset))
-            continue;
-        while (next != added.end() && keyBefore(*next, entry))
-            merged.push_back(*next++);
-        merged.push_back(entry);
-    }
-    merged.insert(merged.end(), next, added.end());
-
-    db.lastEntry = static_cast<std::int32_t>(merged.size()) - 1;
-    ensureIndexCapacity(db);
-    std::copy(merged.begin(), merged.end(), db.indexBlock.begin());
+    // Both are sorted by key; new entries go behind stored ones of the same key. The merge
+    // works in the block itself: an index of a million entries is not copied for it.
+    dropRemovedEntries(db);
+    std::stable_sort(added.begin(), added.end(), TitleKeyOrder{});
+    mergeSortedEntries(db, added);
     db.turboChanges.unplaced.clear();  // all among the added entries, merged now
-    if (!writeIndexFile(db, merged.data(), db.lastEntry)) {
+    if (!writeIndexFile(db, db.indexBlock.data(), db.lastEntry)) {
         if (report)
             reportUnwritableIndex(db);
         return false;

@@ -36,7 +36,7 @@ ImportOutcome DatabaseDestination::store(ImportContext& context, ImportedRecipe 
     Database& database = context.db;
     for (;;) {
         std::int32_t position = 0;
-        if (!findTitle(database, recipe.header, position)) {
+        if (!titleStored(database, recipe.header)) {
             if (storeRecipe(database, {recipe.header, recipe.rows, recipe.text}, position, true,
                             kNewlyImportedCookbook))
                 return ImportOutcome::stored;
@@ -46,12 +46,15 @@ ImportOutcome DatabaseDestination::store(ImportContext& context, ImportedRecipe 
             context.importAborted = true;
             return ImportOutcome::importEnded;
         }
-        if (context.settings.ignoreSameTitles)
+        // Skipped without asking, the known title needs no position: the new entries keep
+        // waiting for theirs (title_index.h).
+        if (context.settings.ignoreSameTitles || !context.compare)
             return ImportOutcome::skipped;
         // The user may take a while (or the program may be ended meanwhile): what this
         // import stored so far goes into the index on disk first, and the data file is let
         // go. The found recipe's place may have moved with what other instances stored.
-        pauseTurboIndex(database);
+        if (context.compareWaitsForUser)
+            pauseTurboIndex(database);
         if (!findTitle(database, recipe.header, position))
             continue;
         const int answer = context.compare(position, recipe);

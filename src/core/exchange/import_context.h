@@ -72,7 +72,11 @@ struct ImportContext {
     RecipeHeader firstStored{};
     // The caller's compare dialog (the program's VERGLEICH, the command-line tool's
     // renaming); without one a known title is skipped.
-    CompareDialog compare = [](std::int32_t, ImportedRecipe) { return int{compareSkip}; };
+    CompareDialog compare;
+    // Whether the compare dialog may wait for the user, as VERGLEICH does: before it asks,
+    // what the import stored so far goes into the index on disk and TOPFLAND.DAT is let go.
+    // One that answers at once (the tool's renaming) spares the import that checkpoint.
+    bool compareWaitsForUser = true;
     // Reads a RezKonv file through the external converter; used instead of the RezKonv
     // reader when the settings ask for it and one is given.
     std::function<void(ImportContext&)> converterImport;

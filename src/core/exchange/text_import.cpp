@@ -51,8 +51,28 @@ bool startsWith(std::string_view line, std::string_view prefix) {
     return line.substr(0, prefix.size()) == prefix;
 }
 
+namespace {
+
+// Where the marker first is in the line. A marker that begins with blanks is searched by
+// what follows them, whose first letter is rare: a search by a blank would stop at every
+// blank of every line of text.
+std::size_t findMarker(std::string_view line, std::string_view marker) {
+    const std::size_t blanks = marker.find_first_not_of(' ');
+    if (blanks == 0 || blanks == std::string_view::npos)
+        return line.find(marker);
+    const std::string_view rest = marker.substr(blanks);
+    for (std::size_t at = line.find(rest, blanks); at != std::string_view::npos;
+         at = line.find(rest, at + 1)) {
+        if (line.substr(at - blanks, blanks).find_first_not_of(' ') == std::string_view::npos)
+            return at - blanks;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
 bool valueAfter(std::string_view line, std::string_view marker, std::string_view& value) {
-    const std::size_t at = line.find(marker);
+    const std::size_t at = findMarker(line, marker);
     if (at == std::string_view::npos)
         return false;
     value = line.substr(at + marker.size());
