@@ -235,6 +235,47 @@ TEST_F(MarkedChanges, KeywordQuestionsSayWhatHappensAndDefaultToNo) {
     EXPECT_EQ(stored().at("Bauernbrot").dataOffset, before.at("Bauernbrot").dataOffset);
 }
 
+std::vector<std::string> comboItems(HWND dialog, int control) {
+    std::vector<std::string> items;
+    const LRESULT count = SendDlgItemMessageA(dialog, control, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        char text[64] = {};
+        SendDlgItemMessageA(dialog, control, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        items.emplace_back(text);
+    }
+    return items;
+}
+
+// A renamed keyword reaches the search dialog's list at once, the old name no longer
+// offered; so do the names another instance stored meanwhile.
+TEST_F(MarkedChanges, RenamedNamesReachTheSearchDialog) {
+    startWith({{"Bauernbrot", "Vollwert"}, {"Fladen", "Vollwert, schnell"}});
+    {
+        MessageBoxCatcher boxes(IDYES);
+        DialogDriver driver;
+        fillAndAccept(driver, kKeywordDialog,
+                      {{IDC_OLD_KEYWORD, "Vollwert"}, {IDC_NEW_KEYWORD, "Vollwertkost"}});
+        command(IDM_CHANGE_KEYWORD);
+        ASSERT_TRUE(driver.allStepsDone());
+    }
+    Database other(shell->db.platform, shell->db.programFolder);
+    NameTables otherNames;
+    ASSERT_TRUE(loadCategoryTable(other, otherNames));
+    ASSERT_TRUE(loadKeywordTable(other, otherNames));
+    addCategory(other, otherNames, "Suppen", 0);
+    saveNameTables(other, otherNames);
+
+    SendMessageA(shell->windows.viewPane, WM_COMMAND, IDC_SEARCH, 0);
+    pump();
+    const HWND search = shell->windows.searchDialog;
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(comboItems(search, IDC_SEARCH_KEYWORD),
+              (std::vector<std::string>{"", "schnell", "Vollwertkost"}));
+    EXPECT_EQ(comboItems(search, IDC_SEARCH_CATEGORY), (std::vector<std::string>{"", "Suppen"}));
+    SendMessageA(search, WM_COMMAND, IDCANCEL, 0);
+    pump();
+}
+
 TEST_F(MarkedChanges, CapitalTitlesLeaveUmlautsAsTheyAre) {
     startWith({{"Käsekuchen", ""}});
     MessageBoxCatcher boxes(IDYES);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/db/name_table_update.h"
 #include "core/db/name_tables.h"
 #include "core/edit/marked_changes.h"
 #include "resource.h"
@@ -58,8 +59,11 @@ std::string comboText(HWND dialog, int control, int maxLength) {
     return controlText(dialog, control, maxLength);
 }
 
-// A walk that Esc stopped says how far it came.
-void tellWhereStopped(Shell& shell, const MarkedWalk& walk) {
+// After a walk: the name tables follow what was stored (a changed name may have been the
+// last use of the old one), and a walk that Esc stopped says how far it came.
+void finishWalk(Shell& shell, const MarkedWalk& walk) {
+    if (walk.stored > 0)
+        collectNameTables(shell.db, shell.names);
     if (walk.stopped)
         shell.ui.showMessage(stoppedWalkText(walk), MessageKind::information);
 }
@@ -75,7 +79,7 @@ bool walkInDialog(Shell& shell, HWND dialog, Walk walk) {
         ScopedWaitCursor wait;
         done = walk();
     }
-    tellWhereStopped(shell, done);
+    finishWalk(shell, done);
     return true;
 }
 
@@ -164,7 +168,7 @@ bool walkInProgressBox(Shell& shell, Walk walk) {
         ProgressBoxScope box(shell);
         done = walk();
     }
-    tellWhereStopped(shell, done);
+    finishWalk(shell, done);
     return true;
 }
 
@@ -201,7 +205,10 @@ bool convertUmlautsOfMarkedCommand(Shell& shell) {
 bool convertUmlautsOfShownCommand(Shell& shell) {
     if (!shell.settings.converterActive || shell.db.currentPos < 0 || shell.db.lastEntry < 0)
         return false;
-    return convertUmlautsOfShown(shell.db, converterOf(shell));
+    if (!convertUmlautsOfShown(shell.db, converterOf(shell)))
+        return false;
+    collectNameTables(shell.db, shell.names);
+    return true;
 }
 
 }  // namespace topfland

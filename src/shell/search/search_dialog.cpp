@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/common/fixed_text.h"
+#include "core/db/name_table_update.h"
 #include "core/search/listed_recipes.h"
 #include "core/search/search_history.h"
 #include "core/search/search_lists.h"
@@ -131,6 +132,8 @@ void initialize(SearchDialog& state, HWND dialog) {
                      reinterpret_cast<LPARAM>(text.c_str()));
     }
 
+    // Another instance may have stored or changed recipes, and their names, meanwhile.
+    reloadNameTables(db, shell.names);
     state.listCookbook = db.currentCookbook;
     fillSearchLists(state, dialog, state.listCookbook);
     addComboItem(dialog, IDC_SEARCH_COOKBOOK, "alle Kochbücher");
