@@ -162,7 +162,8 @@ TEST_F(CookbookTree, ListsOneRecipePerCookbookUntilItIsOpenedThenAllOnce) {
                   {"Birnen", 0},
                   {"Cremespeise", 3},
                   {"Zwetschgen", 3},
-                  {"Überraschung", 5}});
+                  {"Überraschung", 5},
+                  {"KÄSEKUCHEN mit Äpfeln", 7}});
     ASSERT_TRUE(start());
     ASSERT_NE(openTree(), nullptr);
     ASSERT_NE(treeView(), nullptr);
@@ -170,8 +171,9 @@ TEST_F(CookbookTree, ListsOneRecipePerCookbookUntilItIsOpenedThenAllOnce) {
     EXPECT_EQ(rootCount(), 100);
     EXPECT_EQ(recipesOf(0), Texts{"Birnen"});
     EXPECT_EQ(recipesOf(3), Texts{"Apfelkuchen"});
-    // Umlauts are listed as the index key writes them; the last position is listed too.
-    EXPECT_EQ(recipesOf(5), Texts{"ueberraschung"});
+    // Titles as stored, not as the index key spells them; the last position is listed too.
+    EXPECT_EQ(recipesOf(5), Texts{"Überraschung"});
+    EXPECT_EQ(recipesOf(7), Texts{"KÄSEKUCHEN mit Äpfeln"});
     EXPECT_EQ(TreeView_GetChild(treeView(), cookbookItem(1)), nullptr);
 
     expand(3);

@@ -20,6 +20,9 @@ constexpr char kReallyChange[] = "Alle markierten Rezepte wirklich ändern?";
 constexpr char kNothingEntered[] = "Bitte mindestens ein Feld ausfüllen.";
 constexpr char kNoKeywordEntered[] = "Bitte ein altes oder ein neues Stichwort eingeben.";
 constexpr int kKeywordTyping = 127;
+constexpr char kConverterOff[] =
+    "Der Umlautkonverter ist ausgeschaltet.\nEinschalten: „Datei › Einstellen…“, dort "
+    "„Umlautkonverter aktiviert“ ankreuzen.";
 
 std::string quoted(const std::string& text) {
     return "„" + text + "“";
@@ -155,6 +158,14 @@ INT_PTR handleWalkDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell
     }
 }
 
+// Whether the converter is switched on; if not, the user is told where to switch it on.
+bool converterSwitchedOn(Shell& shell) {
+    if (shell.settings.converterActive)
+        return true;
+    shell.ui.showMessage(kConverterOff, MessageKind::information);
+    return false;
+}
+
 TextConverter converterOf(Shell& shell) {
     return [&shell](char* text, std::int32_t maxLength) { shell.agent.convert(text, maxLength); };
 }
@@ -193,17 +204,17 @@ bool upperCaseMarkedTitlesCommand(Shell& shell) {
 }
 
 bool convertUmlautsOfMarkedCommand(Shell& shell) {
+    if (!converterSwitchedOn(shell))
+        return false;
     if (shell.ui.showMessage("Umlaut-Konvertierung bei allen markierten Rezepten durchführen?",
                              MessageKind::destructiveQuestion) != MessageAnswer::yes)
         return false;
     const TextConverter convert = converterOf(shell);
-    const bool active = shell.settings.converterActive != 0;
-    return walkInProgressBox(
-        shell, [&] { return convertUmlautsOfMarked(shell.db, active ? &convert : nullptr); });
+    return walkInProgressBox(shell, [&] { return convertUmlautsOfMarked(shell.db, &convert); });
 }
 
 bool convertUmlautsOfShownCommand(Shell& shell) {
-    if (!shell.settings.converterActive || shell.db.currentPos < 0 || shell.db.lastEntry < 0)
+    if (shell.db.currentPos < 0 || shell.db.lastEntry < 0 || !converterSwitchedOn(shell))
         return false;
     if (!convertUmlautsOfShown(shell.db, converterOf(shell)))
         return false;

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 
 #include "core/common/fixed_text.h"
+#include "core/search/search_lists.h"
 #include "core/tree/cookbook_tree.h"
 #include "resource.h"
 #include "shell/kit/dialog_controls.h"
@@ -39,6 +41,9 @@ struct TreeWindow {
     // The "weitere …" item ending each cookbook with recipes still to list, or none.
     std::array<HTREEITEM, kTreeCookbooks> moreItems{};
     CookbookTreeListing listing;
+    // The titles of the listed recipes as their records hold them, by index position: the
+    // index keys spell umlauts out and lose the case of a title's later words.
+    std::unordered_map<std::int32_t, std::string> titles;
     // The index the items were built from (indexFingerprint): their positions hold while
     // the index in memory still gives this.
     std::size_t builtFrom = 0;
@@ -96,8 +101,11 @@ HTREEITEM insertItem(HWND treeView, HTREEITEM parent, int image, LPARAM paramete
         SendMessageA(treeView, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
 }
 
-HTREEITEM addRecipeItem(TreeWindow& tree, std::int32_t position, HTREEITEM after = TVI_LAST) {
-    const int cookbook = tree.shell.db.indexBlock[static_cast<std::size_t>(position)].cookbook;
+HTREEITEM addRecipeItem(TreeWindow& tree, RecordTitles& titles, std::int32_t position,
+                        HTREEITEM after = TVI_LAST) {
+    const IndexEntry& entry = tree.shell.db.indexBlock[static_cast<std::size_t>(position)];
+    const int cookbook = entry.cookbook;
+    tree.titles[position] = titles.titleOf(entry);
     return insertItem(tree.treeView, tree.cookbookItems[static_cast<std::size_t>(cookbook)],
                       recipeCard, position, after);
 }
@@ -135,9 +143,10 @@ void buildTree(HWND window, TreeWindow& tree) {
 }
 
 void listFirstRecipes(TreeWindow& tree) {
+    RecordTitles titles(tree.shell.db);
     for (const std::int32_t position :
          firstRecipeOfEachCookbook(tree.shell.db, tree.shell.onlyMarkedInTree, tree.listing))
-        addRecipeItem(tree, position);
+        addRecipeItem(tree, titles, position);
 }
 
 void onBuildTree(HWND window, TreeWindow& tree) {
@@ -170,8 +179,9 @@ HTREEITEM listPage(TreeWindow& tree, int cookbook, const CookbookPage& page, HTR
         return nullptr;
     SendMessageA(tree.treeView, WM_SETREDRAW, FALSE, 0);
     HTREEITEM first = nullptr;
+    RecordTitles titles(tree.shell.db);
     for (const std::int32_t position : page.positions) {
-        after = addRecipeItem(tree, position, after);
+        after = addRecipeItem(tree, titles, position, after);
         if (!first)
             first = after;
     }
@@ -224,8 +234,9 @@ void answerTextRequest(TreeWindow& tree, NMTVDISPINFOA& request) {
             text = cookbookName(tree.shell.names.cookbookTable[cookbook]);
     } else if (isMoreItem(parameter)) {
         text = kMoreRecipesText;
-    } else if (parameter >= 0 && parameter <= tree.shell.db.lastEntry) {
-        text = fieldText(tree.shell.db.indexBlock[static_cast<std::size_t>(parameter)].titleKey);
+    } else if (const auto title = tree.titles.find(static_cast<std::int32_t>(parameter));
+               title != tree.titles.end()) {
+        text = title->second;
     }
     const std::size_t length = std::min(text.size(), sizeof tree.itemText - 1);
     text.copy(tree.itemText, length);
@@ -272,6 +283,7 @@ void toggleOnlyMarked(HWND window, TreeWindow& tree) {
     DestroyWindow(tree.treeView);
     tree.treeView = nullptr;
     tree.listing.clear();
+    tree.titles.clear();
     tree.moreItems.fill(nullptr);
     PostMessageA(window, kBuildTreeMessage, 0, 0);
 }
