@@ -249,6 +249,41 @@ TEST_F(SearchDialog, ExpertFormAndNoHitMessage) {
               (std::vector<std::string>{"Apfelkuchen", "Käsekuchen"}));
 }
 
+// A double-click with the mouse: its first click takes the hit's mark, the double-click puts
+// it on the pick list, and it stays marked and selected.
+TEST_F(SearchDialog, DoubleClickingAHitPicksItAndKeepsItMarked) {
+    startFromQuickSearch("kuchen");
+    ASSERT_NE(dialog(), nullptr);
+    const HWND list = GetDlgItem(dialog(), IDC_HIT_LIST);
+    RECT item{};
+    SendMessageA(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+    const LPARAM at = MAKELPARAM(item.left + 5, (item.top + item.bottom) / 2);
+    for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}) {
+        SendMessageA(list, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
+        pump();
+    }
+    EXPECT_EQ(listItems(dialog(), IDC_PICK_LIST), std::vector<std::string>{"Käsekuchen"});
+    EXPECT_GT(SendMessageA(list, LB_GETSEL, 1, 0), 0);
+    EXPECT_EQ(shell->db.indexBlock[2].flags & (marked | listed), marked | listed);
+    command(IDCANCEL);
+    EXPECT_EQ(flagsInFile()[2], marked | listed);
+}
+
+// The title is compared alike with another criterion: "kaese" with a word of the
+// preparation finds "Käsekuchen", as "kaese" alone does.
+TEST_F(SearchDialog, TheTitleFindsTheSameBesideAnotherCriterion) {
+    SendMessageA(shell->windows.viewPane, WM_COMMAND, IDC_SEARCH, 0);
+    pump();
+    ASSERT_NE(dialog(), nullptr);
+    command(IDC_EXPERT_SEARCH);
+    SetDlgItemTextA(dialog(), IDC_SEARCH_TEXT, "kaese");
+    command(IDC_SEARCH);
+    EXPECT_EQ(listItems(dialog(), IDC_HIT_LIST), std::vector<std::string>{"Käsekuchen"});
+    SetDlgItemTextA(dialog(), IDC_SEARCH_PREPARATION, "kühl");
+    command(IDC_SEARCH);
+    EXPECT_EQ(listItems(dialog(), IDC_HIT_LIST), std::vector<std::string>{"Käsekuchen"});
+}
+
 // An open cookbook tree that lists marked recipes only follows the marks of a search.
 TEST_F(SearchDialog, ARunRebuildsAnOpenTree) {
     SendMessageA(shell->windows.mainWindow, WM_COMMAND, IDM_TREE, 0);

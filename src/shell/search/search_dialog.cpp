@@ -184,14 +184,16 @@ void hitSelectionChanged(SearchDialog& state, HWND dialog) {
     SendMessageA(shell.windows.cookbookCombo, CB_SETCURSEL, db.currentCookbook, 0);
 }
 
-// A double-click puts the hit on the pick list (again, if it is there already).
+// A double-click puts the hit on the pick list (again, if it is there already). Its first
+// click has toggled the hit's mark away (or on): a picked hit stays marked.
 void pickHit(SearchDialog& state, HWND dialog) {
     Database& db = state.shell.db;
     const LRESULT item = sendItem(dialog, IDC_HIT_LIST, LB_GETCARETINDEX);
     const std::int32_t position = positionOfItem(dialog, IDC_HIT_LIST, state.hits, db, item);
     if (position < 0)
         return;
-    db.indexBlock[position].flags |= listed;
+    sendItem(dialog, IDC_HIT_LIST, LB_SETSEL, TRUE, item);
+    db.indexBlock[position].flags |= listed | marked;
     const LRESULT length = sendItem(dialog, IDC_HIT_LIST, LB_GETTEXTLEN, item);
     std::string title(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, '\0');
     sendItem(dialog, IDC_HIT_LIST, LB_GETTEXT, item, reinterpret_cast<LPARAM>(title.data()));
