@@ -101,8 +101,10 @@ void deferredStartUp(Shell& shell) {
     PrivateProfile profile(shell.settingsPath);
     const WindowPlacement placement = readWindowPlacement(profile);
     const HWND window = shell.windows.mainWindow;
+    // The first start (no width saved) shows the whole toolbar, whatever the DPI.
+    const int width = placement.width > 0 ? placement.width : widthForWholeToolbar(shell);
     MoveWindow(window, placement.x, placement.y,
-               std::max(placement.width, scaledForWindow(window, kMinimumWidth)),
+               std::max(width, scaledForWindow(window, kMinimumWidth)),
                std::max(placement.height, scaledForWindow(window, kMinimumHeight)), TRUE);
 
     Settings& settings = shell.settings;

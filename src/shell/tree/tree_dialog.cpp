@@ -33,8 +33,9 @@ constexpr int kCheckBoxHeight = 32;
 enum TreeImage { closedBook = 0, openBook = 1, recipeCard = 2 };
 
 struct TreeWindow {
-    explicit TreeWindow(Shell& shell) : shell(shell) {}
+    TreeWindow(Shell& shell, TreeFocus focus) : shell(shell), focus(focus) {}
     Shell& shell;
+    TreeFocus focus;
     HWND treeView = nullptr;
     HIMAGELIST images = nullptr;
     std::array<HTREEITEM, kTreeCookbooks> cookbookItems{};
@@ -156,6 +157,24 @@ void onBuildTree(HWND window, TreeWindow& tree) {
     setChecked(window, IDC_TREE_ONLY_MARKED, tree.shell.onlyMarkedInTree);
     listFirstRecipes(tree);
     InvalidateRect(GetDlgItem(window, IDC_TREE_ONLY_MARKED), nullptr, TRUE);
+    if (tree.focus == TreeFocus::take) {
+        tree.focus = TreeFocus::leave;
+        SetForegroundWindow(window);
+        SetFocus(tree.treeView);
+        const int cookbook = tree.shell.db.currentCookbook;
+        if (cookbook >= 0 && cookbook < kTreeCookbooks)
+            TreeView_SelectItem(tree.treeView,
+                                tree.cookbookItems[static_cast<std::size_t>(cookbook)]);
+    }
+}
+
+// Closes the tree; the keyboard it had goes back to the quick search.
+void closeTree(Shell& shell, HWND window) {
+    const HWND focus = GetFocus();
+    const bool hadFocus = focus && (focus == window || IsChild(window, focus));
+    DestroyWindow(window);
+    if (hadFocus)
+        SetFocus(shell.windows.quickSearchEdit);
 }
 
 // A recipe item shows its recipe in the view pane and makes its cookbook the current one.
@@ -318,16 +337,18 @@ INT_PTR handleTree(HWND window, UINT message, WPARAM wParam, LPARAM lParam, Tree
             // while the index is the one the items were built from.
             if (!tree.treeView || !isStale(tree))
                 return TRUE;
-            // Closing saves the rectangle, opening reads it again and builds from the index.
+            // Closing saves the rectangle, opening reads it again and builds from the index;
+            // the keyboard stays in the tree when it was there.
             Shell& shell = tree.shell;
             const HWND owner = GetWindow(window, GW_OWNER);
+            const bool focused = IsChild(window, GetFocus());
             DestroyWindow(window);
-            openTree(shell, owner);
+            openTree(shell, owner, focused ? TreeFocus::take : TreeFocus::leave);
             return TRUE;
         }
         case WM_COMMAND:
             if (LOWORD(wParam) == IDCANCEL) {
-                DestroyWindow(window);
+                closeTree(tree.shell, window);
                 return TRUE;
             }
             if (LOWORD(wParam) == IDC_TREE_ONLY_MARKED) {
@@ -363,10 +384,10 @@ INT_PTR handleTree(HWND window, UINT message, WPARAM wParam, LPARAM lParam, Tree
 
 }  // namespace
 
-HWND openTree(Shell& shell, HWND owner) {
+HWND openTree(Shell& shell, HWND owner, TreeFocus focus) {
     if (shell.windows.treeDialog)
         return shell.windows.treeDialog;
-    auto* tree = new TreeWindow(shell);
+    auto* tree = new TreeWindow(shell, focus);
     const HWND window =
         createModelessDialog<TreeWindow, handleTree>(shell, dialog_templates::kTree, owner, *tree);
     if (!window)
@@ -380,9 +401,9 @@ HWND openTree(Shell& shell, HWND owner) {
 
 void toggleTree(Shell& shell) {
     if (shell.windows.treeDialog)
-        DestroyWindow(shell.windows.treeDialog);
+        closeTree(shell, shell.windows.treeDialog);
     else
-        openTree(shell, shell.windows.mainWindow);
+        openTree(shell, shell.windows.mainWindow, TreeFocus::take);
 }
 
 }  // namespace topfland
