@@ -12,7 +12,9 @@
 #include "core/db/title_index.h"
 #include "resource.h"
 #include "shell/app/message_loop_win32.h"
+#include "support/dialog_driver.h"
 #include "support/shell_fixture.h"
+#include "support/window_shot.h"
 
 namespace topfland::gui {
 namespace {
@@ -234,11 +236,13 @@ TEST_F(SearchDialog, ExpertFormAndNoHitMessage) {
     EXPECT_EQ(itemTextOf(IDC_SEARCH_RATING), "-");
     SetDlgItemTextA(dialog(), IDC_SEARCH_TEXT, "kuchen");
     SetDlgItemTextA(dialog(), IDC_SEARCH_PREPARATION, "zzz");
-    MessageBoxCatcher boxes;
+    DialogDriver boxes;
+    boxes.onMessageBox([](HWND box) { saveWindowShot(box, "search-no-hit"); });
     command(IDC_SEARCH);
     // It searched the cookbook chosen in the toolbar, and says so.
-    EXPECT_EQ(boxes.texts, std::vector<std::string>{
-                               "Kein Rezept gefunden im Kochbuch „Neu importierte Rezepte“!"});
+    EXPECT_EQ(
+        boxes.messageTexts,
+        std::vector<std::string>{"Kein Rezept gefunden im Kochbuch „Neu importierte Rezepte“!"});
     EXPECT_EQ(itemTextOf(IDC_SEARCH_RESULT).rfind("0 Rezepte gefunden (", 0), 0u);
     // "in allen Feldern suchen" disables the criteria it does not use.
     SendDlgItemMessageA(dialog(), IDC_SEARCH_ALL_FIELDS, BM_SETCHECK, BST_CHECKED, 0);

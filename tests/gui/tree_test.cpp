@@ -234,7 +234,6 @@ TEST_F(CookbookTree, CtrlBOpensItWithTheKeyboardAndEscClosesIt) {
     pressKey(VK_RIGHT);  // opens the cookbook
     pressKey(VK_DOWN);
     EXPECT_EQ(shownTitle(), "Birnen");
-    saveWindowShot(shell->windows.treeDialog, "tree-by-key");
 
     pressKey(VK_ESCAPE);
     EXPECT_EQ(shell->windows.treeDialog, nullptr);
