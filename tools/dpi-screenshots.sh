@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Photographs the main window with a recipe at 96 and at 144 DPI, with visual styles, for
 # docs/: each in a copy of the test prefix whose LogPixels says the DPI and whose theme is
-# Wine's "Light", so that the shared test prefix is left as it is.
+# Wine's "Light", so that the shared test prefix is left as it is. Each start is a first
+# start (no TOPFLAND.INI): first-start-<dpi>dpi.png shows the window as it opens, before it
+# is made larger; at 96 DPI the cookbook tree is then opened with Ctrl+B and walked with the
+# arrow keys (tree-by-key.png).
 #
 #   dpi-screenshots.sh PREFIX_TEMPLATE PROGRAM_DIR CLI WORK_DIR OUT_DIR
 #
@@ -68,6 +71,24 @@ for dpi in 96 144; do
   sleep 1
   # The about box greets the user; Enter closes it.
   xdotool key Return
+  sleep 2
+  import -window "$main" "$out/first-start-${dpi}dpi.png"
+  if [ "$dpi" = 96 ]; then
+    xdotool windowactivate --sync "$main" key ctrl+b
+    tree=
+    for _ in $(seq 100); do
+      tree=$(xdotool search --onlyvisible --name '^Kochbuchübersicht$' 2>/dev/null | head -1 || true)
+      [ -n "$tree" ] && break
+      sleep 0.1
+    done
+    [ -n "$tree" ] || { echo "dpi-screenshots: Ctrl+B opened no tree" >&2; exit 1; }
+    sleep 1
+    xdotool key --delay 300 Home Right Down
+    sleep 1
+    import -window "$tree" "$out/tree-by-key.png"
+    xdotool key Escape
+    sleep 1
+  fi
   # Wide enough for the whole toolbar: 800 x 560 at 96 DPI, as much more as the DPI is.
   xdotool windowsize "$main" $((800 * dpi / 96)) $((560 * dpi / 96))
   sleep 3

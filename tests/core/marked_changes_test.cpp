@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/common/fixed_text.h"
+#include "core/common/german_capitals.h"
 #include "core/common/letter_case.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
@@ -177,11 +178,11 @@ TEST_F(MarkedChanges, EveryMarkedRecipeIsChangedOnceWhenEntriesMove) {
     EXPECT_EQ(upperCaseMarkedTitles(t.db).stored, 12);
     std::vector<std::string> keywords;
     for (const RecipeHeader& header : stored()) {
-        EXPECT_EQ(fieldText(header.title), upperCased(fieldText(header.title)));
+        EXPECT_EQ(fieldText(header.title), germanCapitals(fieldText(header.title)));
         keywords.emplace_back(fieldText(header.keywords));
     }
     EXPECT_EQ(keywords.size(), 12u);
-    EXPECT_EQ(fieldText(storedRecipe("KäSEKUCHEN").keywords), "Kuchen");
+    EXPECT_EQ(fieldText(storedRecipe("KÄSEKUCHEN").keywords), "Kuchen");
 
     EXPECT_EQ(replaceKeywordInMarked(t.db, "Brot", "Brote").stored, 9);
     for (const RecipeHeader& header : stored())
@@ -237,9 +238,9 @@ TEST_F(MarkedChanges, UmlautsOfFieldsRowsSectionsAndText) {
     EXPECT_EQ(fieldText(header.keywords), "Kuchen, Käse");
     EXPECT_EQ(fieldText(header.date), "Suesse");
     EXPECT_EQ(fieldText(rows[0].text), "Quark oder Käse");
-    // In capitals again, umlauts as they are (only A-Z have case), centred anew.
+    // In capitals again, umlauts too, centred anew.
     EXPECT_EQ(fieldText(rows[0].section),
-              std::string(25, '-') + "FüR DEN BODEN" + std::string(25, '-'));
+              std::string(25, '-') + "FÜR DEN BODEN" + std::string(25, '-'));
     EXPECT_EQ(fieldText(rows[1].section), std::string(42, '-'));
     EXPECT_EQ(fieldText(rows[2].text), "Öl");
     EXPECT_EQ(fieldText(rows[3].text), "Kaese");

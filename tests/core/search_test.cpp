@@ -219,17 +219,30 @@ TEST_F(Search, TitleTextAloneMatchesTheTitleKeysWithUmlautsSpeltOut) {
     EXPECT_EQ(t.db.markedCount, 3);
 }
 
-TEST_F(Search, WithAnExpertCriterionTheTitleItselfIsCompared) {
-    for (const char* title : {"Käsekuchen", "Kaesekuchen", "KÄSEKUCHEN"}) {
+// Another criterion, or all fields, finds the same titles as the title alone.
+TEST_F(Search, BesideOtherCriteriaTheTitleIsComparedAsAlone) {
+    for (const char* title : {"Käsekuchen", "Kaesekuchen", "KÄSEKUCHEN", "Käsetorte"}) {
         TestRecipe recipe = makeRecipe(title, {});
-        setFieldText(recipe.header.date, "01.05.2026");
+        setFieldText(recipe.header.date, title == std::string("Käsetorte") ? "1999" : "2026");
         store(recipe);
     }
-    SearchRequest request;
-    request.text = "käse";
-    request.date = "2026";
-    request.cookbook = -1;
-    EXPECT_EQ(search(request), Titles{"Käsekuchen"});
+    for (const char* text : {"käse", "kaese", "KÄSE"}) {
+        SearchRequest request;
+        request.text = text;
+        request.cookbook = -1;
+        Titles alone = search(request);
+        std::sort(alone.begin(), alone.end());
+        EXPECT_EQ(alone, (Titles{"Kaesekuchen", "KÄSEKUCHEN", "Käsekuchen", "Käsetorte"})) << text;
+        request.date = "2026";
+        Titles withDate = search(request);
+        std::sort(withDate.begin(), withDate.end());
+        EXPECT_EQ(withDate, (Titles{"Kaesekuchen", "KÄSEKUCHEN", "Käsekuchen"})) << text;
+        request.date.clear();
+        request.allFields = true;
+        Titles everywhere = search(request);
+        std::sort(everywhere.begin(), everywhere.end());
+        EXPECT_EQ(everywhere, alone) << text;
+    }
 }
 
 TEST_F(Search, MinusExcludesAndALoneMinusOrPlusRejectsOrAdmitsEverything) {

@@ -71,7 +71,7 @@ TEST(SettingsFile, FirstStartUsesDefaultsAndClosingWritesEveryKeyInOrder) {
         "WINDOWS/DLGSIZE=8",
         "AGENT/NR=0",
         "PRINT/A5=0",
-        "UMLAUTKONVERTER/AKTIV=0",
+        "UMLAUTKONVERTER/AKTIV=1",
         "BILD/PREVIEW=0",
         "BILD/PFAD=",
         "BILD/PRINT=0",

@@ -61,6 +61,20 @@ TEST(UmlautConverter, ConvertsWhatTheWordListSpellsWithUmlauts) {
         EXPECT_EQ(converted(c.in), c.out) << c.in;
 }
 
+// A word in capitals keeps them, umlauts too; capitals have no sharp s. A word in mixed
+// case takes each umlaut's case from the first letter of its pair.
+TEST(UmlautConverter, WordsInCapitalsStayInCapitals) {
+    const Case cases[] = {
+        {"FUER DIE FUELLUNG", "FÜR DIE FÜLLUNG"},
+        {"KRAEUTERSOSSE", "KRÄUTERSOSSE"},
+        {"KAESEKUCHEN mit Aepfeln", "KÄSEKUCHEN mit Äpfeln"},
+        {"KaeSEKUCHEN", "KäSEKUCHEN"},
+        {"GEMUESEBRUEHE", "GEMÜSEBRÜHE"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(converted(c.in), c.out) << c.in;
+}
+
 // Letters that are no umlaut, words whose spelt-out form is a word of its own, and what
 // cannot be decided stay as they are.
 TEST(UmlautConverter, LeavesWordsWhoseLettersAreNoUmlaut) {

@@ -235,13 +235,55 @@ TEST_F(MarkedChanges, KeywordQuestionsSayWhatHappensAndDefaultToNo) {
     EXPECT_EQ(stored().at("Bauernbrot").dataOffset, before.at("Bauernbrot").dataOffset);
 }
 
-TEST_F(MarkedChanges, CapitalTitlesLeaveUmlautsAsTheyAre) {
-    startWith({{"Käsekuchen", ""}});
+std::vector<std::string> comboItems(HWND dialog, int control) {
+    std::vector<std::string> items;
+    const LRESULT count = SendDlgItemMessageA(dialog, control, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        char text[64] = {};
+        SendDlgItemMessageA(dialog, control, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        items.emplace_back(text);
+    }
+    return items;
+}
+
+// A renamed keyword reaches the search dialog's list at once, the old name no longer
+// offered; so do the names another instance stored meanwhile.
+TEST_F(MarkedChanges, RenamedNamesReachTheSearchDialog) {
+    startWith({{"Bauernbrot", "Vollwert"}, {"Fladen", "Vollwert, schnell"}});
+    {
+        MessageBoxCatcher boxes(IDYES);
+        DialogDriver driver;
+        fillAndAccept(driver, kKeywordDialog,
+                      {{IDC_OLD_KEYWORD, "Vollwert"}, {IDC_NEW_KEYWORD, "Vollwertkost"}});
+        command(IDM_CHANGE_KEYWORD);
+        ASSERT_TRUE(driver.allStepsDone());
+    }
+    Database other(shell->db.platform, shell->db.programFolder);
+    NameTables otherNames;
+    ASSERT_TRUE(loadCategoryTable(other, otherNames));
+    ASSERT_TRUE(loadKeywordTable(other, otherNames));
+    addCategory(other, otherNames, "Suppen", 0);
+    saveNameTables(other, otherNames);
+
+    SendMessageA(shell->windows.viewPane, WM_COMMAND, IDC_SEARCH, 0);
+    pump();
+    const HWND search = shell->windows.searchDialog;
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(comboItems(search, IDC_SEARCH_KEYWORD),
+              (std::vector<std::string>{"", "schnell", "Vollwertkost"}));
+    EXPECT_EQ(comboItems(search, IDC_SEARCH_CATEGORY), (std::vector<std::string>{"", "Suppen"}));
+    SendMessageA(search, WM_COMMAND, IDCANCEL, 0);
+    pump();
+}
+
+TEST_F(MarkedChanges, CapitalTitlesAsGermanWritesThem) {
+    startWith({{"Käsekuchen", ""}, {"Kräutersoße", ""}});
     MessageBoxCatcher boxes(IDYES);
     command(IDM_UPPERCASE_TITLES);
     ASSERT_EQ(boxes.texts.size(), 1u);
     const std::map<std::string, Stored> after = stored();
-    EXPECT_EQ(after.count("KäSEKUCHEN"), 1u);
+    EXPECT_EQ(after.count("KÄSEKUCHEN"), 1u);
+    EXPECT_EQ(after.count("KRÄUTERSOSSE"), 1u);
     EXPECT_EQ(after.count("APFELKUCHEN"), 1u);
 }
 
@@ -277,7 +319,7 @@ TEST_F(MarkedChanges, UmlautsOfTheShownRecipeThroughTheLibrary) {
     EXPECT_EQ(fieldText(db.currentHeader.keywords), "Kuchen, Käse");
     EXPECT_EQ(fieldText(db.currentRows[0].text), "Quark oder Käse");
     EXPECT_EQ(fieldText(db.currentRows[0].section),
-              std::string(26, '-') + "FüR DEN TEIG" + std::string(26, '-'));
+              std::string(26, '-') + "FÜR DEN TEIG" + std::string(26, '-'));
     EXPECT_EQ(fieldText(db.currentRows[1].section), std::string(20, '-'));
     EXPECT_EQ(fieldText(db.currentRows[1].text), "Öl");
     EXPECT_STREQ(db.recordBuffer.data(), "Den Käse mit dem Zucker verrühren.");
@@ -304,6 +346,29 @@ TEST_F(MarkedChanges, UmlautsOfAllMarkedRecipes) {
     EXPECT_EQ(after.count("Gemüsesuppe"), 1u);
     EXPECT_EQ(after.count("Straßenbrot"), 1u);
     EXPECT_EQ(after.count("Apfelkuchen"), 1u);
+}
+
+// The converter is on from the first start; switched off, Ctrl+U and the umlauts of the
+// marked recipes say where to switch it on, and change nothing.
+TEST_F(MarkedChanges, ConverterIsOnByDefaultAndOffSaysWhereToSwitchItOn) {
+    startWith({{"Kaesekuchen", "Kaese"}});
+    EXPECT_TRUE(shell->agent.converterOpen());
+    SendMessageA(shell->windows.viewPane, WM_COMMAND, IDC_NEXT_RECIPE, 0);
+    pump();
+    command(IDM_CONVERT_UMLAUTS);
+    EXPECT_EQ(itemText(shell->windows.viewPane, IDC_TITLE), "Käsekuchen");
+
+    shell->settings.converterActive = 0;
+    const std::map<std::string, Stored> before = stored();
+    MessageBoxCatcher boxes(IDYES);
+    command(IDM_CONVERT_UMLAUTS);
+    command(IDM_CONVERT_UMLAUTS_MARKED);
+    const std::string switchOn =
+        "Der Umlautkonverter ist ausgeschaltet.\nEinschalten: „Datei › "
+        "Einstellen…“, dort „Umlautkonverter aktiviert“ ankreuzen.";
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{switchOn, switchOn}));
+    for (const auto& [title, recipe] : stored())
+        EXPECT_EQ(recipe.dataOffset, before.at(title).dataOffset) << title;
 }
 
 }  // namespace

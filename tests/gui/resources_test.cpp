@@ -77,6 +77,7 @@ TEST(Resources, MenuBarHasEveryItemAndSeparator) {
               "2112 &Stichwort in markierten Rezepten ändern...\n"
               "-\n"
               "2116 Kochbücher &verwalten...\n"
+              "152 Re&zeptbaum ein/aus\t<Strg>B\n"
               "-\n"
               "2109 &Bilder anzeigen\n"
               "-\n"
@@ -170,7 +171,7 @@ TEST(Resources, AcceleratorsReachTheirCommands) {
                      std::to_string(entries[i].cmd) + " ";
     }
     EXPECT_EQ(described,
-              "65c=125 67c=110 68c=105 69c=2302 77c=111 80c=106 81c=2300 82c=2119 83c=2028 "
+              "65c=125 66c=152 67c=110 68c=105 69c=2302 77c=111 80c=106 81c=2300 82c=2119 83c=2028 "
               "85c=2123 86c=112 "
               "112=130 45c=110 45s=112 ");
 }

@@ -12,7 +12,9 @@
 #include "core/db/title_index.h"
 #include "resource.h"
 #include "shell/app/message_loop_win32.h"
+#include "support/dialog_driver.h"
 #include "support/shell_fixture.h"
+#include "support/window_shot.h"
 
 namespace topfland::gui {
 namespace {
@@ -234,11 +236,13 @@ TEST_F(SearchDialog, ExpertFormAndNoHitMessage) {
     EXPECT_EQ(itemTextOf(IDC_SEARCH_RATING), "-");
     SetDlgItemTextA(dialog(), IDC_SEARCH_TEXT, "kuchen");
     SetDlgItemTextA(dialog(), IDC_SEARCH_PREPARATION, "zzz");
-    MessageBoxCatcher boxes;
+    DialogDriver boxes;
+    boxes.onMessageBox([](HWND box) { saveWindowShot(box, "search-no-hit"); });
     command(IDC_SEARCH);
     // It searched the cookbook chosen in the toolbar, and says so.
-    EXPECT_EQ(boxes.texts, std::vector<std::string>{
-                               "Kein Rezept gefunden im Kochbuch „Neu importierte Rezepte“!"});
+    EXPECT_EQ(
+        boxes.messageTexts,
+        std::vector<std::string>{"Kein Rezept gefunden im Kochbuch „Neu importierte Rezepte“!"});
     EXPECT_EQ(itemTextOf(IDC_SEARCH_RESULT).rfind("0 Rezepte gefunden (", 0), 0u);
     // "in allen Feldern suchen" disables the criteria it does not use.
     SendDlgItemMessageA(dialog(), IDC_SEARCH_ALL_FIELDS, BM_SETCHECK, BST_CHECKED, 0);
@@ -247,6 +251,41 @@ TEST_F(SearchDialog, ExpertFormAndNoHitMessage) {
     command(IDC_SEARCH);
     EXPECT_EQ(listItems(dialog(), IDC_HIT_LIST),
               (std::vector<std::string>{"Apfelkuchen", "Käsekuchen"}));
+}
+
+// A double-click with the mouse: its first click takes the hit's mark, the double-click puts
+// it on the pick list, and it stays marked and selected.
+TEST_F(SearchDialog, DoubleClickingAHitPicksItAndKeepsItMarked) {
+    startFromQuickSearch("kuchen");
+    ASSERT_NE(dialog(), nullptr);
+    const HWND list = GetDlgItem(dialog(), IDC_HIT_LIST);
+    RECT item{};
+    SendMessageA(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+    const LPARAM at = MAKELPARAM(item.left + 5, (item.top + item.bottom) / 2);
+    for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}) {
+        SendMessageA(list, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
+        pump();
+    }
+    EXPECT_EQ(listItems(dialog(), IDC_PICK_LIST), std::vector<std::string>{"Käsekuchen"});
+    EXPECT_GT(SendMessageA(list, LB_GETSEL, 1, 0), 0);
+    EXPECT_EQ(shell->db.indexBlock[2].flags & (marked | listed), marked | listed);
+    command(IDCANCEL);
+    EXPECT_EQ(flagsInFile()[2], marked | listed);
+}
+
+// The title is compared alike with another criterion: "kaese" with a word of the
+// preparation finds "Käsekuchen", as "kaese" alone does.
+TEST_F(SearchDialog, TheTitleFindsTheSameBesideAnotherCriterion) {
+    SendMessageA(shell->windows.viewPane, WM_COMMAND, IDC_SEARCH, 0);
+    pump();
+    ASSERT_NE(dialog(), nullptr);
+    command(IDC_EXPERT_SEARCH);
+    SetDlgItemTextA(dialog(), IDC_SEARCH_TEXT, "kaese");
+    command(IDC_SEARCH);
+    EXPECT_EQ(listItems(dialog(), IDC_HIT_LIST), std::vector<std::string>{"Käsekuchen"});
+    SetDlgItemTextA(dialog(), IDC_SEARCH_PREPARATION, "kühl");
+    command(IDC_SEARCH);
+    EXPECT_EQ(listItems(dialog(), IDC_HIT_LIST), std::vector<std::string>{"Käsekuchen"});
 }
 
 // An open cookbook tree that lists marked recipes only follows the marks of a search.

@@ -51,6 +51,15 @@ TEST_F(StartUp, FirstStartInAnEmptyFolderCreatesTheDatabase) {
     const RECT area = windowRectangle(main);
     EXPECT_GE(area.right - area.left, 610);
     EXPECT_GE(area.bottom - area.top, 470);
+    // The whole toolbar shows, its last buttons (tree and help) too; a width the user
+    // chose stays (StoredWindowPlaceIsRestored...).
+    RECT help{};
+    SendMessageA(shell->windows.toolbar, TB_GETITEMRECT, 52, reinterpret_cast<LPARAM>(&help));
+    EXPECT_EQ(SendMessageA(shell->windows.toolbar, TB_COMMANDTOINDEX, IDM_HELP, 0), 52);
+    RECT client{};
+    GetClientRect(main, &client);
+    EXPECT_GT(help.right, 0);
+    EXPECT_LE(help.right, client.right);
 }
 
 TEST_F(StartUp, ToolbarHasItsSlotsAndChildren) {
@@ -175,7 +184,7 @@ TEST_F(StartUp, AFirstStartWithoutSettingsWritesEveryKeyInOrderOnClosing) {
                                                "WINDOWS/DLGSIZE=8",
                                                "AGENT/NR=0",
                                                "PRINT/A5=0",
-                                               "UMLAUTKONVERTER/AKTIV=0",
+                                               "UMLAUTKONVERTER/AKTIV=1",
                                                "BILD/PREVIEW=0",
                                                "BILD/PFAD=",
                                                "BILD/PRINT=0",

@@ -20,6 +20,7 @@
 #include "core/exchange/handed_over_text.h"
 #include "core/tree/cookbook_tree.h"
 #include "resource.h"
+#include "shell/app/message_loop_win32.h"
 #include "support/dialog_driver.h"
 #include "support/shell_fixture.h"
 #include "support/window_shot.h"
@@ -144,6 +145,24 @@ class CookbookTree : public ShellTest {
         return title;
     }
 
+    // Pressed as the user presses it (with Ctrl held for a letter): the message goes through the
+    // program's loop to the window with the focus.
+    void pressKey(WPARAM key, bool control = false) {
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = control ? 0x80 : 0;
+        SetKeyboardState(keys);
+        MSG message{};
+        message.hwnd = GetFocus();
+        message.message = WM_KEYDOWN;
+        message.wParam = key;
+        message.lParam = 1;
+        processMessage(*shell, message);
+        keys[VK_CONTROL] = 0;
+        SetKeyboardState(keys);
+        pump();
+    }
+
     using Texts = std::vector<std::string>;
 
     // After a change: the tree lists the index as it is, cookbook 0 opened lists these
@@ -162,7 +181,8 @@ TEST_F(CookbookTree, ListsOneRecipePerCookbookUntilItIsOpenedThenAllOnce) {
                   {"Birnen", 0},
                   {"Cremespeise", 3},
                   {"Zwetschgen", 3},
-                  {"Überraschung", 5}});
+                  {"Überraschung", 5},
+                  {"KÄSEKUCHEN mit Äpfeln", 7}});
     ASSERT_TRUE(start());
     ASSERT_NE(openTree(), nullptr);
     ASSERT_NE(treeView(), nullptr);
@@ -170,8 +190,9 @@ TEST_F(CookbookTree, ListsOneRecipePerCookbookUntilItIsOpenedThenAllOnce) {
     EXPECT_EQ(rootCount(), 100);
     EXPECT_EQ(recipesOf(0), Texts{"Birnen"});
     EXPECT_EQ(recipesOf(3), Texts{"Apfelkuchen"});
-    // Umlauts are listed as the index key writes them; the last position is listed too.
-    EXPECT_EQ(recipesOf(5), Texts{"ueberraschung"});
+    // Titles as stored, not as the index key spells them; the last position is listed too.
+    EXPECT_EQ(recipesOf(5), Texts{"Überraschung"});
+    EXPECT_EQ(recipesOf(7), Texts{"KÄSEKUCHEN mit Äpfeln"});
     EXPECT_EQ(TreeView_GetChild(treeView(), cookbookItem(1)), nullptr);
 
     expand(3);
@@ -182,6 +203,47 @@ TEST_F(CookbookTree, ListsOneRecipePerCookbookUntilItIsOpenedThenAllOnce) {
     TreeView_Expand(treeView(), cookbookItem(3), TVE_COLLAPSE);
     expand(3);
     EXPECT_EQ(recipesOf(3).size(), 3u);
+}
+
+std::string menuItemText(HMENU menu, UINT command) {
+    char text[80] = {};
+    GetMenuStringA(menu, command, text, sizeof text, MF_BYCOMMAND);
+    return text;
+}
+
+// Ctrl+B (in the menu too) opens the tree with the keyboard in it, on the cookbook chosen in
+// the toolbar; the arrow keys walk it, Esc closes it and gives the keyboard back to the
+// quick search, Ctrl+B opens and closes it again.
+TEST_F(CookbookTree, CtrlBOpensItWithTheKeyboardAndEscClosesIt) {
+    storeRecipes({{"Apfelkuchen", 0}, {"Birnen", 3}, {"Cremespeise", 3}});
+    writeSettings("[DATA]\r\nBUCH=3\r\n");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(menuItemText(GetMenu(shell->windows.mainWindow), IDM_TREE),
+              "Re&zeptbaum ein/aus\t<Strg>B");
+    // The greeting closed, the keyboard where the start leaves it.
+    if (shell->windows.aboutBox)
+        SendMessageA(shell->windows.aboutBox, WM_COMMAND, IDOK, 0);
+    pump();
+    SetFocus(shell->windows.quickSearchEdit);
+
+    pressKey('B', true);
+    ASSERT_NE(shell->windows.treeDialog, nullptr);
+    EXPECT_EQ(GetFocus(), treeView());
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(shell->windows.treeDialog, IDC_TREE_ONLY_MARKED)));
+    EXPECT_EQ(TreeView_GetSelection(treeView()), cookbookItem(3));
+    pressKey(VK_RIGHT);  // opens the cookbook
+    pressKey(VK_DOWN);
+    EXPECT_EQ(shownTitle(), "Birnen");
+
+    pressKey(VK_ESCAPE);
+    EXPECT_EQ(shell->windows.treeDialog, nullptr);
+    EXPECT_EQ(GetFocus(), shell->windows.quickSearchEdit);
+
+    pressKey('B', true);
+    ASSERT_NE(shell->windows.treeDialog, nullptr);
+    pressKey('B', true);
+    EXPECT_EQ(shell->windows.treeDialog, nullptr);
+    EXPECT_EQ(GetFocus(), shell->windows.quickSearchEdit);
 }
 
 TEST_F(CookbookTree, SelectingARecipeShowsItAndMakesItsCookbookCurrent) {

@@ -8,7 +8,9 @@
 #include "shell/view/view_pane_dialog.h"
 #include "core/common/fixed_text.h"
 #include "resource.h"
+#include "support/dialog_driver.h"
 #include "support/shell_fixture.h"
+#include "support/window_shot.h"
 
 namespace topfland::gui {
 namespace {
@@ -136,10 +138,12 @@ TEST_F(ViewPane, DeletingTheMarkedRecipesAsksFirst) {
     command(shell->windows.mainWindow, IDM_MARK_COOKBOOK);
     EXPECT_EQ(shown(IDC_MARKED_COUNT), "2 markiert") << "the pane counts the marks of Ctrl+A";
     {
-        MessageBoxCatcher refuse(IDNO);
+        DialogDriver refuse;
+        refuse.messageAnswer = IDNO;
+        refuse.onMessageBox([](HWND box) { saveWindowShot(box, "delete-marked-question"); });
         command(shell->windows.mainWindow, IDM_DELETE_MARKED);
-        ASSERT_EQ(refuse.texts.size(), 1u);
-        EXPECT_EQ(refuse.texts[0], "2 markierte Rezepte löschen?");
+        ASSERT_EQ(refuse.messageTexts.size(), 1u);
+        EXPECT_EQ(refuse.messageTexts[0], "2 markierte Rezepte löschen?");
         EXPECT_EQ(shell->db.lastEntry, 3);
     }
     MessageBoxCatcher agree(IDYES);

@@ -62,32 +62,36 @@ bool readEntries(Database& db, File& file, std::int32_t count) {
 
 }  // namespace
 
+void appendKeySpelling(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        switch (static_cast<unsigned char>(c)) {
+            case 0xE4:
+            case 0xC4:
+                out += "ae";
+                break;
+            case 0xF6:
+            case 0xD6:
+                out += "oe";
+                break;
+            case 0xFC:
+            case 0xDC:
+                out += "ue";
+                break;
+            case 0xDF:
+                out += "ss";
+                break;
+            default:
+                out += c;
+                break;
+        }
+    }
+}
+
 void makeTitleKey(char* text) {
     const std::size_t length = std::strlen(text);
     std::string key;
     key.reserve(length * 2);
-    for (std::size_t i = 0; i < length; ++i) {
-        switch (static_cast<unsigned char>(text[i])) {
-            case 0xE4:
-            case 0xC4:
-                key += "ae";
-                break;
-            case 0xF6:
-            case 0xD6:
-                key += "oe";
-                break;
-            case 0xFC:
-            case 0xDC:
-                key += "ue";
-                break;
-            case 0xDF:
-                key += "ss";
-                break;
-            default:
-                key += text[i];
-                break;
-        }
-    }
+    appendKeySpelling(key, {text, length});
     std::memcpy(text, key.c_str(), key.size() + 1);
 }
 

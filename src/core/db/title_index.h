@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/db/database.h"
@@ -17,6 +18,8 @@ inline constexpr int kTitleKeyLength = 67;
 // Replaces ä/Ä by "ae", ö/Ö by "oe", ü/Ü by "ue" and ß by "ss" in place. The buffer must
 // have room for twice the text and its NUL.
 void makeTitleKey(char* text);
+// Appends the text with its umlauts and sharp s spelt out as a title key spells them.
+void appendKeySpelling(std::string& out, std::string_view text);
 // The index key of a title, NUL-terminated in a field of 68 bytes.
 void formTitleKey(const char* title, char (&key)[68]);
 

@@ -4,6 +4,7 @@
 
 #include "core/db/record_store.h"
 #include "core/db/database_lock.h"
+#include "core/db/name_table_update.h"
 #include "core/db/title_index.h"
 
 namespace topfland {
@@ -58,6 +59,8 @@ bool changeShownRecipe(Database& db, const EditorCall& call) {
         return false;
     closeSearch(call);
     readShownRecipe(db);
+    const RecipeHeader before = db.currentHeader;
+    const std::uint16_t cookbookBefore = db.currentEntry.cookbook;
     if (!call.runEditor())
         return false;
     closeSearch(call);
@@ -70,6 +73,9 @@ bool changeShownRecipe(Database& db, const EditorCall& call) {
     db.currentPos = position;
     putStoredEntryIntoCookbook(db, cookbook);
     readShownRecipe(db);
+    if (call.names)
+        updateNamesAfterChange(db, *call.names, {before, cookbookBefore},
+                               {db.currentHeader, db.currentEntry.cookbook});
     return true;
 }
 
@@ -103,6 +109,8 @@ NewRecipeResult enterNewRecipe(Database& db, const EditorCall& call) {
     }
     db.currentPos = position;
     readShownRecipe(db);
+    if (call.names)
+        addRecipeNames(db, *call.names, {db.currentHeader, db.currentEntry.cookbook});
     return NewRecipeResult::stored;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/db/database.h"
+#include "core/db/name_tables.h"
 
 namespace topfland {
 
@@ -15,6 +16,8 @@ inline constexpr std::int32_t kLastEntryLimit = 10000000;
 struct EditorCall {
     std::function<void()> closeSearch;  // the search dialog, when it is open
     std::function<bool()> runEditor;    // true when the user accepted the recipe
+    // The category and keyword tables a stored recipe's names go into; none leaves them.
+    NameTables* names = nullptr;
 };
 
 // Whether there is a recipe to change: the database is not empty and the shown recipe has

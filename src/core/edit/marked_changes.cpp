@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/common/fixed_text.h"
+#include "core/common/german_capitals.h"
 #include "core/common/letter_case.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
@@ -89,6 +90,14 @@ void convertField(char (&field)[N], const TextConverter& convert) {
     convert(field, static_cast<std::int32_t>(N - 1));
 }
 
+// A title in capitals; ß stays where "SS" would not fit the field.
+std::string titleInCapitals(std::string_view title) {
+    std::string capitals = germanCapitals(title);
+    if (capitals.size() >= sizeof(RecipeHeader::title))
+        capitals = germanCapitals(title, SharpS::kept);
+    return capitals;
+}
+
 // A section heading is converted without its dashes, in small letters (the word table
 // knows words, not capitals), and centred again in capitals. A heading of dashes alone,
 // or one that comes back empty or too long, stays as it was.
@@ -102,7 +111,7 @@ void convertSection(char (&section)[78], const TextConverter& convert) {
         c = static_cast<char>(toLowerAscii(static_cast<unsigned char>(c)));
     work.resize(kSectionText, 0);
     convert(work.data(), static_cast<std::int32_t>(kSectionText - 1));
-    const std::string converted = upperCased(work.c_str());
+    const std::string converted = germanCapitals(work.c_str());
     if (converted.empty() || converted.size() > kLongestCentredSection)
         return;
     const std::size_t dashes = (64 - converted.size()) / 2;
@@ -189,7 +198,7 @@ MarkedWalk upperCaseMarkedTitles(Database& db) {
     return walkMarked(db, [&](std::int32_t position) {
         if (!readWhole(db, db.currentHeader, position))
             return false;
-        setFieldText(db.currentHeader.title, upperCased(fieldText(db.currentHeader.title)));
+        setFieldText(db.currentHeader.title, titleInCapitals(fieldText(db.currentHeader.title)));
         return storeAgain(db, db.currentHeader, position);
     });
 }

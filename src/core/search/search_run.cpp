@@ -20,8 +20,9 @@ namespace {
 
 // Item lists of the category and keyword fields are compared over this many characters.
 constexpr std::size_t kListItemLength = 31;
-// Room for every text of one record lower-cased and joined by NUL bytes.
-constexpr std::size_t kJoinedRoom = kMaxRecordSize + 4 + 2 * kMaxIngredientRows;
+// Room for every text of one record lower-cased, its umlauts spelt out (twice its length
+// at most), and joined by NUL bytes.
+constexpr std::size_t kJoinedRoom = 2 * kMaxRecordSize + 4 + 2 * kMaxIngredientRows;
 
 // Whether one of the comma-separated items of the list, with its leading blanks skipped,
 // equals the wanted name over its first 31 characters, without regard to case.
@@ -71,15 +72,16 @@ class SearchRun {
     explicit SearchRun(const SearchCriteria& criteria)
         : criteria_(criteria), titleOnly_(isTitleOnly(criteria.mask)) {
         const std::string_view text = fieldText(criteria.title);
-        if (titleOnly_) {
-            char key[2 * kTitleKeyLength + 1] = {};
-            std::memcpy(key, text.data(), text.size());
-            makeTitleKey(key);
-            titleWords_ = WordList::forFieldTest(key);
-        } else {
-            titleWords_ = WordList::forFieldTest(text);
-        }
-        allFieldWords_ = WordList::forFieldSet(text);
+        // The title is always compared as its key spells it, alone or beside other
+        // criteria, so that "käse", "kaese" and "KÄSE" find "Käsekuchen" and "KÄSEKUCHEN"
+        // alike whatever else is asked.
+        char key[2 * kTitleKeyLength + 1] = {};
+        std::memcpy(key, text.data(), text.size());
+        makeTitleKey(key);
+        titleWords_ = WordList::forFieldTest(key);
+        std::string speltOut;
+        appendSpeltOut(speltOut, text);
+        allFieldWords_ = WordList::forFieldSet(speltOut);
         ingredientWords_ = WordList::forFieldSet(fieldText(criteria.ingredients));
         preparationWords_ = WordList::forFieldTest(criteria.preparation);
         authorWords_ = WordList::forFieldTest(fieldText(criteria.author));
@@ -97,12 +99,12 @@ class SearchRun {
         return titleWords_.passes({key, text.size()});
     }
 
-    bool recordMatches(const RecordView& record) {
+    bool recordMatches(const IndexEntry& entry, const RecordView& record) {
         if (criteria_.mask & criterion::allFields)
             return allFieldsMatch(record);
         const RecipeHeader& header = *record.header;
         const std::uint32_t mask = criteria_.mask;
-        if ((mask & criterion::title) && !fieldPasses(titleWords_, fieldText(header.title)))
+        if ((mask & criterion::title) && !titleKeyMatches(entry))
             return false;
         if ((mask & criterion::category) &&
             !listHolds(fieldText(header.category), fieldText(criteria_.category)))
@@ -147,15 +149,24 @@ class SearchRun {
         }
     }
 
-    // All the texts of the record joined, so that each word is looked for once.
+    void appendSpeltOutField(std::string_view field) {
+        appendSpeltOut(joined_, field);
+        joined_.push_back('\0');
+    }
+
+    // All the texts of the record joined, so that each word is looked for once; umlauts
+    // spelt out, as a title search compares the title keys.
     bool allFieldsMatch(const RecordView& record) {
         const RecipeHeader& header = *record.header;
         joined_.clear();
-        appendField(fieldText(header.title));
-        appendField(fieldText(header.keywords));
-        appendField(fieldText(header.category));
-        appendField(record.preparation);
-        appendRows(record);
+        appendSpeltOutField(fieldText(header.title));
+        appendSpeltOutField(fieldText(header.keywords));
+        appendSpeltOutField(fieldText(header.category));
+        appendSpeltOutField(record.preparation);
+        for (int i = 0; i < record.rowCount; ++i) {
+            appendSpeltOutField(fieldText(record.rows[i].text));
+            appendSpeltOutField(fieldText(record.rows[i].section));
+        }
         return allFieldWords_.passes(joined_);
     }
 
@@ -292,7 +303,8 @@ SearchOutcome searchLocked(Database& db, const SearchCriteria& criteria, const H
                 readable = readRecord(entry);  // for the title as the recipe spells it
         } else {
             readable = readRecord(entry);
-            hit = readable && run.recordMatches(viewRecord(target.record, target.recordLength));
+            hit = readable &&
+                  run.recordMatches(entry, viewRecord(target.record, target.recordLength));
         }
         if (!readable) {
             ++outcome.damaged;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/db/title_index.h"
+
 namespace topfland {
 namespace {
 
@@ -77,6 +79,12 @@ void appendLowerAscii(std::string& out, std::string_view text) {
     const std::size_t start = out.size();
     out.append(text);
     lowerAsciiInPlace(out.data() + start, text.size());
+}
+
+void appendSpeltOut(std::string& out, std::string_view text) {
+    const std::size_t start = out.size();
+    appendKeySpelling(out, text);
+    lowerAsciiInPlace(out.data() + start, out.size() - start);
 }
 
 bool containsText(std::string_view haystack, std::string_view needle) {

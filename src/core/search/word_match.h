@@ -14,6 +14,9 @@ void lowerAsciiInPlace(char* text, std::size_t length);
 std::string lowerAscii(std::string_view text);
 // Appends the lower-cased text to out.
 void appendLowerAscii(std::string& out, std::string_view text);
+// Appends the text lower-cased with umlauts and sharp s spelt out, as the title keys spell
+// them: "Käse", "KÄSE" and "Kaese" all give "kaese".
+void appendSpeltOut(std::string& out, std::string_view text);
 
 // Whether needle occurs in haystack; an empty needle occurs everywhere.
 bool containsText(std::string_view haystack, std::string_view needle);

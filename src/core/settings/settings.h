@@ -22,7 +22,7 @@ struct Settings {
     int dialogFontSize{};
     int agentNumber{};
     int printA5{};
-    int converterActive{};
+    int converterActive{1};
     int showPictures{};
     std::string pictureFolder;
     int printPictures{};

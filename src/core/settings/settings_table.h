@@ -69,7 +69,8 @@ inline constexpr SettingKey kSettingKeys[] = {
      ReadAt::start},
     {"AGENT", "NR", &Settings::agentNumber, "0", kNumberBuffer, Limit::clamped, 0, 4},
     {"PRINT", "A5", &Settings::printA5, "0", kNumberBuffer},
-    {"UMLAUTKONVERTER", "AKTIV", &Settings::converterActive, "0", kNumberBuffer},
+    // On unless the user switched it off: the converter is built in, nothing needs installing.
+    {"UMLAUTKONVERTER", "AKTIV", &Settings::converterActive, "1", kNumberBuffer},
     {"BILD", "PREVIEW", &Settings::showPictures, "0", kNumberBuffer},
     {"BILD", "PFAD", &Settings::pictureFolder, "", 256},
     {"BILD", "PRINT", &Settings::printPictures, "0", kNumberBuffer},

@@ -7,6 +7,7 @@
 #include "core/db/cookbook_marks.h"
 #include "shell/app/help_window.h"
 #include "core/db/delete_marked.h"
+#include "core/db/name_table_update.h"
 #include "shell/app/main_window.h"
 #include "shell/kit/progress_box_dialog.h"
 #include "shell/app/setup_dialog.h"
@@ -64,6 +65,8 @@ void deleteMarkedRecipes(Shell& shell) {
         SendMessageA(shell.windows.searchDialog, WM_COMMAND, IDCANCEL, 0);
     ProgressBoxScope box(shell);
     deleteMarkedEntries(shell.db);
+    // A deleted recipe may have been the last to carry a name.
+    collectNameTables(shell.db, shell.names);
     showRecipeAt(shell, 0, RecipeFocus::keep);
 }
 

@@ -104,6 +104,9 @@ void processMessage(Shell& shell, MSG& message) {
         return;
     if (shell.windows.searchDialog && IsDialogMessageA(shell.windows.searchDialog, &message))
         return;
+    // Esc closes the cookbook tree, Tab goes between its check box and its tree.
+    if (shell.windows.treeDialog && IsDialogMessageA(shell.windows.treeDialog, &message))
+        return;
     // Enter and Esc close the about box of the start-up.
     if (shell.windows.aboutBox && IsDialogMessageA(shell.windows.aboutBox, &message))
         return;

@@ -25,6 +25,16 @@ namespace {
 constexpr int kInitialWidth = 312;
 constexpr int kInitialHeight = 313;
 
+int defaultWidth(const Shell& shell) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    const int wanted = widthForWholeToolbar(shell);
+    if (!GetMonitorInfoA(MonitorFromWindow(shell.windows.mainWindow, MONITOR_DEFAULTTOPRIMARY),
+                         &monitor))
+        return wanted;
+    return std::min(wanted, static_cast<int>(monitor.rcWork.right - monitor.rcWork.left));
+}
+
 bool registerClass(HINSTANCE instance, const char* name, UINT style, WNDPROC procedure, HICON icon,
                    HBRUSH background, const char* menu) {
     WNDCLASSA windowClass{};
@@ -99,8 +109,11 @@ void deferredStartUp(Shell& shell) {
     PrivateProfile profile(shell.settingsPath);
     const WindowPlacement placement = readWindowPlacement(profile);
     const HWND window = shell.windows.mainWindow;
+    // The first start (no width saved) shows the whole toolbar, whatever the DPI, as far as
+    // the screen has room for it.
+    const int width = placement.width > 0 ? placement.width : defaultWidth(shell);
     MoveWindow(window, placement.x, placement.y,
-               std::max(placement.width, scaledForWindow(window, kMinimumWidth)),
+               std::max(width, scaledForWindow(window, kMinimumWidth)),
                std::max(placement.height, scaledForWindow(window, kMinimumHeight)), TRUE);
 
     Settings& settings = shell.settings;

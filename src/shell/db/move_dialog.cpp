@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/db/cookbooks.h"
+#include "core/db/name_table_update.h"
 #include "resource.h"
 #include "shell/kit/dialog_controls.h"
 #include "shell/kit/dialog_kit.h"
@@ -23,6 +24,8 @@ void moveToSelected(HWND dialog, Shell& shell) {
     const int selected = comboSelection(dialog, IDC_COOKBOOKS);
     if (selected >= 0) {
         moveMarkedToCookbook(shell.db, selected);
+        // The names are kept for each cookbook: the moved recipes take theirs along.
+        collectNameTables(shell.db, shell.names);
         // Selecting without the notification keeps the marks as they are.
         SendMessageA(shell.windows.cookbookCombo, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/db/name_table_update.h"
 #include "core/db/name_tables.h"
 #include "core/edit/marked_changes.h"
 #include "resource.h"
@@ -19,6 +20,9 @@ constexpr char kReallyChange[] = "Alle markierten Rezepte wirklich ändern?";
 constexpr char kNothingEntered[] = "Bitte mindestens ein Feld ausfüllen.";
 constexpr char kNoKeywordEntered[] = "Bitte ein altes oder ein neues Stichwort eingeben.";
 constexpr int kKeywordTyping = 127;
+constexpr char kConverterOff[] =
+    "Der Umlautkonverter ist ausgeschaltet.\nEinschalten: „Datei › Einstellen…“, dort "
+    "„Umlautkonverter aktiviert“ ankreuzen.";
 
 std::string quoted(const std::string& text) {
     return "„" + text + "“";
@@ -58,8 +62,11 @@ std::string comboText(HWND dialog, int control, int maxLength) {
     return controlText(dialog, control, maxLength);
 }
 
-// A walk that Esc stopped says how far it came.
-void tellWhereStopped(Shell& shell, const MarkedWalk& walk) {
+// After a walk: the name tables follow what was stored (a changed name may have been the
+// last use of the old one), and a walk that Esc stopped says how far it came.
+void finishWalk(Shell& shell, const MarkedWalk& walk) {
+    if (walk.stored > 0)
+        collectNameTables(shell.db, shell.names);
     if (walk.stopped)
         shell.ui.showMessage(stoppedWalkText(walk), MessageKind::information);
 }
@@ -75,7 +82,7 @@ bool walkInDialog(Shell& shell, HWND dialog, Walk walk) {
         ScopedWaitCursor wait;
         done = walk();
     }
-    tellWhereStopped(shell, done);
+    finishWalk(shell, done);
     return true;
 }
 
@@ -151,6 +158,14 @@ INT_PTR handleWalkDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM, Shell
     }
 }
 
+// Whether the converter is switched on; if not, the user is told where to switch it on.
+bool converterSwitchedOn(Shell& shell) {
+    if (shell.settings.converterActive)
+        return true;
+    shell.ui.showMessage(kConverterOff, MessageKind::information);
+    return false;
+}
+
 TextConverter converterOf(Shell& shell) {
     return [&shell](char* text, std::int32_t maxLength) { shell.agent.convert(text, maxLength); };
 }
@@ -164,7 +179,7 @@ bool walkInProgressBox(Shell& shell, Walk walk) {
         ProgressBoxScope box(shell);
         done = walk();
     }
-    tellWhereStopped(shell, done);
+    finishWalk(shell, done);
     return true;
 }
 
@@ -189,19 +204,22 @@ bool upperCaseMarkedTitlesCommand(Shell& shell) {
 }
 
 bool convertUmlautsOfMarkedCommand(Shell& shell) {
+    if (!converterSwitchedOn(shell))
+        return false;
     if (shell.ui.showMessage("Umlaut-Konvertierung bei allen markierten Rezepten durchführen?",
                              MessageKind::destructiveQuestion) != MessageAnswer::yes)
         return false;
     const TextConverter convert = converterOf(shell);
-    const bool active = shell.settings.converterActive != 0;
-    return walkInProgressBox(
-        shell, [&] { return convertUmlautsOfMarked(shell.db, active ? &convert : nullptr); });
+    return walkInProgressBox(shell, [&] { return convertUmlautsOfMarked(shell.db, &convert); });
 }
 
 bool convertUmlautsOfShownCommand(Shell& shell) {
-    if (!shell.settings.converterActive || shell.db.currentPos < 0 || shell.db.lastEntry < 0)
+    if (shell.db.currentPos < 0 || shell.db.lastEntry < 0 || !converterSwitchedOn(shell))
         return false;
-    return convertUmlautsOfShown(shell.db, converterOf(shell));
+    if (!convertUmlautsOfShown(shell.db, converterOf(shell)))
+        return false;
+    collectNameTables(shell.db, shell.names);
+    return true;
 }
 
 }  // namespace topfland

@@ -507,7 +507,8 @@ void closeSearchDialog(Shell& shell) {
 
 EditorCall editorCall(Shell& shell) {
     return EditorCall{[&shell] { closeSearchDialog(shell); },
-                      [&shell] { return runRecipeEditorDialog(shell, shell.windows.mainWindow); }};
+                      [&shell] { return runRecipeEditorDialog(shell, shell.windows.mainWindow); },
+                      &shell.names};
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/common/fixed_text.h"
+#include "core/db/name_table_update.h"
 #include "core/search/listed_recipes.h"
 #include "core/search/search_history.h"
 #include "core/search/search_lists.h"
@@ -131,6 +132,8 @@ void initialize(SearchDialog& state, HWND dialog) {
                      reinterpret_cast<LPARAM>(text.c_str()));
     }
 
+    // Another instance may have stored or changed recipes, and their names, meanwhile.
+    reloadNameTables(db, shell.names);
     state.listCookbook = db.currentCookbook;
     fillSearchLists(state, dialog, state.listCookbook);
     addComboItem(dialog, IDC_SEARCH_COOKBOOK, "alle Kochbücher");
@@ -181,14 +184,16 @@ void hitSelectionChanged(SearchDialog& state, HWND dialog) {
     SendMessageA(shell.windows.cookbookCombo, CB_SETCURSEL, db.currentCookbook, 0);
 }
 
-// A double-click puts the hit on the pick list (again, if it is there already).
+// A double-click puts the hit on the pick list (again, if it is there already). Its first
+// click has toggled the hit's mark away (or on): a picked hit stays marked.
 void pickHit(SearchDialog& state, HWND dialog) {
     Database& db = state.shell.db;
     const LRESULT item = sendItem(dialog, IDC_HIT_LIST, LB_GETCARETINDEX);
     const std::int32_t position = positionOfItem(dialog, IDC_HIT_LIST, state.hits, db, item);
     if (position < 0)
         return;
-    db.indexBlock[position].flags |= listed;
+    sendItem(dialog, IDC_HIT_LIST, LB_SETSEL, TRUE, item);
+    db.indexBlock[position].flags |= listed | marked;
     const LRESULT length = sendItem(dialog, IDC_HIT_LIST, LB_GETTEXTLEN, item);
     std::string title(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, '\0');
     sendItem(dialog, IDC_HIT_LIST, LB_GETTEXT, item, reinterpret_cast<LPARAM>(title.data()));

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 
 #include "core/common/fixed_text.h"
+#include "core/search/search_lists.h"
 #include "core/tree/cookbook_tree.h"
 #include "resource.h"
 #include "shell/kit/dialog_controls.h"
@@ -31,14 +33,18 @@ constexpr int kCheckBoxHeight = 32;
 enum TreeImage { closedBook = 0, openBook = 1, recipeCard = 2 };
 
 struct TreeWindow {
-    explicit TreeWindow(Shell& shell) : shell(shell) {}
+    TreeWindow(Shell& shell, TreeFocus focus) : shell(shell), focus(focus) {}
     Shell& shell;
+    TreeFocus focus;
     HWND treeView = nullptr;
     HIMAGELIST images = nullptr;
     std::array<HTREEITEM, kTreeCookbooks> cookbookItems{};
     // The "weitere …" item ending each cookbook with recipes still to list, or none.
     std::array<HTREEITEM, kTreeCookbooks> moreItems{};
     CookbookTreeListing listing;
+    // The titles of the listed recipes as their records hold them, by index position: the
+    // index keys spell umlauts out and lose the case of a title's later words.
+    std::unordered_map<std::int32_t, std::string> titles;
     // The index the items were built from (indexFingerprint): their positions hold while
     // the index in memory still gives this.
     std::size_t builtFrom = 0;
@@ -96,8 +102,11 @@ HTREEITEM insertItem(HWND treeView, HTREEITEM parent, int image, LPARAM paramete
         SendMessageA(treeView, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
 }
 
-HTREEITEM addRecipeItem(TreeWindow& tree, std::int32_t position, HTREEITEM after = TVI_LAST) {
-    const int cookbook = tree.shell.db.indexBlock[static_cast<std::size_t>(position)].cookbook;
+HTREEITEM addRecipeItem(TreeWindow& tree, RecordTitles& titles, std::int32_t position,
+                        HTREEITEM after = TVI_LAST) {
+    const IndexEntry& entry = tree.shell.db.indexBlock[static_cast<std::size_t>(position)];
+    const int cookbook = entry.cookbook;
+    tree.titles[position] = titles.titleOf(entry);
     return insertItem(tree.treeView, tree.cookbookItems[static_cast<std::size_t>(cookbook)],
                       recipeCard, position, after);
 }
@@ -135,9 +144,10 @@ void buildTree(HWND window, TreeWindow& tree) {
 }
 
 void listFirstRecipes(TreeWindow& tree) {
+    RecordTitles titles(tree.shell.db);
     for (const std::int32_t position :
          firstRecipeOfEachCookbook(tree.shell.db, tree.shell.onlyMarkedInTree, tree.listing))
-        addRecipeItem(tree, position);
+        addRecipeItem(tree, titles, position);
 }
 
 void onBuildTree(HWND window, TreeWindow& tree) {
@@ -147,6 +157,24 @@ void onBuildTree(HWND window, TreeWindow& tree) {
     setChecked(window, IDC_TREE_ONLY_MARKED, tree.shell.onlyMarkedInTree);
     listFirstRecipes(tree);
     InvalidateRect(GetDlgItem(window, IDC_TREE_ONLY_MARKED), nullptr, TRUE);
+    if (tree.focus == TreeFocus::take) {
+        tree.focus = TreeFocus::leave;
+        SetForegroundWindow(window);
+        SetFocus(tree.treeView);
+        const int cookbook = tree.shell.db.currentCookbook;
+        if (cookbook >= 0 && cookbook < kTreeCookbooks)
+            TreeView_SelectItem(tree.treeView,
+                                tree.cookbookItems[static_cast<std::size_t>(cookbook)]);
+    }
+}
+
+// Closes the tree; the keyboard it had goes back to the quick search.
+void closeTree(Shell& shell, HWND window) {
+    const HWND focus = GetFocus();
+    const bool hadFocus = focus && (focus == window || IsChild(window, focus));
+    DestroyWindow(window);
+    if (hadFocus)
+        SetFocus(shell.windows.quickSearchEdit);
 }
 
 // A recipe item shows its recipe in the view pane and makes its cookbook the current one.
@@ -170,8 +198,9 @@ HTREEITEM listPage(TreeWindow& tree, int cookbook, const CookbookPage& page, HTR
         return nullptr;
     SendMessageA(tree.treeView, WM_SETREDRAW, FALSE, 0);
     HTREEITEM first = nullptr;
+    RecordTitles titles(tree.shell.db);
     for (const std::int32_t position : page.positions) {
-        after = addRecipeItem(tree, position, after);
+        after = addRecipeItem(tree, titles, position, after);
         if (!first)
             first = after;
     }
@@ -224,8 +253,9 @@ void answerTextRequest(TreeWindow& tree, NMTVDISPINFOA& request) {
             text = cookbookName(tree.shell.names.cookbookTable[cookbook]);
     } else if (isMoreItem(parameter)) {
         text = kMoreRecipesText;
-    } else if (parameter >= 0 && parameter <= tree.shell.db.lastEntry) {
-        text = fieldText(tree.shell.db.indexBlock[static_cast<std::size_t>(parameter)].titleKey);
+    } else if (const auto title = tree.titles.find(static_cast<std::int32_t>(parameter));
+               title != tree.titles.end()) {
+        text = title->second;
     }
     const std::size_t length = std::min(text.size(), sizeof tree.itemText - 1);
     text.copy(tree.itemText, length);
@@ -272,6 +302,7 @@ void toggleOnlyMarked(HWND window, TreeWindow& tree) {
     DestroyWindow(tree.treeView);
     tree.treeView = nullptr;
     tree.listing.clear();
+    tree.titles.clear();
     tree.moreItems.fill(nullptr);
     PostMessageA(window, kBuildTreeMessage, 0, 0);
 }
@@ -306,16 +337,18 @@ INT_PTR handleTree(HWND window, UINT message, WPARAM wParam, LPARAM lParam, Tree
             // while the index is the one the items were built from.
             if (!tree.treeView || !isStale(tree))
                 return TRUE;
-            // Closing saves the rectangle, opening reads it again and builds from the index.
+            // Closing saves the rectangle, opening reads it again and builds from the index;
+            // the keyboard stays in the tree when it was there.
             Shell& shell = tree.shell;
             const HWND owner = GetWindow(window, GW_OWNER);
+            const bool focused = IsChild(window, GetFocus());
             DestroyWindow(window);
-            openTree(shell, owner);
+            openTree(shell, owner, focused ? TreeFocus::take : TreeFocus::leave);
             return TRUE;
         }
         case WM_COMMAND:
             if (LOWORD(wParam) == IDCANCEL) {
-                DestroyWindow(window);
+                closeTree(tree.shell, window);
                 return TRUE;
             }
             if (LOWORD(wParam) == IDC_TREE_ONLY_MARKED) {
@@ -351,10 +384,10 @@ INT_PTR handleTree(HWND window, UINT message, WPARAM wParam, LPARAM lParam, Tree
 
 }  // namespace
 
-HWND openTree(Shell& shell, HWND owner) {
+HWND openTree(Shell& shell, HWND owner, TreeFocus focus) {
     if (shell.windows.treeDialog)
         return shell.windows.treeDialog;
-    auto* tree = new TreeWindow(shell);
+    auto* tree = new TreeWindow(shell, focus);
     const HWND window =
         createModelessDialog<TreeWindow, handleTree>(shell, dialog_templates::kTree, owner, *tree);
     if (!window)
@@ -368,9 +401,9 @@ HWND openTree(Shell& shell, HWND owner) {
 
 void toggleTree(Shell& shell) {
     if (shell.windows.treeDialog)
-        DestroyWindow(shell.windows.treeDialog);
+        closeTree(shell, shell.windows.treeDialog);
     else
-        openTree(shell, shell.windows.mainWindow);
+        openTree(shell, shell.windows.mainWindow, TreeFocus::take);
 }
 
 }  // namespace topfland

@@ -196,6 +196,16 @@ bool createToolbar(Shell& shell) {
     return true;
 }
 
+int widthForWholeToolbar(const Shell& shell) {
+    const RECT last = slotRectangle(shell.windows.toolbar, kToolbarSlots - 1);
+    RECT window{};
+    RECT client{};
+    GetWindowRect(shell.windows.mainWindow, &window);
+    GetClientRect(shell.windows.mainWindow, &client);
+    const int frame = (window.right - window.left) - (client.right - client.left);
+    return last.right + frame;
+}
+
 void rebuildToolbar(Shell& shell) {
     char quickSearch[68] = "";
     GetWindowTextA(shell.windows.quickSearchEdit, quickSearch, sizeof quickSearch);

@@ -13,6 +13,10 @@ inline constexpr int kToolbarSlots = 53;
 // cookbook selection.
 bool createToolbar(Shell& shell);
 
+// The window width that shows the whole toolbar, its last button too, in the window's
+// frame as it is now.
+int widthForWholeToolbar(const Shell& shell);
+
 // Makes the toolbar again for the window's DPI (images, font, slot places), keeping the
 // quick-search text and the selected cookbook.
 void rebuildToolbar(Shell& shell);
