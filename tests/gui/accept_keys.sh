@@ -34,15 +34,18 @@ end_session_on_exit "$wine_run" "$prefix"
 
 say() { echo "accept_keys [${SECONDS}s]: $*"; }
 fail() {
-  echo "accept_keys: $*" >&2
+  echo "accept_keys: $* (active: $(xdotool getactivewindow getwindowname 2>&1))" >&2
   exit 1
 }
 keys() {
   xdotool key --delay 80 "$@"
   sleep 0.3
 }
-# Waits for the dialog of this title to go.
-closed() { wait_until_gone "$1" 600 || fail "$1 is still open"; }
+# Waits for the dialog of this title to go and the keyboard to come back to the main window.
+closed() {
+  wait_until_gone "$1" 600 || fail "$1 is still open"
+  wait_until_active "$main" || fail "the main window did not get the keyboard back from $1"
+}
 
 # Imports FILE through "Rezepte importieren..."; the import dialog starts with Enter.
 import_file() {
@@ -58,7 +61,8 @@ import_file() {
 start_program "$wine_run" --prefix="$prefix" "$work/topfland.exe" >"$work/wine.log" 2>&1
 main=$(wait_for_window "Topfland, V3.62") || fail "the main window did not come up"
 # The about box greets the user once the program is on screen; Enter closes it.
-wait_for_window "Topfland" "$main" >/dev/null || fail "no about box at start-up"
+about_box=$(wait_for_window "Topfland" "$main") || fail "no about box at start-up"
+wait_until_active "$about_box" || fail "the about box at start-up is not the active window"
 keys Return
 wait_until_gone "Topfland" 300 || fail "Enter did not close the about box at start-up"
 
@@ -89,7 +93,7 @@ wait_for_window "Rezepte vergleichen" >/dev/null || fail "no compare dialog"
 keys alt+b
 xdotool type --delay 20 "Apfelkuchen vom Blech"
 keys alt+b
-closed "Rezepte vergleichen"
+wait_until_gone "Rezepte vergleichen" 600 || fail "the compare dialog is still open"
 closed "Rezepte einlesen"
 say "the compare dialog took Alt+B"
 

@@ -64,12 +64,7 @@ wait_for_window "Topfland, V3.62" >/dev/null || fail "the main window did not co
 # The about box greets the user at start-up, active over the main window (with the agent,
 # whose window comes up at the same time); Enter closes it.
 about_box=$(wait_for_window "Topfland") || fail "no about box at start-up"
-for _ in $(seq 100); do
-  [ "$(xdotool getactivewindow 2>/dev/null)" = "$about_box" ] && break
-  sleep 0.1
-done
-[ "$(xdotool getactivewindow 2>/dev/null)" = "$about_box" ] ||
-  fail "the about box at start-up is not the active window"
+wait_until_active "$about_box" || fail "the about box at start-up is not the active window"
 keys Return
 wait_until_gone "Topfland" || fail "Enter did not close the about box at start-up"
 

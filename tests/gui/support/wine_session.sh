@@ -66,6 +66,16 @@ wait_for_window() {
   return 1
 }
 
+# Waits until the window of this id is the active one, for at most the tenths of seconds
+# given second; fails when it does not become active.
+wait_until_active() {
+  for _ in $(seq "${2:-100}"); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Waits until no visible window with exactly this title is left, for at most the tenths of
 # seconds given second; fails when one is still there.
 wait_until_gone() {
