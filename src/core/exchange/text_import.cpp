@@ -233,13 +233,15 @@ void takeRowText(RecipeImport& import, TextRecipeState& state, std::string_view 
     state.headerDone = true;
     state.lastWasIngredient = true;
     std::size_t width = kRowTextLength;
-    std::string piece;
+    std::string_view lead;  // in front of the text of a continuation row
     for (;;) {
         std::size_t restStart = text.size();
         const std::size_t end =
             text.size() > width ? rowBreak(text, width, restStart) : text.size();
-        piece += text.substr(0, end);
-        setFieldText(import.row().text, piece);
+        if (lead.empty())
+            setFieldText(import.row().text, text.substr(0, end));
+        else
+            setFieldText(import.row().text, std::string(lead).append(text.substr(0, end)));
         import.advanceRow();
         text.remove_prefix(std::min(restStart, text.size()));
         if (text.empty())
@@ -247,8 +249,8 @@ void takeRowText(RecipeImport& import, TextRecipeState& state, std::string_view 
         // The rest goes on in rows of its own, as the writers write continuation rows.
         setFieldText(import.row().unitCode, noUnit);
         setFieldText(import.row().unit, noUnit);
-        piece = "- ";
-        width = kRowTextLength - piece.size();
+        lead = "- ";
+        width = kRowTextLength - lead.size();
     }
 }
 
