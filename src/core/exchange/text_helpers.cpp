@@ -75,6 +75,9 @@ void formatToday(Clock& clock, char (&text)[12], CalendarDate* parts) {
 }
 
 void wrapText(std::string& text, int width) {
+    // The counter never runs ahead of the position: a text this short has no line to break.
+    if (width >= 0 && text.size() <= static_cast<std::size_t>(width) + 1)
+        return;
     long counter = 0;
     std::size_t lineStart = 0;  // first character after the last line end, read or made
     for (std::size_t i = 0; i < text.size(); ++i, ++counter) {
