@@ -168,7 +168,7 @@ std::string textLineForReader(std::string_view textLine,
     return fallback;
 }
 
-void appendPreparationLine(RecipeImport& import, std::string line) {
+void appendPreparationLine(RecipeImport& import, std::string& line) {
     line.erase(0, line.size() - textAsRead(line).size());
     if (import.textLength() < kPreparationLimit) {
         wrapText(line, kReaderWrapWidth);
@@ -186,7 +186,7 @@ namespace {
 // The heading that led to no row becomes a line of the text where it stood.
 void headingToText(RecipeImport& import, TextRecipeState& state) {
     IngredientLine& row = import.row();
-    const std::string heading(fieldText(row.section));
+    std::string heading(fieldText(row.section));
     std::memset(row.section, 0, sizeof row.section);
     state.headingWaiting = false;
     appendPreparationLine(import, heading);
@@ -211,13 +211,13 @@ std::size_t rowBreak(std::string_view text, std::size_t width, std::size_t& rest
 
 }  // namespace
 
-void takePreparationLine(RecipeImport& import, TextRecipeState& state, std::string line) {
+void takePreparationLine(RecipeImport& import, TextRecipeState& state, std::string& line) {
     if (line.find_first_not_of(' ') != std::string::npos) {
         if (state.headingWaiting)
             headingToText(import, state);
         state.headerDone = true;
     }
-    appendPreparationLine(import, std::move(line));
+    appendPreparationLine(import, line);
 }
 
 void takeSectionHeading(RecipeImport& import, TextRecipeState& state, std::string_view heading) {
