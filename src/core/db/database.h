@@ -23,12 +23,16 @@ namespace topfland {
 // times. A key ends at its NUL or with its field.
 inline int compareTitleKeys(const char (&a)[68], const char (&b)[68]) {
     for (std::size_t i = 0; i < sizeof a; ++i) {
+        // Equal bytes are equal letters: only where the bytes differ is the case looked at.
+        if (a[i] == b[i]) {
+            if (a[i] == 0)
+                return 0;
+            continue;
+        }
         const int ca = toLowerAscii(static_cast<unsigned char>(a[i]));
         const int cb = toLowerAscii(static_cast<unsigned char>(b[i]));
         if (ca != cb)
             return ca - cb;
-        if (ca == 0)
-            return 0;
     }
     return 0;
 }

@@ -25,6 +25,13 @@ std::size_t plainRun(const unsigned char* bytes, std::size_t count, bool utf8) {
     return static_cast<std::size_t>(end - bytes);
 }
 
+// The length of the LF or CR LF that the count bytes from bytes on begin with, or 0.
+std::size_t lineEndAt(const unsigned char* bytes, std::size_t count) {
+    if (count >= 1 && bytes[0] == '\n')
+        return 1;
+    return count >= 2 && bytes[0] == '\r' && bytes[1] == '\n' ? 2 : 0;
+}
+
 }  // namespace
 
 // A file smaller than the buffer gets a buffer of its own size: the buffer is zero-filled
@@ -118,6 +125,13 @@ bool LineReader::next(std::string& line) {
             position_ += static_cast<std::int64_t>(run);
             if (line.size() == maxLength_)
                 break;
+            // A line end that lies whole in the buffer ends the line here.
+            const std::size_t lineEnd = lineEndAt(buffer_.data() + used_, filled_ - used_);
+            if (lineEnd > 0) {
+                used_ += lineEnd;
+                position_ += static_cast<std::int64_t>(lineEnd);
+                break;
+            }
         }
         const int c = get();
         if (c == -1) {

@@ -41,13 +41,13 @@ bool isBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
-void trimRight(std::string& text) {
-    text.resize(text.find_last_not_of(' ') + 1);
+std::string_view withoutTrailingBlanks(std::string_view text) {
+    return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
 // The three columns from index on accepted as a unit field: a code of the table, or the
 // format's own "t" and "T".
-bool unitFieldAt(const UnitTable& units, const std::string& line, std::size_t index) {
+bool unitFieldAt(const UnitTable& units, std::string_view line, std::size_t index) {
     char padded[4];
     columns(line, index, padded);
     return isMealMasterUnitField(units, padded) || mealMasterSpoonCode(padded) != nullptr;
@@ -75,23 +75,22 @@ bool quantityColumns(std::string_view line) {
 // A line in the exact shape of a row: quantity columns, a blank, a unit field, text from
 // column 11. With needsAmountOrUnit only a row with a quantity or a unit counts (a line of
 // indented text proves nothing).
-bool exactRow(const UnitTable& units, const std::string& line, bool needsAmountOrUnit) {
+bool exactRow(const UnitTable& units, std::string_view line, bool needsAmountOrUnit) {
     if (line.size() <= kTextColumn || !quantityColumns(line) || line[7] != ' ' ||
-        !unitFieldAt(units, line, kUnitColumn) ||
-        isBlank(std::string_view(line).substr(kTextColumn)))
+        !unitFieldAt(units, line, kUnitColumn) || isBlank(line.substr(kTextColumn)))
         return false;
-    return !needsAmountOrUnit || leadingNumber(std::string_view(line).substr(0, 7)) != 0 ||
-           line[8] != ' ' || line[9] != ' ';
+    return !needsAmountOrUnit || leadingNumber(line.substr(0, 7)) != 0 || line[8] != ' ' ||
+           line[9] != ' ';
 }
 
 // A quantity, a blank, a word that is no unit code and the ingredient after it.
-bool hasUnknownUnit(const std::string& line) {
+bool hasUnknownUnit(std::string_view line) {
     if (line.size() <= kUnitColumn + 1 || !quantityColumns(line) ||
-        leadingNumber(std::string_view(line).substr(0, 7)) == 0 || line[7] != ' ' || line[8] == ' ')
+        leadingNumber(line.substr(0, 7)) == 0 || line[7] != ' ' || line[8] == ' ')
         return false;
     const std::size_t wordEnd = line.find(' ', kUnitColumn);
-    return wordEnd != std::string::npos &&
-           line.find_first_not_of(' ', wordEnd) != std::string::npos;
+    return wordEnd != std::string_view::npos &&
+           line.find_first_not_of(' ', wordEnd) != std::string_view::npos;
 }
 
 // Before the first row or text line, or right after a row: where ingredients stand.
@@ -109,6 +108,9 @@ void handleCategories(RecipeImport& import, std::string_view value) {
 // Header fields; true when the line was one. "Categories:", "Yield:" and "Servings:" count
 // only in the header: further down they are words of the text.
 bool handleFieldLine(RecipeImport& import, TextRecipeState& state, const std::string& line) {
+    // Every field marker holds a colon: most lines (rows, text) have none and are no field.
+    if (line.find(':') == std::string::npos)
+        return false;
     RecipeHeader& header = import.header();
     std::string_view value;
     // Some writers put "Title:" at the start of the line, without the blanks before it.
@@ -234,7 +236,8 @@ void undoIndent(const UnitTable& units, TextRecipeState& state, std::string& lin
             return;
         const std::size_t indent = static_cast<std::size_t>(state.indent);
         if (line.size() > indent && isBlank(std::string_view(line).substr(0, indent)) &&
-            (exactRow(units, line.substr(indent), false) || hasUnknownUnit(line.substr(indent)))) {
+            (exactRow(units, std::string_view(line).substr(indent), false) ||
+             hasUnknownUnit(std::string_view(line).substr(indent)))) {
             line.erase(0, indent);
         }
         return;
@@ -251,7 +254,7 @@ void undoIndent(const UnitTable& units, TextRecipeState& state, std::string& lin
     for (std::size_t indent = 1; indent <= kMostIndent && indent < line.size(); ++indent) {
         if (line[indent - 1] != ' ')
             return;
-        if (exactRow(units, line.substr(indent), true)) {
+        if (exactRow(units, std::string_view(line).substr(indent), true)) {
             state.indent = static_cast<int>(indent);
             line.erase(0, indent);
             return;
@@ -266,17 +269,16 @@ bool splitTwoColumns(const UnitTable& units, TextRecipeState& state, std::string
     for (const std::size_t right : kRightColumns) {
         if (line.size() <= right + kTextColumn || line[right - 1] != ' ')
             continue;
-        std::string rightPart = line.substr(right);
+        const std::string_view rightPart = std::string_view(line).substr(right);
         if (!exactRow(units, rightPart, false))
             continue;
-        std::string leftPart = line.substr(0, right);
-        trimRight(leftPart);
+        const std::string_view leftPart =
+            withoutTrailingBlanks(std::string_view(line).substr(0, right));
         const bool leftEmpty = leftPart.empty();
         if (!leftEmpty && !exactRow(units, leftPart, false))
             continue;
-        trimRight(rightPart);
-        state.rightColumn.push_back(std::move(rightPart));
-        line = std::move(leftPart);
+        state.rightColumn.emplace_back(withoutTrailingBlanks(rightPart));
+        line.resize(leftPart.size());
         return !leftEmpty;
     }
     return true;
@@ -293,7 +295,7 @@ void flushRightColumn(RecipeImport& import, TextRecipeState& state) {
 }
 
 // A quantity of 8 columns pushes the rest of the line one column to the right.
-bool hasWideQuantity(const UnitTable& units, const std::string& line) {
+bool hasWideQuantity(const UnitTable& units, std::string_view line) {
     return column(line, 8) == ' ' && column(line, 11) == ' ' && leadingNumber(line) != 0 &&
            line.size() > 13 && unitFieldAt(units, line, 9);
 }
@@ -398,11 +400,13 @@ bool mealMasterReadsAsText(const UnitTable& units, const std::string& line) {
     for (std::size_t indent = 1; indent <= kMostIndent && indent < line.size(); ++indent) {
         if (line[indent - 1] != ' ')
             break;
-        if (exactRow(units, line.substr(indent), false) || hasUnknownUnit(line.substr(indent)))
+        const std::string_view setIn = std::string_view(line).substr(indent);
+        if (exactRow(units, setIn, false) || hasUnknownUnit(setIn))
             return false;
     }
     for (const std::size_t right : kRightColumns) {
-        if (line.size() > right + kTextColumn && exactRow(units, line.substr(right), false))
+        if (line.size() > right + kTextColumn &&
+            exactRow(units, std::string_view(line).substr(right), false))
             return false;
     }
     const std::size_t length = line.size();

@@ -13,8 +13,12 @@ constexpr std::size_t kKeywordLimit = sizeof(RecipeHeader::keywords);
 // Control characters as the DOS code page draws them: the paragraph and section signs
 // (0x14, 0x15) become theirs, a tab a blank; the others, which show as boxes, go.
 void replaceControlCharacters(std::string& line, std::size_t fromColumn) {
-    std::size_t kept = fromColumn;
-    for (std::size_t i = fromColumn; i < line.size(); ++i) {
+    const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; };
+    // Most lines hold none: they are left as they are.
+    const auto first =
+        std::find_if(line.begin() + static_cast<std::ptrdiff_t>(fromColumn), line.end(), control);
+    std::size_t kept = static_cast<std::size_t>(first - line.begin());
+    for (std::size_t i = kept; i < line.size(); ++i) {
         const auto c = static_cast<unsigned char>(line[i]);
         if (c >= 0x20 && c != 0x7F) {
             line[kept++] = line[i];

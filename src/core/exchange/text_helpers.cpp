@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/common/fixed_text.h"
+
 namespace topfland {
 namespace {
 
@@ -56,9 +58,12 @@ std::vector<std::string> categoryLines(std::string_view category, std::string_vi
 }
 
 void replaceHashWithComma(char* text, std::size_t capacity) {
-    for (std::size_t i = 0; i < capacity && text[i]; ++i) {
-        if (text[i] == '#')
-            text[i] = ',';
+    char* const end = text + boundedLength(text, capacity);
+    for (char* at = text; at < end; ++at) {
+        at = static_cast<char*>(std::memchr(at, '#', static_cast<std::size_t>(end - at)));
+        if (!at)
+            return;
+        *at = ',';
     }
 }
 
@@ -70,6 +75,9 @@ void formatToday(Clock& clock, char (&text)[12], CalendarDate* parts) {
 }
 
 void wrapText(std::string& text, int width) {
+    // The counter never runs ahead of the position: a text this short has no line to break.
+    if (width >= 0 && text.size() <= static_cast<std::size_t>(width) + 1)
+        return;
     long counter = 0;
     std::size_t lineStart = 0;  // first character after the last line end, read or made
     for (std::size_t i = 0; i < text.size(); ++i, ++counter) {

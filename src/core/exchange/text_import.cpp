@@ -168,7 +168,7 @@ std::string textLineForReader(std::string_view textLine,
     return fallback;
 }
 
-void appendPreparationLine(RecipeImport& import, std::string line) {
+void appendPreparationLine(RecipeImport& import, std::string& line) {
     line.erase(0, line.size() - textAsRead(line).size());
     if (import.textLength() < kPreparationLimit) {
         wrapText(line, kReaderWrapWidth);
@@ -186,7 +186,7 @@ namespace {
 // The heading that led to no row becomes a line of the text where it stood.
 void headingToText(RecipeImport& import, TextRecipeState& state) {
     IngredientLine& row = import.row();
-    const std::string heading(fieldText(row.section));
+    std::string heading(fieldText(row.section));
     std::memset(row.section, 0, sizeof row.section);
     state.headingWaiting = false;
     appendPreparationLine(import, heading);
@@ -211,13 +211,13 @@ std::size_t rowBreak(std::string_view text, std::size_t width, std::size_t& rest
 
 }  // namespace
 
-void takePreparationLine(RecipeImport& import, TextRecipeState& state, std::string line) {
+void takePreparationLine(RecipeImport& import, TextRecipeState& state, std::string& line) {
     if (line.find_first_not_of(' ') != std::string::npos) {
         if (state.headingWaiting)
             headingToText(import, state);
         state.headerDone = true;
     }
-    appendPreparationLine(import, std::move(line));
+    appendPreparationLine(import, line);
 }
 
 void takeSectionHeading(RecipeImport& import, TextRecipeState& state, std::string_view heading) {
@@ -233,13 +233,15 @@ void takeRowText(RecipeImport& import, TextRecipeState& state, std::string_view 
     state.headerDone = true;
     state.lastWasIngredient = true;
     std::size_t width = kRowTextLength;
-    std::string piece;
+    std::string_view lead;  // in front of the text of a continuation row
     for (;;) {
         std::size_t restStart = text.size();
         const std::size_t end =
             text.size() > width ? rowBreak(text, width, restStart) : text.size();
-        piece += text.substr(0, end);
-        setFieldText(import.row().text, piece);
+        if (lead.empty())
+            setFieldText(import.row().text, text.substr(0, end));
+        else
+            setFieldText(import.row().text, std::string(lead).append(text.substr(0, end)));
         import.advanceRow();
         text.remove_prefix(std::min(restStart, text.size()));
         if (text.empty())
@@ -247,8 +249,8 @@ void takeRowText(RecipeImport& import, TextRecipeState& state, std::string_view 
         // The rest goes on in rows of its own, as the writers write continuation rows.
         setFieldText(import.row().unitCode, noUnit);
         setFieldText(import.row().unit, noUnit);
-        piece = "- ";
-        width = kRowTextLength - piece.size();
+        lead = "- ";
+        width = kRowTextLength - lead.size();
     }
 }
 

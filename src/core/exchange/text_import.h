@@ -62,12 +62,12 @@ std::string textLineForReader(std::string_view textLine,
                               const std::function<bool(const std::string&)>& takenAsText);
 
 // A line of preparation text: wrapped and appended, or dropped with a beep when the text is
-// full.
-void appendPreparationLine(RecipeImport& import, std::string line);
+// full. The line is used up: it is wrapped in place.
+void appendPreparationLine(RecipeImport& import, std::string& line);
 
 // A line of preparation text inside a recipe body: a heading still waiting for its row goes
-// into the text first, and a line that is not blank ends the header.
-void takePreparationLine(RecipeImport& import, TextRecipeState& state, std::string line);
+// into the text first, and a line that is not blank ends the header. The line is used up.
+void takePreparationLine(RecipeImport& import, TextRecipeState& state, std::string& line);
 
 // A section heading for the next row. A heading that is still waiting (two headings in a
 // row) is kept as a line of the preparation text.

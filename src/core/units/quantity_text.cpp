@@ -100,6 +100,13 @@ double leadingNumber(std::string_view text) {
             end = exponentEnd;
     }
     double value = 0;
+    // A whole number of up to 15 digits (most quantities) is exact as a double when summed
+    // up digit by digit; anything else goes to the full conversion.
+    if (end - start <= 15 && skipDigits(text, start) == end) {
+        for (std::size_t digit = start; digit < end; ++digit)
+            value = value * 10 + (text[digit] - '0');
+        return negative ? -value : value;
+    }
     const auto result = std::from_chars(text.data() + start, text.data() + end, value);
     if (result.ec != std::errc())
         return 0;
