@@ -4,21 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/app/message_loop_win32.h"
 #include "shell/search/search_dialog.h"
 #include "support/shell_fixture.h"
 
 namespace topfland::gui {
 namespace {
-
-void pressKey(Shell& shell, WPARAM key) {
-    MSG message{};
-    message.hwnd = GetFocus();
-    message.message = WM_KEYDOWN;
-    message.wParam = key;
-    message.lParam = 1;
-    processMessage(shell, message);
-}
 
 bool centreInside(HWND window, HWND around) {
     RECT placed;
@@ -54,12 +44,12 @@ TEST_F(SearchDialogPlace, EscClosesItAfterBrowseKeys) {
     pump();
     ASSERT_EQ(GetActiveWindow(), dialog);
     for (int step = 0; step < 2; ++step) {
-        pressKey(*shell, VK_F4);
+        pressKey(GetFocus(), VK_F4);
         pump();
     }
     EXPECT_EQ(GetActiveWindow(), dialog);
     EXPECT_TRUE(IsChild(dialog, GetFocus()));
-    pressKey(*shell, VK_ESCAPE);
+    pressKey(GetFocus(), VK_ESCAPE);
     pump();
     EXPECT_EQ(shell->windows.searchDialog, nullptr);
 }

@@ -60,13 +60,10 @@ photograph() {
 
 start_program "$wine_run" --prefix="$prefix" "$work/topfland.exe"
 
-wait_for_window "Topfland, V3.62" >/dev/null || fail "the main window did not come up"
-# The about box greets the user at start-up, active over the main window (with the agent,
-# whose window comes up at the same time); Enter closes it.
-about_box=$(wait_for_window "Topfland") || fail "no about box at start-up"
-wait_until_active "$about_box" || fail "the about box at start-up is not the active window"
-keys Return
-wait_until_gone "Topfland" || fail "Enter did not close the about box at start-up"
+main=$(wait_for_window "Topfland, V3.62") || fail "the main window did not come up"
+# The about box comes up active over the main window, also with the agent, whose window
+# comes up at the same time.
+why=$(close_about_box "$main") || fail "$why"
 
 say "program started"
 # Datei > Rezepte importieren...

@@ -86,11 +86,7 @@ import_file() {
 # Wine reports an unhandled fault on standard error even with its debug channels off.
 WINEDEBUG=-all start_program "$wine_run" --prefix="$prefix" "$work/topfland.exe" >"$work/wine.log" 2>&1
 main=$(wait_for_window "Topfland, V3.62") || fail "the main window did not come up"
-# The about box greets the user once the program is on screen; Enter closes it.
-about_box=$(wait_for_window "Topfland" "$main") || fail "no about box at start-up"
-wait_until_active "$about_box" || fail "the about box at start-up is not the active window"
-keys Return
-wait_until_gone "Topfland" 300 || fail "Enter did not close the about box at start-up"
+why=$(close_about_box "$main") || fail "$why"
 import_file "$work/ERSTE.MM"
 xdotool windowsize "$main" 1000 760
 sleep 0.5

@@ -15,7 +15,6 @@
 #include "core/db/record_store.h"
 #include "resource.h"
 #include "shell/app/main_window.h"
-#include "shell/app/message_loop_win32.h"
 #include "support/dialog_driver.h"
 #include "support/shell_fixture.h"
 #include "support/window_shot.h"
@@ -119,14 +118,7 @@ class MainWindow : public NumberedRecipes {
 
     HWND control(int number) const { return GetDlgItem(pane(), number); }
     // A key that reaches the program's message loop from the queue, at the focused window.
-    void press(WPARAM key) {
-        MSG message{};
-        message.hwnd = GetFocus();
-        message.message = WM_KEYDOWN;
-        message.wParam = key;
-        message.lParam = 1;
-        processMessage(*shell, message);
-    }
+    void press(WPARAM key) { pressKey(GetFocus(), key); }
 };
 
 TEST_F(MainWindow, KeepsItsLayoutAtEverySize) {

@@ -21,14 +21,7 @@ class MessageLoop : public ShellTest {
     }
 
     // Sends a key press through the program's message loop, as if it came from the queue.
-    void press(HWND target, WPARAM key) {
-        MSG message{};
-        message.hwnd = target;
-        message.message = WM_KEYDOWN;
-        message.wParam = key;
-        message.lParam = 1;
-        processMessage(*shell, message);
-    }
+    void press(HWND target, WPARAM key) { pressKey(target, key); }
     bool charactersWaitingFor(HWND window) {
         MSG message;
         return PeekMessageA(&message, window, WM_CHAR, WM_CHAR, PM_NOREMOVE) != 0;

@@ -14,7 +14,6 @@
 #include "core/common/fixed_text.h"
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
-#include "shell/app/message_loop_win32.h"
 #include "shell/kit/modal_scope.h"
 #include "resource.h"
 #include "support/dialog_driver.h"
@@ -86,18 +85,7 @@ class ModalOperations : public ShellTest {
 
     // Ctrl+key as the program's own message loop gets it.
     void pressAccelerator(char key) {
-        BYTE keys[256];
-        GetKeyboardState(keys);
-        const BYTE control = keys[VK_CONTROL];
-        keys[VK_CONTROL] = 0x80;
-        SetKeyboardState(keys);
-        MSG message{};
-        message.hwnd = shell->windows.mainWindow;
-        message.message = WM_KEYDOWN;
-        message.wParam = static_cast<WPARAM>(key);
-        processMessage(*shell, message);
-        keys[VK_CONTROL] = control;
-        SetKeyboardState(keys);
+        pressKey(shell->windows.mainWindow, static_cast<WPARAM>(key), true);
     }
 
     // From inside the operation: what is enabled, then a menu command (A5 printing, which

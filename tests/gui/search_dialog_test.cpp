@@ -11,7 +11,6 @@
 #include "core/db/record_store.h"
 #include "core/db/title_index.h"
 #include "resource.h"
-#include "shell/app/message_loop_win32.h"
 #include "support/dialog_driver.h"
 #include "support/shell_fixture.h"
 #include "support/window_shot.h"
@@ -50,12 +49,7 @@ class SearchDialog : public ShellTest {
         const HWND edit = shell->windows.quickSearchEdit;
         SetWindowTextA(edit, text);
         SetFocus(edit);
-        MSG message{};
-        message.hwnd = edit;
-        message.message = WM_KEYDOWN;
-        message.wParam = VK_RETURN;
-        message.lParam = 1;
-        processMessage(*shell, message);
+        pressKey(edit, VK_RETURN);
         pump();
     }
     HWND dialog() const { return shell->windows.searchDialog; }

@@ -20,7 +20,6 @@
 #include "core/exchange/handed_over_text.h"
 #include "core/tree/cookbook_tree.h"
 #include "resource.h"
-#include "shell/app/message_loop_win32.h"
 #include "support/dialog_driver.h"
 #include "support/shell_fixture.h"
 #include "support/window_shot.h"
@@ -145,21 +144,10 @@ class CookbookTree : public ShellTest {
         return title;
     }
 
-    // Pressed as the user presses it (with Ctrl held for a letter): the message goes through the
-    // program's loop to the window with the focus.
-    void pressKey(WPARAM key, bool control = false) {
-        BYTE keys[256];
-        GetKeyboardState(keys);
-        keys[VK_CONTROL] = control ? 0x80 : 0;
-        SetKeyboardState(keys);
-        MSG message{};
-        message.hwnd = GetFocus();
-        message.message = WM_KEYDOWN;
-        message.wParam = key;
-        message.lParam = 1;
-        processMessage(*shell, message);
-        keys[VK_CONTROL] = 0;
-        SetKeyboardState(keys);
+    // Pressed as the user presses it (with Ctrl held for a letter), at the window with the
+    // focus, and what it sets off handled.
+    void press(WPARAM key, bool control = false) {
+        pressKey(GetFocus(), key, control);
         pump();
     }
 
@@ -226,22 +214,22 @@ TEST_F(CookbookTree, CtrlBOpensItWithTheKeyboardAndEscClosesIt) {
     pump();
     SetFocus(shell->windows.quickSearchEdit);
 
-    pressKey('B', true);
+    press('B', true);
     ASSERT_NE(shell->windows.treeDialog, nullptr);
     EXPECT_EQ(GetFocus(), treeView());
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(shell->windows.treeDialog, IDC_TREE_ONLY_MARKED)));
     EXPECT_EQ(TreeView_GetSelection(treeView()), cookbookItem(3));
-    pressKey(VK_RIGHT);  // opens the cookbook
-    pressKey(VK_DOWN);
+    press(VK_RIGHT);  // opens the cookbook
+    press(VK_DOWN);
     EXPECT_EQ(shownTitle(), "Birnen");
 
-    pressKey(VK_ESCAPE);
+    press(VK_ESCAPE);
     EXPECT_EQ(shell->windows.treeDialog, nullptr);
     EXPECT_EQ(GetFocus(), shell->windows.quickSearchEdit);
 
-    pressKey('B', true);
+    press('B', true);
     ASSERT_NE(shell->windows.treeDialog, nullptr);
-    pressKey('B', true);
+    press('B', true);
     EXPECT_EQ(shell->windows.treeDialog, nullptr);
     EXPECT_EQ(GetFocus(), shell->windows.quickSearchEdit);
 }

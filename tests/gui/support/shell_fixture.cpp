@@ -88,6 +88,22 @@ bool ShellTest::start() {
     return true;
 }
 
+void ShellTest::pressKey(HWND target, WPARAM key, bool control) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    const BYTE heldBefore = keys[VK_CONTROL];
+    keys[VK_CONTROL] = control ? 0x80 : 0;
+    SetKeyboardState(keys);
+    MSG message{};
+    message.hwnd = target;
+    message.message = WM_KEYDOWN;
+    message.wParam = key;
+    message.lParam = 1;
+    processMessage(*shell, message);
+    keys[VK_CONTROL] = heldBefore;
+    SetKeyboardState(keys);
+}
+
 void ShellTest::pump() {
     // A few rounds, so that what the handled messages post is handled too.
     for (int round = 0; round < 5; ++round) {

@@ -73,6 +73,9 @@ class ShellTest : public ::testing::Test {
     bool start();
     // Handles what is waiting in the queue, through the program's own message loop.
     void pump();
+    // A key press as the program's own message loop takes it from the queue, at the window
+    // given, with Ctrl held when asked.
+    void pressKey(HWND target, WPARAM key, bool control = false);
     // Closes the main window as the user would and lets the closing run.
     void close();
     // A posted command waiting for the view pane, or 0; it is taken from the queue.

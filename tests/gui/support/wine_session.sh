@@ -76,6 +76,18 @@ wait_until_active() {
   return 1
 }
 
+# close_about_box MAIN: the about box greets the user once the main window of this id is on
+# screen, with the keyboard, and Enter closes it; when it does not, prints why and fails.
+close_about_box() {
+  local about_box
+  about_box=$(wait_for_window "Topfland" "$1") || { echo "no about box at start-up"; return 1; }
+  wait_until_active "$about_box" ||
+    { echo "the about box at start-up is not the active window"; return 1; }
+  xdotool key Return
+  wait_until_gone "Topfland" 300 ||
+    { echo "Enter did not close the about box at start-up"; return 1; }
+}
+
 # Waits until no visible window with exactly this title is left, for at most the tenths of
 # seconds given second; fails when one is still there.
 wait_until_gone() {
