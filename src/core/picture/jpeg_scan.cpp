@@ -43,7 +43,7 @@ void decodeCoefficients(EntropyBitReader& reader, ComponentTables& tables, Decod
     unsigned rows = 0;
     const HuffmanTable& ac = *tables.ac;
     for (int k = 1; k < 64; ++k) {
-        bits = reader.ensured(bits);
+        bits = reader.ensuredForLookahead(bits);
         const HuffmanTable::ShortCoefficient& known =
             ac.shortCoefficients[bits.peek(kHuffmanLookaheadBits)];
         int value = 0;
@@ -68,6 +68,7 @@ void decodeCoefficients(EntropyBitReader& reader, ComponentTables& tables, Decod
             k = next;
             value = known.secondValue;
         } else {
+            bits = reader.ensured(bits);
             const int runAndSize = bits.decode(ac);
             const int size = runAndSize & 15;
             const int run = runAndSize >> 4;
