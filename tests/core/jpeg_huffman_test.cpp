@@ -168,6 +168,51 @@ TEST(HuffmanDecoding, CodesAndValueBitsReadBackThroughStuffing) {
     EXPECT_EQ(nextMarker(reader), 0xD9);
 }
 
+// What the lookahead must know after a short coefficient: the next symbol decoded bit by bit
+// from the bits after it, where that symbol and its value bits fit in what is left.
+TEST(HuffmanDecoding, SecondCoefficientsAgreeWithBitByBit) {
+    for (const auto& counts : std::vector<std::vector<int>>{
+             {0, 2, 1, 3, 3, 2, 4, 3, 5, 5, 4, 4, 0, 0, 1, 125},  // luminance AC of Annex K
+             {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},    // short codes
+         }) {
+        HuffmanTable table = tableOf(counts);
+        // Symbols with small sizes and runs, ends of block and the run of sixteen zeros.
+        for (int i = 0; i < table.valueCount; ++i)
+            table.values[i] = static_cast<std::uint8_t>(i % 5 == 4 ? (i % 2 ? 0x00 : 0xF0)
+                                                                   : (i % 4) << 4 | (1 + i % 3));
+        buildDecodingTables(table);
+        constexpr int kLook = kHuffmanLookaheadBits;
+        for (std::uint32_t prefix = 0; prefix < (1u << kLook); ++prefix) {
+            const HuffmanTable::ShortCoefficient& entry = table.shortCoefficients[prefix];
+            if (entry.bits == 0 || entry.run == HuffmanTable::kEndOfBlockRun) {
+                EXPECT_EQ(entry.pairBits, entry.bits) << prefix;
+                continue;
+            }
+            const std::uint32_t rest = (prefix << entry.bits) & ((1u << kLook) - 1);
+            const HuffmanResult second = decodeBitByBit(table, rest << (16 - kLook));
+            const int size = second.value & 15;
+            const int run = second.value >> 4;
+            const int bits = second.length + size;
+            const bool known = entry.bits + bits <= kLook && (size != 0 || run != 15);
+            SCOPED_TRACE(::testing::Message() << "prefix " << prefix);
+            if (!known) {
+                EXPECT_EQ(entry.pairBits, entry.bits);
+                EXPECT_EQ(entry.secondAdvance, 0);
+                EXPECT_EQ(entry.secondValue, entry.value);
+                continue;
+            }
+            EXPECT_EQ(entry.pairBits, entry.bits + bits);
+            if (size == 0) {
+                EXPECT_GT(entry.secondAdvance, 63);  // an end of block
+            } else {
+                const int valueBits = static_cast<int>(rest >> (kLook - bits)) & ((1 << size) - 1);
+                EXPECT_EQ(entry.secondAdvance, run + 1);
+                EXPECT_EQ(entry.secondValue, extendSigned(valueBits, size));
+            }
+        }
+    }
+}
+
 // The bit reader takes bytes at once only where none of them is 0xFF (a stuffed byte or a
 // marker) and the piece read holds eight more.
 TEST(JpegFileReader, TakesBytesAtOnceOnlyWithoutFF) {

@@ -56,7 +56,7 @@ inline __m128i term(__m128i a, __m128i b, short ka, short kb, int add) {
     return _mm_packs_epi32(_mm_srai_epi32(low, 10), _mm_srai_epi32(high, 10));
 }
 
-// Four pixels of blue, green, red and a zero byte each into 12 bytes at out; writes 4 bytes
+// Four pixels of blue, green, red and a zero byte each into 12 bytes at out; writes 2 bytes
 // more, which the next pixels overwrite.
 inline void storeFour(__m128i pixels, std::uint8_t* out) {
     // Two pixels per 64-bit half: the second moves down one byte onto the first's zero.
@@ -65,11 +65,9 @@ inline void storeFour(__m128i pixels, std::uint8_t* out) {
                                          static_cast<int>(0xFF000000u));
     const __m128i pairs = _mm_or_si128(_mm_and_si128(pixels, first),
                                        _mm_and_si128(_mm_srli_epi64(pixels, 8), second));
-    // The upper half's six bytes move down two bytes, behind the lower half's six.
-    const __m128i upper = _mm_set_epi32(0, -1, static_cast<int>(0xFFFF0000u), 0);
-    const __m128i packed =
-        _mm_or_si128(_mm_move_epi64(pairs), _mm_and_si128(_mm_srli_si128(pairs, 2), upper));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), packed);
+    // Each half's six bytes, the upper half's over the lower half's two spare ones.
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), pairs);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 6), _mm_srli_si128(pairs, 8));
 }
 
 // What blue, green and red add to the luminance for eight pairs of colour differences
@@ -115,7 +113,7 @@ inline __m128i limitedSum(__m128i low, __m128i high, __m128i lowTerm, __m128i hi
     return _mm_packus_epi16(_mm_add_epi16(low, lowTerm), _mm_add_epi16(high, highTerm));
 }
 
-// Sixteen pixels of luminance (16 bytes) with their terms into 48 bytes; writes 4 bytes
+// Sixteen pixels of luminance (16 bytes) with their terms into 48 bytes; writes 2 bytes
 // more, which the next pixels overwrite.
 inline void convertSixteen(const std::uint8_t* luminance, const SixteenTerms& t,
                            std::uint8_t* out) {

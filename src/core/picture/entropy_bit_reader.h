@@ -82,6 +82,10 @@ class EntropyBitReader {
 
     // window with at least 32 bits at hand: enough for a code and the bits of its value.
     BitWindow ensured(BitWindow window) { return window.count < 32 ? filled(window) : window; }
+    // window with at least the lookahead's bits at hand: enough for a short coefficient.
+    BitWindow ensuredForLookahead(BitWindow window) {
+        return window.count < kHuffmanLookaheadBits ? filled(window) : window;
+    }
 
     // The same steps on the reader's own window.
     void ensure() { window_ = ensured(window_); }

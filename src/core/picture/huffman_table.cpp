@@ -4,6 +4,28 @@
 
 namespace topfland {
 
+namespace {
+
+// The bits after a coefficient's are the prefix shifted up; a second coefficient or end of
+// block whose bits all lie within what is left of the lookahead is known there.
+void addSecondCoefficients(HuffmanTable& table) {
+    constexpr std::uint32_t kMask = (1u << kHuffmanLookaheadBits) - 1;
+    for (std::uint32_t prefix = 0; prefix <= kMask; ++prefix) {
+        HuffmanTable::ShortCoefficient& first = table.shortCoefficients[prefix];
+        if (first.bits == 0 || first.run == HuffmanTable::kEndOfBlockRun)
+            continue;
+        const HuffmanTable::ShortCoefficient& second =
+            table.shortCoefficients[(prefix << first.bits) & kMask];
+        if (second.bits == 0 || first.bits + second.bits > kHuffmanLookaheadBits)
+            continue;
+        first.secondValue = second.value;
+        first.secondAdvance = static_cast<std::uint8_t>(second.run + 1);
+        first.pairBits = static_cast<std::uint8_t>(first.bits + second.bits);
+    }
+}
+
+}  // namespace
+
 void buildDecodingTables(HuffmanTable& table) {
     std::int32_t code = 0;
     int pointer = 0;
@@ -53,17 +75,22 @@ void buildDecodingTables(HuffmanTable& table) {
         if (entry != 0 && size != 0 && bits <= kHuffmanLookaheadBits) {
             const int valueBits =
                 static_cast<int>(prefix >> (kHuffmanLookaheadBits - bits)) & ((1 << size) - 1);
-            table.shortCoefficients[prefix] = {
-                static_cast<std::int16_t>(extendSigned(valueBits, size)),
-                static_cast<std::uint8_t>(run), static_cast<std::uint8_t>(bits)};
+            const auto coefficient = static_cast<std::int16_t>(extendSigned(valueBits, size));
+            table.shortCoefficients[prefix] = {coefficient,
+                                               static_cast<std::uint8_t>(run),
+                                               static_cast<std::uint8_t>(bits),
+                                               coefficient,
+                                               0,
+                                               static_cast<std::uint8_t>(bits)};
         } else if (entry != 0 && size == 0 && run != 15) {
             // Every symbol of size 0 but the run of sixteen zeros ends the block.
-            table.shortCoefficients[prefix] = {0, HuffmanTable::kEndOfBlockRun,
-                                               static_cast<std::uint8_t>(length)};
+            const auto bits = static_cast<std::uint8_t>(length);
+            table.shortCoefficients[prefix] = {0, HuffmanTable::kEndOfBlockRun, bits, 0, 0, bits};
         } else {
-            table.shortCoefficients[prefix] = {0, 0, 0};
+            table.shortCoefficients[prefix] = {0, 0, 0, 0, 0, 0};
         }
     }
+    addSecondCoefficients(table);
 }
 
 HuffmanResult walkCodeLengths(const HuffmanTable& table, std::uint32_t next16Bits) {

@@ -25,10 +25,17 @@ struct HuffmanTable {
     // For AC tables, indexed like lookahead: a coefficient whose code and value bits both
     // lie within the lookahead, decoded in one step, or an end of block (a run of
     // kEndOfBlockRun, which reaches past any block). bits is 0 where there is neither.
+    // Where the bits after a coefficient hold another short coefficient or an end of block,
+    // the entry gives it too: its value, how far past the first it lies (kEndOfBlockRun + 1
+    // for an end of block) and the bits of both. Without one, the second is the first again
+    // (secondValue is value, secondAdvance 0 and pairBits bits).
     struct ShortCoefficient {
         std::int16_t value;
         std::uint8_t run;   // zeros before it
         std::uint8_t bits;  // code and value bits together
+        std::int16_t secondValue;
+        std::uint8_t secondAdvance;
+        std::uint8_t pairBits;
     };
     static constexpr std::uint8_t kEndOfBlockRun = 63;
     std::array<ShortCoefficient, 1 << kHuffmanLookaheadBits> shortCoefficients{};

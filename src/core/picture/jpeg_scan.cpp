@@ -18,13 +18,19 @@ struct ComponentTables {
     std::int16_t predictor;
 };
 
-// Decodes one block into 8 rows of 8 samples, stride bytes apart. The bits at hand stay in
-// a local window, in registers, while the block is decoded.
-void decodeBlock(EntropyBitReader& reader, ComponentTables& tables, std::uint8_t* out,
-                 std::size_t stride, PictureCode code) {
+// A block's dequantised coefficients in natural order, and the rows that got an AC
+// coefficient (none: the block has only its DC coefficient).
+struct DecodedBlock {
+    alignas(16) std::int16_t coefficients[64];
+    unsigned rows;
+};
+
+// Decodes the coefficients of one block. The bits at hand stay in a local window, in
+// registers, while the block is decoded.
+void decodeCoefficients(EntropyBitReader& reader, ComponentTables& tables, DecodedBlock& block) {
+    std::int16_t* coefficients = block.coefficients;
     // Zeroed in 16-byte pieces: zero-initialising the whole array compiles to a string
     // instruction that is slow to start.
-    alignas(16) std::int16_t coefficients[64];
     for (int i = 0; i < 64; i += 8)
         std::memset(coefficients + i, 0, 16);
     const QuantTable& quant = *tables.quant;
@@ -34,19 +40,35 @@ void decodeBlock(EntropyBitReader& reader, ComponentTables& tables, std::uint8_t
         static_cast<std::int16_t>(tables.predictor + decodeDcDifference(bits, *tables.dc));
     coefficients[0] = static_cast<std::int16_t>(tables.predictor * quant[0]);
 
-    unsigned rows = 0;  // the rows that got a coefficient
+    unsigned rows = 0;
     const HuffmanTable& ac = *tables.ac;
     for (int k = 1; k < 64; ++k) {
-        bits = reader.ensured(bits);
+        bits = reader.ensuredForLookahead(bits);
         const HuffmanTable::ShortCoefficient& known =
             ac.shortCoefficients[bits.peek(kHuffmanLookaheadBits)];
         int value = 0;
         if (known.bits != 0) {
-            // The common case: code and value, or an end of block, in one look.
-            bits.skip(known.bits);
+            // The common case: code and value, or an end of block, in one look, often with
+            // the next coefficient or end of block.
             k += known.run;
-            value = known.value;
+            if (k > 63) {
+                bits.skip(known.bits);
+                break;  // an end of block, or a run past the block in damaged data
+            }
+            coefficients[kNaturalOrder[k]] = static_cast<std::int16_t>(known.value * quant[k]);
+            rows |= kRowBit[k];
+            const int next = k + known.secondAdvance;
+            if (next > 63) {
+                // The second ends the block, lies past it in damaged data, or belongs to the
+                // next block: the last coefficient has no end of block after it.
+                bits.skip(k == 63 ? known.bits : known.pairBits);
+                break;
+            }
+            bits.skip(known.pairBits);
+            k = next;
+            value = known.secondValue;
         } else {
+            bits = reader.ensured(bits);
             const int runAndSize = bits.decode(ac);
             const int size = runAndSize & 15;
             const int run = runAndSize >> 4;
@@ -65,10 +87,15 @@ void decodeBlock(EntropyBitReader& reader, ComponentTables& tables, std::uint8_t
         rows |= kRowBit[k];
     }
     reader.resume(bits);
-    if (rows != 0) {
-        inverseDct(coefficients, out, stride, rows | 1u, code);
+    block.rows = rows;
+}
+
+// Transforms a decoded block into 8 rows of 8 samples, stride bytes apart.
+void transformBlock(DecodedBlock& block, std::uint8_t* out, std::size_t stride, PictureCode code) {
+    if (block.rows != 0) {
+        inverseDct(block.coefficients, out, stride, block.rows | 1u, code);
     } else {
-        inverseDctOfDcOnly(coefficients[0], out, stride);
+        inverseDctOfDcOnly(block.coefficients[0], out, stride);
     }
 }
 
@@ -140,29 +167,37 @@ class ScanDecoder {
     bool canResume() const { return state_.restartInterval != 0 && bits_.stoppedAtRestart(); }
 
     void decodeGreyMcu(std::size_t column) {
-        decodeBlock(bits_, tables_[0], samples_.plane(0) + column, samples_.stride(),
-                    samples_.code());
+        decodeCoefficients(bits_, tables_[0], blocks_[0]);
+        transformBlock(blocks_[0], samples_.plane(0) + column, samples_.stride(), samples_.code());
     }
 
-    // Luminance in Wide x High blocks, then one block of each colour difference.
+    // Luminance in Wide x High blocks, then one block of each colour difference. All of
+    // them are decoded before any is transformed, so that the decoding loop and the
+    // transform each run several times in a row.
     template <int Wide, int High>
     void decodeColourMcu(std::size_t column) {
+        constexpr int kLuminance = Wide * High;
+        for (int b = 0; b < kLuminance; ++b)
+            decodeCoefficients(bits_, tables_[0], blocks_[b]);
+        decodeCoefficients(bits_, tables_[1], blocks_[kLuminance]);
+        decodeCoefficients(bits_, tables_[2], blocks_[kLuminance + 1]);
+
         const std::size_t stride = samples_.stride();
         const PictureCode code = samples_.code();
-        for (int v = 0; v < High; ++v) {
-            for (int h = 0; h < Wide; ++h)
-                decodeBlock(bits_, tables_[0], samples_.plane(0) + 8 * (v * stride + h) + column,
-                            stride, code);
-        }
+        for (int b = 0; b < kLuminance; ++b)
+            transformBlock(blocks_[b],
+                           samples_.plane(0) + 8 * ((b / Wide) * stride + b % Wide) + column,
+                           stride, code);
         const std::size_t colourColumn = column / Wide;
-        decodeBlock(bits_, tables_[1], samples_.plane(1) + colourColumn, stride, code);
-        decodeBlock(bits_, tables_[2], samples_.plane(2) + colourColumn, stride, code);
+        transformBlock(blocks_[kLuminance], samples_.plane(1) + colourColumn, stride, code);
+        transformBlock(blocks_[kLuminance + 1], samples_.plane(2) + colourColumn, stride, code);
     }
 
     JpegDecoderState& state_;
     EntropyBitReader bits_;
     McuRowSamples samples_;
     ComponentTables tables_[kMaxJpegComponents] = {};
+    DecodedBlock blocks_[6];  // the blocks of one MCU: at most four of luminance and two more
     void (ScanDecoder::*decodeMcu_)(std::size_t column) = nullptr;
 };
 
