@@ -77,27 +77,7 @@ void scroll(HWND editor, int request) {
 }
 
 std::vector<std::string> rowList(HWND editor) {
-    std::vector<std::string> lines;
-    const HWND list = GetDlgItem(editor, IDC_EDITOR_ROW_LIST);
-    const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        char line[256] = {};
-        SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(line));
-        lines.emplace_back(line);
-    }
-    return lines;
-}
-
-std::vector<std::string> comboItems(HWND editor, int control) {
-    std::vector<std::string> items;
-    const LRESULT count = SendDlgItemMessageA(editor, control, CB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        char text[256] = {};
-        SendDlgItemMessageA(editor, control, CB_GETLBTEXT, static_cast<WPARAM>(i),
-                            reinterpret_cast<LPARAM>(text));
-        items.emplace_back(text);
-    }
-    return items;
+    return listBoxItems(editor, IDC_EDITOR_ROW_LIST);
 }
 
 bool rowButtonsEnabled(HWND editor) {
@@ -210,7 +190,7 @@ TEST_F(Editor, NewRecipeTypedWithEnterIsStoredFoundAndSurvivesARestart) {
     edit(IDC_NEW_RECIPE,
          {[](HWND editor) {
               EXPECT_EQ(itemText(editor, IDC_EDITOR_ROW_NUMBER), "#1");
-              EXPECT_EQ(comboItems(editor, IDC_EDITOR_COOKBOOK).size(), 100u);
+              EXPECT_EQ(comboBoxItems(editor, IDC_EDITOR_COOKBOOK).size(), 100u);
               EXPECT_EQ(SendDlgItemMessageA(editor, IDC_EDITOR_UNITS, LB_GETCURSEL, 0, 0), 0)
                   << "the blank unit comes first and is chosen";
               type(editor, IDC_TITLE, "Bananenbrot");
@@ -447,13 +427,13 @@ TEST_F(Editor, CookbookChoiceRefillsTheNameBoxesAndKeepsTheFieldsAndTheChoice) {
                      reinterpret_cast<LPARAM>(GetDlgItem(editor, IDC_EDITOR_COOKBOOK)));
     };
     edit(IDC_CHANGE_RECIPE, {[&](HWND editor) {
-             EXPECT_EQ(comboItems(editor, IDC_CATEGORY), std::vector<std::string>{"Kuchen"});
-             EXPECT_EQ(comboItems(editor, IDC_KEYWORDS), std::vector<std::string>{"Obst"});
+             EXPECT_EQ(comboBoxItems(editor, IDC_CATEGORY), std::vector<std::string>{"Kuchen"});
+             EXPECT_EQ(comboBoxItems(editor, IDC_KEYWORDS), std::vector<std::string>{"Obst"});
              EXPECT_EQ(itemText(editor, IDC_CATEGORY), "Kuchen");
              type(editor, IDC_KEYWORDS, "Gebäck, Obst");
              chooseCookbook(editor, 2);
-             EXPECT_EQ(comboItems(editor, IDC_CATEGORY), std::vector<std::string>{"Suppen"});
-             EXPECT_TRUE(comboItems(editor, IDC_KEYWORDS).empty());
+             EXPECT_EQ(comboBoxItems(editor, IDC_CATEGORY), std::vector<std::string>{"Suppen"});
+             EXPECT_TRUE(comboBoxItems(editor, IDC_KEYWORDS).empty());
              EXPECT_EQ(itemText(editor, IDC_CATEGORY), "Kuchen") << "what the field held stays";
              EXPECT_EQ(itemText(editor, IDC_KEYWORDS), "Gebäck, Obst");
              // A row operation refills the fields: the chosen cookbook stays chosen.

@@ -235,17 +235,6 @@ TEST_F(MarkedChanges, KeywordQuestionsSayWhatHappensAndDefaultToNo) {
     EXPECT_EQ(stored().at("Bauernbrot").dataOffset, before.at("Bauernbrot").dataOffset);
 }
 
-std::vector<std::string> comboItems(HWND dialog, int control) {
-    std::vector<std::string> items;
-    const LRESULT count = SendDlgItemMessageA(dialog, control, CB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        char text[64] = {};
-        SendDlgItemMessageA(dialog, control, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
-        items.emplace_back(text);
-    }
-    return items;
-}
-
 // A renamed keyword reaches the search dialog's list at once, the old name no longer
 // offered; so do the names another instance stored meanwhile.
 TEST_F(MarkedChanges, RenamedNamesReachTheSearchDialog) {
@@ -269,9 +258,9 @@ TEST_F(MarkedChanges, RenamedNamesReachTheSearchDialog) {
     pump();
     const HWND search = shell->windows.searchDialog;
     ASSERT_NE(search, nullptr);
-    EXPECT_EQ(comboItems(search, IDC_SEARCH_KEYWORD),
+    EXPECT_EQ(comboBoxItems(search, IDC_SEARCH_KEYWORD),
               (std::vector<std::string>{"", "schnell", "Vollwertkost"}));
-    EXPECT_EQ(comboItems(search, IDC_SEARCH_CATEGORY), (std::vector<std::string>{"", "Suppen"}));
+    EXPECT_EQ(comboBoxItems(search, IDC_SEARCH_CATEGORY), (std::vector<std::string>{"", "Suppen"}));
     SendMessageA(search, WM_COMMAND, IDCANCEL, 0);
     pump();
 }

@@ -18,17 +18,6 @@
 namespace topfland::gui {
 namespace {
 
-std::vector<std::string> listItems(HWND dialog, int list) {
-    std::vector<std::string> items;
-    const LRESULT count = SendDlgItemMessageA(dialog, list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        char text[128] = {};
-        SendDlgItemMessageA(dialog, list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
-        items.emplace_back(text);
-    }
-    return items;
-}
-
 std::string profileValue(const std::string& ini, const char* section, const char* key) {
     char value[128] = {};
     GetPrivateProfileStringA(section, key, "(none)", value, sizeof value, ini.c_str());
@@ -94,7 +83,7 @@ class SearchDialog : public ShellTest {
         EXPECT_EQ(shell->db.indexBlock[shell->db.currentPos].flags & marked, 0);
         EXPECT_EQ(shell->db.indexBlock[1].flags & marked, marked) << "Apfelkuchen kept its mark";
         doubleClickHit(0);
-        EXPECT_EQ(listItems(dialog(), IDC_PICK_LIST), std::vector<std::string>{"Apfelkuchen"});
+        EXPECT_EQ(listBoxItems(dialog(), IDC_PICK_LIST), std::vector<std::string>{"Apfelkuchen"});
         EXPECT_EQ(shell->db.indexBlock[1].flags & listed, listed);
     }
     void storeHere() {
@@ -124,7 +113,7 @@ TEST_F(SearchDialog, QuickSearchOpensTheDialogRunsAndShowsTheFirstHit) {
     startFromQuickSearch("KUCHEN");
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(itemTextOf(IDC_SEARCH_TEXT), "KUCHEN");
-    EXPECT_EQ(listItems(dialog(), IDC_HIT_LIST),
+    EXPECT_EQ(listBoxItems(dialog(), IDC_HIT_LIST),
               (std::vector<std::string>{"Apfelkuchen", "Käsekuchen"}));
     EXPECT_EQ(itemTextOf(IDC_SEARCH_RESULT).rfind("2 Rezepte gefunden (", 0), 0u);
     // The hits are the marked recipes, in the file too; cookbook 2 was not searched.
@@ -164,7 +153,7 @@ TEST_F(SearchDialog, ClosingWritesPositionHistoryAndIndexAndFreesTheQuickSearch)
     SetDlgItemTextA(dialog(), IDC_SEARCH_TEXT, "Suppe");
     SendDlgItemMessageA(dialog(), IDC_SEARCH_COOKBOOK, CB_SETCURSEL, 0, 0);  // alle Kochbücher
     command(IDC_SEARCH);
-    EXPECT_EQ(listItems(dialog(), IDC_HIT_LIST), std::vector<std::string>{"Linsensuppe"});
+    EXPECT_EQ(listBoxItems(dialog(), IDC_HIT_LIST), std::vector<std::string>{"Linsensuppe"});
     SetWindowPos(dialog(), nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     command(IDCANCEL);
 
@@ -197,7 +186,7 @@ TEST_F(SearchDialog, PickListSurvivesARestart) {
     ASSERT_NE(dialog(), nullptr);
     doubleClickHit(1);
     doubleClickHit(1);  // twice on the list
-    EXPECT_EQ(listItems(dialog(), IDC_PICK_LIST),
+    EXPECT_EQ(listBoxItems(dialog(), IDC_PICK_LIST),
               (std::vector<std::string>{"Käsekuchen", "Käsekuchen"}));
     command(IDCANCEL);
     EXPECT_EQ(flagsInFile()[2] & 2, 2);
@@ -211,11 +200,11 @@ TEST_F(SearchDialog, PickListSurvivesARestart) {
     SendMessageA(shell->windows.viewPane, WM_COMMAND, IDC_SEARCH, 0);
     pump();
     ASSERT_NE(dialog(), nullptr);
-    EXPECT_EQ(listItems(dialog(), IDC_PICK_LIST), std::vector<std::string>{"Käsekuchen"});
+    EXPECT_EQ(listBoxItems(dialog(), IDC_PICK_LIST), std::vector<std::string>{"Käsekuchen"});
     // A double-click takes it off again.
     SendDlgItemMessageA(dialog(), IDC_PICK_LIST, LB_SETCURSEL, 0, 0);
     command(IDC_PICK_LIST, LBN_DBLCLK);
-    EXPECT_TRUE(listItems(dialog(), IDC_PICK_LIST).empty());
+    EXPECT_TRUE(listBoxItems(dialog(), IDC_PICK_LIST).empty());
     command(IDCANCEL);
     EXPECT_EQ(flagsInFile()[2] & 2, 0);
 }
@@ -243,7 +232,7 @@ TEST_F(SearchDialog, ExpertFormAndNoHitMessage) {
     command(IDC_SEARCH_ALL_FIELDS);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog(), IDC_SEARCH_PREPARATION)));
     command(IDC_SEARCH);
-    EXPECT_EQ(listItems(dialog(), IDC_HIT_LIST),
+    EXPECT_EQ(listBoxItems(dialog(), IDC_HIT_LIST),
               (std::vector<std::string>{"Apfelkuchen", "Käsekuchen"}));
 }
 
@@ -260,7 +249,7 @@ TEST_F(SearchDialog, DoubleClickingAHitPicksItAndKeepsItMarked) {
         SendMessageA(list, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
         pump();
     }
-    EXPECT_EQ(listItems(dialog(), IDC_PICK_LIST), std::vector<std::string>{"Käsekuchen"});
+    EXPECT_EQ(listBoxItems(dialog(), IDC_PICK_LIST), std::vector<std::string>{"Käsekuchen"});
     EXPECT_GT(SendMessageA(list, LB_GETSEL, 1, 0), 0);
     EXPECT_EQ(shell->db.indexBlock[2].flags & (marked | listed), marked | listed);
     command(IDCANCEL);
@@ -276,10 +265,10 @@ TEST_F(SearchDialog, TheTitleFindsTheSameBesideAnotherCriterion) {
     command(IDC_EXPERT_SEARCH);
     SetDlgItemTextA(dialog(), IDC_SEARCH_TEXT, "kaese");
     command(IDC_SEARCH);
-    EXPECT_EQ(listItems(dialog(), IDC_HIT_LIST), std::vector<std::string>{"Käsekuchen"});
+    EXPECT_EQ(listBoxItems(dialog(), IDC_HIT_LIST), std::vector<std::string>{"Käsekuchen"});
     SetDlgItemTextA(dialog(), IDC_SEARCH_PREPARATION, "kühl");
     command(IDC_SEARCH);
-    EXPECT_EQ(listItems(dialog(), IDC_HIT_LIST), std::vector<std::string>{"Käsekuchen"});
+    EXPECT_EQ(listBoxItems(dialog(), IDC_HIT_LIST), std::vector<std::string>{"Käsekuchen"});
 }
 
 // An open cookbook tree that lists marked recipes only follows the marks of a search.

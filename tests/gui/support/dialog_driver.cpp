@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 namespace topfland::gui {
 namespace {
 
@@ -20,6 +22,21 @@ BOOL CALLBACK collectDialogs(HWND window, LPARAM result) {
     if (std::string(className) == "#32770" && IsWindowVisible(window) && IsWindowEnabled(window))
         reinterpret_cast<std::vector<HWND>*>(result)->push_back(window);
     return TRUE;
+}
+
+std::vector<std::string> itemsOf(HWND list, UINT countMessage, UINT lengthMessage,
+                                 UINT textMessage) {
+    std::vector<std::string> items;
+    const LRESULT count = SendMessageA(list, countMessage, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        const auto item = static_cast<WPARAM>(i);
+        std::string text(static_cast<std::size_t>(SendMessageA(list, lengthMessage, item, 0)) + 1,
+                         '\0');
+        text.resize(static_cast<std::size_t>(
+            SendMessageA(list, textMessage, item, reinterpret_cast<LPARAM>(text.data()))));
+        items.push_back(std::move(text));
+    }
+    return items;
 }
 
 }  // namespace
@@ -77,6 +94,14 @@ std::string windowText(HWND window) {
 
 std::string itemText(HWND dialog, int control) {
     return windowText(GetDlgItem(dialog, control));
+}
+
+std::vector<std::string> listBoxItems(HWND dialog, int control) {
+    return itemsOf(GetDlgItem(dialog, control), LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
+}
+
+std::vector<std::string> comboBoxItems(HWND dialog, int control) {
+    return itemsOf(GetDlgItem(dialog, control), CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
 }
 
 int defaultButton(HWND dialog) {

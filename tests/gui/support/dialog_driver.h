@@ -50,6 +50,9 @@ class DialogDriver {
 
 std::string windowText(HWND window);
 std::string itemText(HWND dialog, int control);
+// The lines of a list box and of a combo box's list, in their order.
+std::vector<std::string> listBoxItems(HWND dialog, int control);
+std::vector<std::string> comboBoxItems(HWND dialog, int control);
 bool isMessageBox(HWND dialog);
 // The button of a dialog or message box that Enter presses: the one drawn as the default.
 int defaultButton(HWND dialog);
